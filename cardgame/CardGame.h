@@ -1,0 +1,14 @@
+// Double or Nothing: the high/low card game opened from the results window.
+#pragma once
+
+class QWidget;
+
+namespace velmora {
+
+struct Game;
+
+// Plays a game for SpinWin, modally; on return Credits holds what the player took and SpinWin
+// that amount (0 after a loss).
+void ShowCardGame(Game& game, QWidget* parent);
+
+}  // namespace velmora

@@ -1,0 +1,164 @@
+// The whole state of the game: one plain struct whose members are the game's variables, with
+// their names, types and start values. The program owns one; every window and procedure reads
+// and writes it directly.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+#include "FixedText.h"
+
+namespace velmora {
+
+// Symbol codes on the reel strips.
+enum Symbol : int16_t {
+  Seven = 0,
+  TripleBar = 1,
+  DoubleBar = 2,
+  SingleBar = 3,
+  Watermelon = 4,
+  Bell = 5,
+  Plum = 6,
+  Grapes = 7,
+  AnyBar = 8,
+  Cherry = 9,
+  TripleSeven = 10,
+  Lemon = 11,
+  Blank = 12,
+};
+
+inline constexpr int kWheels = 9;
+inline constexpr int kLines = 8;
+inline constexpr int kFrames = 131;  // frames 0..129 animate, 130 is the rest frame
+inline constexpr int kStripPositions = 20;
+inline constexpr int kStripRows = 1452;
+inline constexpr int kStripPeriod = 1320;
+
+struct GameInfoRecord {
+  FixedText<30> Title;
+  FixedText<30> ShortTitle;
+  FixedText<5> Version;
+  FixedText<8> ReelArt;
+  FixedText<8> ReelArt2;
+};
+
+// Fixed-width text image of one saved game, as it passes to and from the game file.
+struct SavedGameRecord {
+  FixedText<40> GameName;
+  FixedText<10> Credits;
+  FixedText<10> TotalWagers;
+  FixedText<10> BonusPool;
+  FixedText<10> CherryPts;
+  FixedText<10> BarPts;
+  FixedText<10> PoolPts;
+  FixedText<10> Borrowed;
+  FixedText<10> DoubleNothing;
+  FixedText<1> Cherries;
+  FixedText<1> Bells;
+  FixedText<6> Spins;
+  FixedText<5> LastBet;
+  FixedText<1> Coins;
+  FixedText<1> BannerOn;
+  FixedText<1> Speed;
+};
+
+struct GameState {
+  // Environment and identity
+  QString AppPath;     // program directory, no trailing separator
+  QString WindowsDir;  // directory of the game file, always ending with a separator
+  QString NewLine = QStringLiteral("\r\n");
+  QString ProgramName;
+  QString ProgramVersion;
+  QString ProgramBlurb;
+  GameInfoRecord GameInfo;
+  int16_t VariantIndex = 0;
+  QByteArray StopSound;                // bytes of VELMO4.WAV
+  std::array<QString, 7> SoundNames;   // indices 1..6 used
+
+  // Bank and statistics
+  float Credits = 0;
+  float Borrowed = 0;
+  float TotalWagers = 0;
+  float DoubleNothing = 0;
+  float CherryPts = 0;
+  float BarPts = 0;
+  float PoolPts = 0;
+  std::array<int32_t, 3> Spins{};
+  std::array<float, 3> BonusPool{};
+
+  // Wager
+  float CoinValue = 0.25f;
+  QString CoinLabel = QString::fromUtf8("25\u00a2");
+  float MaxWager = 16;
+  float Wager = 0;
+  float LastBet = 0;
+  std::array<int16_t, 9> LineCoins{};
+
+  // Bonus progress and reel mode
+  int16_t Bells = 3;
+  int16_t Cherries = 6;
+  int16_t CherryRollsLeft = 0;
+  int16_t BarRollsLeft = 0;
+  int16_t ReelMode = 0;
+
+  // Reels, spin plan and spin result
+  int16_t ReelStrips[kStripPositions][3] = {};
+  std::array<int16_t, 12> LinePays{};
+  std::array<int16_t, 10> ScreenBonusPays{};
+  std::array<int16_t, 4> CherryRollPays{};
+  std::array<int16_t, 5> BarRollPays{};
+  int16_t SpinFrames[kWheels][3][kFrames] = {};  // item 0 = x, 1 = y, 2 = strip offset
+  std::array<int16_t, 9> StopIndex{};
+  float SpinWin = 0;
+  std::array<int16_t, 9> LineWins{};
+  int16_t SevenCount = 0;
+  int16_t TripleSevenCount = 0;
+  int16_t FruitCount = 0;
+
+  // Options and control state
+  int16_t ControlsEnabled = 1;
+  int16_t FrameDelay = 25;
+  int16_t SoundOn = 1;
+  int16_t PayLinesOn = 1;
+  int16_t DigitColor = 2;
+  int16_t AutoSpin = 0;
+  int16_t AutoSpinCount = 0;
+  int32_t WinStopValue = 0;
+  int32_t PayoffsLeft = 0;
+  int32_t PayoffsTop = 0;
+  QString BannerText;
+  QString CustomBannerText;
+  int16_t BannerReady = 0;
+  int16_t BannerOffset = 0;
+  int16_t SaveSlot = -1;
+  SavedGameRecord SavedGame;
+  int16_t CardRow = 0;
+  int16_t CardRank = 0;
+  int16_t CardSuit = 0;
+  std::array<int16_t, 53> Deck{};  // positions 1..52
+
+  // The checked item of each choice menu whose check mark is the stored form of a setting:
+  // Bet Amount (0 "$1.00" .. 4 "5c"), Spin Speed (0 "Very Fast" .. 3 "Slow"), Banner (0 On,
+  // 1 Off). Digit Colors, Pay Lines, Sound and Auto Spin follow DigitColor, PayLinesOn,
+  // SoundOn and AutoSpin.
+  int16_t BetItem = 2;
+  int16_t SpeedItem = 1;
+  int16_t BannerItem = 0;
+
+  int32_t& CurrentSpins() { return Spins[static_cast<size_t>(VariantIndex)]; }
+  float& CurrentPool() { return BonusPool[static_cast<size_t>(VariantIndex)]; }
+};
+
+// Strip column carried by each wheel: (row + column) mod 3.
+int16_t StripColumnOf(int wheel);
+
+// The symbol wheel w shows at rest: ReelStrips(StopIndex(w), StripColumnOf(w)).
+int16_t SymbolOnWheel(const GameState& state, int wheel);
+
+// Pay lines: first, second and third wheel of each line, and each line's palette colour.
+inline constexpr int kPayLineWheels[kLines][3] = {{0, 1, 2}, {3, 4, 5}, {6, 7, 8}, {0, 3, 6},
+                                                  {1, 4, 7}, {2, 5, 8}, {0, 4, 8}, {6, 4, 2}};
+inline constexpr int kPayLineColors[kLines] = {12, 9, 10, 11, 14, 2, 13, 6};
+
+}  // namespace velmora

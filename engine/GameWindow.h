@@ -1,0 +1,57 @@
+// What the game's procedures ask of the main window. The main window implements it; tests
+// replace it with a recording fake, and the simulator with one that draws nothing.
+#pragma once
+
+#include <QString>
+
+namespace velmora {
+
+class Surface;
+
+class GameWindow {
+ public:
+  virtual ~GameWindow() = default;
+
+  // The surface of the machine face (611 x 441), where the wheels are drawn.
+  virtual Surface& MachineSurface() = 0;
+  virtual bool IsMinimized() const = 0;
+  // True once the program is closing: a running spin sequence stops at once.
+  virtual bool IsClosing() const = 0;
+  // Let pending window events run (between animation frames).
+  virtual void RunPendingEvents() = 0;
+
+  virtual void RepaintMachine() = 0;
+  virtual void DrawStatusPanel() = 0;
+  virtual void DrawSpinCounter() = 0;
+  // Draw the eight coin markers for the current LineCoins.
+  virtual void DrawLineCoins() = 0;
+
+  virtual void ClearBanner() = 0;        // stop the banner timer and blank the strip
+  virtual void StartBannerTimer() = 0;   // banner ticks again
+
+  // Picture buttons: image 0 normal, 1 pressed, 2 dimmed; enabled or not.
+  virtual void SetButtonImages(int image) = 0;
+  virtual void SetButtonsEnabled(bool enabled) = 0;
+  // File, Options, Bank and Help on or off (Auto Play stays live).
+  virtual void EnableMenus(bool enabled) = 0;
+  // The check marks changed in the state (bet amount, speed, banner, auto spin, ...).
+  virtual void MenuChecksChanged() = 0;
+
+  // The roll caption: shown in a palette colour, or hidden.
+  virtual void ShowRollCaption(const QString& text, int color) = 0;
+  virtual void HideRollCaption() = 0;
+
+  virtual void PlayStopSound() = 0;
+  virtual void PlayBetSound() = 0;
+  virtual void PlayNamedSound(int index) = 0;  // synchronous
+  virtual void PlayNumberedSound() = 0;        // synchronous; reseeds even when silent
+
+  // The spin results window, modal; returns when it has closed (Take credits the win).
+  virtual void ShowPayoffs() = 0;
+  // A warning message box with the game's title and text and an OK button.
+  virtual void ShowMessage(const QString& text, const QString& title) = 0;
+  // The win-stop dialog, modal; returns the text typed in it.
+  virtual QString ShowWinStop() = 0;
+};
+
+}  // namespace velmora

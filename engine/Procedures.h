@@ -1,0 +1,58 @@
+// The game's procedures: free functions over the game.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "Game.h"
+
+namespace velmora {
+
+// --- Game state and start-up ---------------------------------------------------------------
+// Start values of a run: paths, program identity, options (the entry steps before the main
+// window loads). `programDir` and `gameFileDir` name the program and game-file directories.
+void InitializeRun(Game& game, const QString& programDir, const QString& gameFileDir);
+void SelectGameVariant(GameState& state, int row);
+void StartNewGame(Game& game);
+void ResetGameState(GameState& state);
+// The New Game command: variant 0, a new game. Returns the main window caption.
+QString NewGameCommand(Game& game);
+// The game file: WindowsDir + trimmed ReelArt + ".INI".
+QString GameFilePath(const GameState& state);
+// The rest frame of every wheel as the main window sets it when it loads.
+void SetRestFrame(GameState& state);
+
+// --- Reel strips -------------------------------------------------------------------------
+// Fills ReelStrips, the three strip pictures for the current ReelMode, and the pay tables.
+void BuildReelStrips(Game& game);
+// The 40-digit strip text of a reel mode and strip column.
+QString StripText(int reelMode, int column);
+
+// --- Spin plan and animation -------------------------------------------------------------
+void PlanSpin(Game& game);
+// Plays frames 0..130; returns false when the program is closing.
+bool AnimateSpin(Game& game);
+
+// --- Evaluation --------------------------------------------------------------------------
+void EvaluateSpin(Game& game);
+
+// --- Spin control ------------------------------------------------------------------------
+void EnableControls(Game& game, bool on);
+void BetCommand(Game& game, int coins);  // Bet 1 (coins 1) and Bet 8 (coins 8)
+void SpinCommand(Game& game);            // the spin sequence
+void AutoSpinCommand(Game& game);        // the Auto Play > Auto Spin menu item
+// The win-stop value typed as text: leading numeric part, rounded to nearest with ties to
+// even, clamped to the 32-bit range.
+int32_t ParseWinStopValue(const QString& text);
+// LineCoins from Wager and CoinValue (dealt to lines 0, 1, ... 7, 0, ...), then the markers.
+void SpreadWagerOverLines(Game& game);
+void DealWagerToLines(GameState& state);
+
+// --- Options and bank --------------------------------------------------------------------
+void BetAmountCommand(Game& game, int index);
+void SpinSpeedCommand(Game& game, int index);
+void BorrowCommand(Game& game, int index);
+// Options > Banner: 0 "On" starts the banner timer, 1 "Off" clears and stops the banner.
+void BannerCommand(Game& game, int index);
+
+}  // namespace velmora

@@ -1,0 +1,36 @@
+// The game file VELMO.INI: the ten saved-game slots, the current game and the settings.
+#pragma once
+
+#include <QString>
+
+namespace velmora {
+
+struct Game;
+
+inline constexpr int kCurrentGameSlot = 99;
+
+// Makes sure the ten slots exist: a missing file, or one under 750 bytes, gets ten fresh slots.
+void InitGameFile(Game& game);
+// Stores the game on the table in slot 0..9 or 99 (the current game) under `name`.
+void SaveGame(Game& game, int slot, const QString& name);
+// Puts the game of slot 0..9 or 99 on the table (coin value, speed and banner through their
+// menu handlers) and rebuilds the strips.
+void LoadGame(Game& game, int slot);
+
+// Screen and window sizes in twips (15 twips a pixel), for placing the main window.
+struct ScreenTwips {
+  int screenWidth = 0;
+  int screenHeight = 0;
+  int windowWidth = 0;
+  int windowHeight = 0;
+};
+struct TwipsPoint {
+  int left = 0;
+  int top = 0;
+};
+// Start-up: the stored LeftPos and TopPos, each kept when below the screen size, else centred.
+TwipsPoint RestoredWindowPosition(Game& game, const ScreenTwips& screen);
+// Exit: the position when on screen, the ten slots, and the current game.
+void ExitSave(Game& game, TwipsPoint windowPos, const ScreenTwips& screen);
+
+}  // namespace velmora

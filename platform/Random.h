@@ -1,0 +1,53 @@
+// Uniform random numbers in [0, 1) with the reseed the game asks for at every spin plan,
+// evaluation, shuffle, card guess and loss sound.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <initializer_list>
+
+namespace velmora {
+
+class Random {
+ public:
+  virtual ~Random() = default;
+  // Reseed from the time of day.
+  virtual void reseed() = 0;
+  // A uniform number in [0, 1).
+  virtual double next() = 0;
+};
+
+// The production generator (xoshiro256**). A reseed mixes the time into the running state, so
+// two reseeds in the same clock tick still give different draws.
+class SystemRandom final : public Random {
+ public:
+  SystemRandom();
+  explicit SystemRandom(uint64_t seed);  // reproducible stream (simulator, tests)
+  void reseed() override;
+  double next() override;
+  // Mix a value into the state (what reseed does with the time).
+  void mix(uint64_t value);
+
+ private:
+  uint64_t nextBits();
+  uint64_t s_[4];
+};
+
+// Tests: hands out the scripted values in order, then repeats the last one (0 when empty);
+// counts reseeds.
+class ScriptedRandom final : public Random {
+ public:
+  ScriptedRandom() = default;
+  ScriptedRandom(std::initializer_list<double> values) : values_(values) {}
+  void push(double value) { values_.push_back(value); }
+  void reseed() override { ++reseeds; }
+  double next() override;
+  int reseeds = 0;
+  int draws = 0;
+
+ private:
+  std::deque<double> values_;
+  double last_ = 0.0;
+};
+
+}  // namespace velmora

@@ -1,0 +1,97 @@
+// A pixel surface with the drawing operations the game draws with: block copies with the
+// copy, AND and OR raster operations, lines with a pen width, boxes, and printed text.
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QString>
+#include <functional>
+
+namespace velmora {
+
+enum class RasterOp { Copy, And, Or };
+
+// A font as the game names it: face, size in points, bold, italic.
+struct FontSpec {
+  QString face = QStringLiteral("MS Sans Serif");
+  double points = 8.25;
+  bool bold = false;
+  bool italic = false;
+};
+
+// The Qt font a FontSpec draws with: "MS Sans Serif" becomes Liberation Sans, and points
+// become pixels at 96 dots per inch (8 -> 11, 10 -> 13, 12 -> 16), without antialiasing.
+QFont ToQFont(const FontSpec& spec);
+int PointsToPixels(double points);
+
+class Surface {
+ public:
+  Surface();
+  Surface(int width, int height, QRgb background = qRgb(0, 0, 0));
+
+  int width() const { return image_.width(); }
+  int height() const { return image_.height(); }
+  const QImage& image() const { return image_; }
+  // Replace the whole picture (art loaded from elsewhere); the size follows the image.
+  void setImage(const QImage& image);
+
+  // Background colour used by clear() and for area a resize uncovers.
+  void setBackground(QRgb color) { background_ = color; }
+  QRgb background() const { return background_; }
+  void clear();
+  // Change the picture's width (or size); the kept area keeps its pixels.
+  void setWidth(int width);
+  void resize(int width, int height);
+
+  QRgb pixel(int x, int y) const;
+  void setPixel(int x, int y, QRgb color);
+
+  // Copy a w x h block from source (sx, sy) to (x, y) here, clipped at both surfaces' edges.
+  void copyBlock(int x, int y, int w, int h, const Surface& source, int sx, int sy,
+                 RasterOp op = RasterOp::Copy);
+
+  void setPenWidth(int width) { penWidth_ = width < 1 ? 1 : width; }
+  int penWidth() const { return penWidth_; }
+  // A line in a palette colour with the current pen width. A one-pixel line leaves out its
+  // end point, as the game's box outlines expect.
+  void drawLine(int x1, int y1, int x2, int y2, int color);
+  // Rectangle outline and filled rectangle, both corners inclusive, in a palette colour.
+  void drawRect(int x1, int y1, int x2, int y2, int color);
+  void fillRect(int x1, int y1, int x2, int y2, int color);
+  void fillRectRgb(int x1, int y1, int x2, int y2, QRgb color);
+
+  void setFont(const FontSpec& font) { font_ = font; }
+  const FontSpec& font() const { return font_; }
+  void setFontSize(double points) { font_.points = points; }
+  void setFontBold(bool bold) { font_.bold = bold; }
+  void setFontItalic(bool italic) { font_.italic = italic; }
+  void setTextColor(int color) { textColor_ = color; }
+  int textColor() const { return textColor_; }
+  void setPrintPosition(int x, int y) { printX_ = x; printY_ = y; }
+  int printX() const { return printX_; }
+  int printY() const { return printY_; }
+  // Print at the print position in the current font and colour, transparent background;
+  // afterwards the print position stands at the start of the next line.
+  void print(const QString& text);
+  int textWidth(const QString& text) const;
+  int textHeight() const;
+
+  // Called after every change of pixels, so a window showing the surface can update.
+  void setChangedHandler(std::function<void()> handler) { changed_ = std::move(handler); }
+
+ private:
+  void notify() {
+    if (changed_) changed_();
+  }
+
+  QImage image_;
+  QRgb background_ = qRgb(0, 0, 0);
+  int penWidth_ = 1;
+  FontSpec font_;
+  int textColor_ = 0;
+  int printX_ = 0;
+  int printY_ = 0;
+  std::function<void()> changed_;
+};
+
+}  // namespace velmora

@@ -1,0 +1,2 @@
+// (RecordingWindow is header-only; this unit keeps the library's layout regular.)
+#include "RecordingWindow.h"

@@ -1,0 +1,28 @@
+// A game wired to test doubles: scripted random numbers, a fake clock and a recording window,
+// with plain synthetic symbol art so strips and sheets have known pixels.
+#pragma once
+
+#include <memory>
+
+#include "Clock.h"
+#include "Game.h"
+#include "Random.h"
+#include "RecordingWindow.h"
+
+namespace velmora::testing {
+
+struct TestGame {
+  TestGame();
+  Game game;
+  ScriptedRandom random;
+  FakeClock clock;
+  RecordingWindow window;
+  GameState& state() { return game.state; }
+};
+
+// Fills the symbol sheets with a flat colour per symbol code (code c gets SymbolTestColor(c))
+// on white, so a test can tell which symbol a strip row shows.
+void FillTestSymbolSheets(Graphics& graphics);
+QRgb SymbolTestColor(int code);
+
+}  // namespace velmora::testing
