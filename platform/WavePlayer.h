@@ -52,6 +52,8 @@ class WavePlayer {
   bool playMemory(const QByteArray& wave, unsigned mode);
   void stop();
   AudioBackend& backend() { return *backend_; }
+  // What plays for a missing or unreadable sound unless SoundNoDefault is given.
+  const WaveData& defaultSound() const { return default_; }
 
  private:
   bool play(const WaveData* wave, unsigned mode);

@@ -1,0 +1,97 @@
+// The real sound output: one SDL audio device fed by its queue. A new sound clears the queue
+// (the cut-off) and queues the clip converted to whatever format the device runs at.
+#include <SDL.h>
+
+#include <vector>
+
+#include "WavePlayer.h"
+
+namespace velmora {
+
+namespace {
+
+// Where SDL cannot open even its dummy driver the game simply plays without sound.
+class SilentAudio final : public AudioBackend {
+ public:
+  void play(const WaveData&) override {}
+  void stop() override {}
+};
+
+class SdlAudio final : public AudioBackend {
+ public:
+  SdlAudio(SDL_AudioDeviceID device, const SDL_AudioSpec& spec) : device_(device), spec_(spec) {
+    SDL_PauseAudioDevice(device_, 0);
+  }
+  ~SdlAudio() override {
+    SDL_ClearQueuedAudio(device_);
+    SDL_CloseAudioDevice(device_);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  SdlAudio(const SdlAudio&) = delete;
+  SdlAudio& operator=(const SdlAudio&) = delete;
+
+  void play(const WaveData& wave) override {
+    SDL_ClearQueuedAudio(device_);
+    const std::vector<Uint8> pcm = convertForDevice(wave);
+    if (!pcm.empty()) SDL_QueueAudio(device_, pcm.data(), static_cast<Uint32>(pcm.size()));
+  }
+
+  void stop() override { SDL_ClearQueuedAudio(device_); }
+
+ private:
+  std::vector<Uint8> convertForDevice(const WaveData& wave) const {
+    std::vector<Uint8> pcm;
+    if (wave.samples.isEmpty()) return pcm;
+    const SDL_AudioFormat format = wave.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
+    SDL_AudioStream* stream =
+        SDL_NewAudioStream(format, static_cast<Uint8>(wave.channels), wave.sampleRate,
+                           spec_.format, spec_.channels, spec_.freq);
+    if (!stream) return pcm;
+    if (SDL_AudioStreamPut(stream, wave.samples.constData(), static_cast<int>(wave.samples.size())) ==
+            0 &&
+        SDL_AudioStreamFlush(stream) == 0) {
+      pcm.resize(static_cast<size_t>(SDL_AudioStreamAvailable(stream)));
+      const int got = SDL_AudioStreamGet(stream, pcm.data(), static_cast<int>(pcm.size()));
+      pcm.resize(got > 0 ? static_cast<size_t>(got) : 0);
+    }
+    SDL_FreeAudioStream(stream);
+    return pcm;
+  }
+
+  SDL_AudioDeviceID device_;
+  SDL_AudioSpec spec_;
+};
+
+// Opens the default output; on success the audio subsystem stays initialised for the backend.
+std::unique_ptr<AudioBackend> OpenDevice() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+  SDL_AudioSpec want{};
+  want.freq = 44100;
+  want.format = AUDIO_S16SYS;
+  want.channels = 2;
+  // A short device buffer keeps the cut-off of one wheel click by the next one crisp.
+  want.samples = 512;
+  SDL_AudioSpec have{};
+  const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have,
+                                                       SDL_AUDIO_ALLOW_ANY_CHANGE);
+  if (device == 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  return std::make_unique<SdlAudio>(device, have);
+}
+
+}  // namespace
+
+std::unique_ptr<AudioBackend> CreateSdlAudioBackend() {
+  // The Qt event loop owns Ctrl+C and the quit signals, not SDL.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (auto backend = OpenDevice()) return backend;
+  // No sound server or card: the dummy driver consumes the queue in real time, so everything
+  // behaves as with a device, only silently.
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  if (auto backend = OpenDevice()) return backend;
+  return std::make_unique<SilentAudio>();
+}
+
+}  // namespace velmora
