@@ -1,7 +1,75 @@
-// The program's entry: the application, the game, and the main window until it closes.
+// The program's entry: the application, the game and its services, and the main window until
+// it closes. The game on the table is saved however the program ends: the close box, File >
+// Quit, the desktop session ending, or a termination signal.
 #include <QApplication>
+#include <QSessionManager>
+#include <QSocketNotifier>
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "Art.h"
+#include "Clock.h"
+#include "Game.h"
+#include "InfoWindows.h"
+#include "Paths.h"
+#include "Procedures.h"
+#include "Random.h"
+#include "Slots.h"
+#include "WavePlayer.h"
+
+namespace {
+
+int signalPipe[2] = {-1, -1};
+
+void onTerminationSignal(int) {
+  const char byte = 1;
+  // Only async-signal-safe work here: the main loop does the rest.
+  [[maybe_unused]] ssize_t written = ::write(signalPipe[1], &byte, 1);
+}
+
+void watchTerminationSignals(velmora::Slots& window) {
+  if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0) return;
+  auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &window);
+  QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window, notifier] {
+    char byte;
+    [[maybe_unused]] ssize_t got = ::read(signalPipe[0], &byte, 1);
+    notifier->setEnabled(false);
+    window.close();
+  });
+  struct sigaction action {};
+  action.sa_handler = onTerminationSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  for (int sig : {SIGTERM, SIGHUP, SIGINT}) sigaction(sig, &action, nullptr);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  return 0;
+  QCoreApplication::setOrganizationName(QStringLiteral("velmora"));
+  QCoreApplication::setApplicationName(QStringLiteral("velmora"));
+  QGuiApplication::setApplicationDisplayName(QStringLiteral("Velmora Video Slots"));
+
+  velmora::SystemRandom random;
+  velmora::SystemClock clock;
+  velmora::WavePlayer sound(velmora::CreateSdlAudioBackend(), clock);
+
+  velmora::Game game;
+  game.random = &random;
+  game.clock = &clock;
+  game.sound = &sound;
+  velmora::InitializeRun(game, velmora::ProgramDirectory(), velmora::GameFileDirectory());
+  velmora::art::LoadMachineArt(game.graphics);
+  velmora::InstallHelpKey(game.state.AppPath);
+
+  velmora::Slots window(game);
+  window.Load();
+  watchTerminationSignals(window);
+  QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
+                   [&window](QSessionManager&) { window.ExitSave(); });
+  QObject::connect(&app, &QCoreApplication::aboutToQuit, &window, [&window] { window.ExitSave(); });
+  window.show();
+  return app.exec();
 }

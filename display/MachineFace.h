@@ -1,0 +1,39 @@
+// Drawing of the machine face: the console, pay lines, wheels, status panel, coin markers and
+// winning lines, onto the main window's surface.
+#pragma once
+
+#include <QString>
+
+namespace velmora {
+
+struct Game;
+class Surface;
+
+struct PayLineGeometry {
+  const char* number;
+  int x1, y1, x2, y2;
+  int color;
+  int width;
+  int labelCentreX, labelTop;
+};
+extern const PayLineGeometry kPayLineTable[8];
+
+// Where the coin marker of each pay line stands.
+struct MarkerPlace {
+  int x, y;
+};
+extern const MarkerPlace kMarkerPlaces[8];
+
+// The whole face in its order: console, pay lines and numbers, wheels from their rest frame,
+// spin counter, status panel, coin markers, winning lines. Does not touch the labels.
+void RepaintMachine(Game& game, Surface& face);
+void DrawStatusPanel(Game& game, Surface& face);
+void DrawSpinCounter(Game& game, Surface& face);
+void DrawLineCoins(Game& game, Surface& face);
+void DrawWinningLines(Game& game, Surface& face);
+
+// The counter captions shown by the labels beside the lamps.
+QString BellsCaption(const Game& game);     // "To Win Pool:  3"
+QString CherriesCaption(const Game& game);  // "For Bonus:  6"
+
+}  // namespace velmora

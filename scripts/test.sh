@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: the normal build (unit tests, window tests and the
+# whole-program smoke tests under Xvfb), then the unit tests again in a build with
+# AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+build=${VELMORA_BUILD:-$here/build}
+"$here/scripts/setup.sh" --tests "$build"
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+
+if [[ "${VELMORA_SKIP_SANITIZE:-0}" != 1 ]]; then
+  "$here/scripts/setup.sh" --tests --sanitize "$build-sanitize"
+  ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir "$build-sanitize" --output-on-failure -j "$(nproc)" -LE smoke
+fi
