@@ -1,0 +1,278 @@
+// The game file: the sixteen keys of a saved game in one table, the three procedures that move
+// a game between the table and the file, and the window position kept in Settings.
+#include "GameFile.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "NumberFormat.h"
+#include "ProfileFile.h"
+#include "Procedures.h"
+
+namespace velmora {
+
+namespace {
+
+const QString kSettings = QStringLiteral("Settings");
+const QString kCurrentGame = QStringLiteral("Current Game");
+
+// A file shorter than this cannot hold the ten slots, so InitGameFile writes them afresh.
+constexpr qint64 kUsefulFileSize = 750;
+
+// Numbers are read with room for the longest text SaveGame can write (a float's 39 digits,
+// sign, point and two decimals), so a spin count of seven digits or credits of ten million
+// come back whole. The record's fields keep their widths.
+constexpr int kNumberCapacity = 64;
+
+// Settings keys for the main window position hold at most this many characters.
+constexpr int kPositionCapacity = 9;
+
+enum class KeyKind {
+  Name,       // GameName: text, read back only as the slot's caption
+  Number,     // a game-state number written with the key's pattern
+  MenuDigit,  // the checked item of a choice menu, one digit
+};
+
+// One key of a game section. The table below is read by InitGameFile (fresh value and field),
+// SaveGame (pattern and current value) and LoadGame (width, default and applier, in the load
+// step order).
+struct GameKey {
+  const char* key;
+  KeyKind kind;
+  const char* pattern;  // SaveGame's format, and the format of LoadGame's default
+  int width;            // characters the SavedGame field holds
+  const char* fresh;    // what InitGameFile puts in a fresh slot (GameName: per slot)
+  void (*store)(SavedGameRecord&, const QString&);
+  const QString& (*field)(const SavedGameRecord&);
+  double (*current)(const GameState&);  // the value saved, and the default of a load
+  void (*apply)(Game&, double);         // how a loaded number goes onto the table
+  int loadStep;                         // order of application in LoadGame; 0 never applied
+  int menuItems;                        // MenuDigit: the menu has items 0 .. menuItems - 1
+};
+
+template <auto Member>
+void storeField(SavedGameRecord& record, const QString& text) {
+  record.*Member = text;
+}
+
+template <auto Member>
+const QString& fieldText(const SavedGameRecord& record) {
+  return (record.*Member).text();
+}
+
+// Whole-number targets take the nearest whole number, kept inside the target's range so a
+// hand-edited giant cannot overflow it.
+template <typename Int>
+Int roundedTo(double value) {
+  const double low = std::numeric_limits<Int>::min();
+  const double high = std::numeric_limits<Int>::max();
+  return static_cast<Int>(std::clamp(std::rint(value), low, high));
+}
+
+double noValue(const GameState&) { return 0; }
+void applyNothing(Game&, double) {}
+
+// clang-format off
+const GameKey kGameKeys[] = {
+  {"GameName", KeyKind::Name, nullptr, 40, "",
+   storeField<&SavedGameRecord::GameName>, fieldText<&SavedGameRecord::GameName>,
+   noValue, applyNothing, 0, 0},
+  {"Credits", KeyKind::Number, "######0.00", 10, "1000",
+   storeField<&SavedGameRecord::Credits>, fieldText<&SavedGameRecord::Credits>,
+   [](const GameState& s) -> double { return s.Credits; },
+   [](Game& g, double v) { g.state.Credits = static_cast<float>(v); }, 1, 0},
+  {"BonusPool", KeyKind::Number, "######0.00", 10, "0",
+   storeField<&SavedGameRecord::BonusPool>, fieldText<&SavedGameRecord::BonusPool>,
+   [](const GameState& s) -> double { return s.BonusPool[static_cast<size_t>(s.VariantIndex)]; },
+   [](Game& g, double v) { g.state.CurrentPool() = static_cast<float>(v); }, 3, 0},
+  {"TotalWagers", KeyKind::Number, "######0.00", 10, "0",
+   storeField<&SavedGameRecord::TotalWagers>, fieldText<&SavedGameRecord::TotalWagers>,
+   [](const GameState& s) -> double { return s.TotalWagers; },
+   [](Game& g, double v) { g.state.TotalWagers = static_cast<float>(v); }, 2, 0},
+  {"DoubleNothing", KeyKind::Number, "######0.00", 10, "0",
+   storeField<&SavedGameRecord::DoubleNothing>, fieldText<&SavedGameRecord::DoubleNothing>,
+   [](const GameState& s) -> double { return s.DoubleNothing; },
+   [](Game& g, double v) { g.state.DoubleNothing = static_cast<float>(v); }, 13, 0},
+  {"CherryPts", KeyKind::Number, "######0.00", 10, "0",
+   storeField<&SavedGameRecord::CherryPts>, fieldText<&SavedGameRecord::CherryPts>,
+   [](const GameState& s) -> double { return s.CherryPts; },
+   [](Game& g, double v) { g.state.CherryPts = static_cast<float>(v); }, 10, 0},
+  {"PoolPts", KeyKind::Number, "######0.00", 10, "0",
+   storeField<&SavedGameRecord::PoolPts>, fieldText<&SavedGameRecord::PoolPts>,
+   [](const GameState& s) -> double { return s.PoolPts; },
+   [](Game& g, double v) { g.state.PoolPts = static_cast<float>(v); }, 12, 0},
+  {"BarPts", KeyKind::Number, "######0.00", 10, "0",
+   storeField<&SavedGameRecord::BarPts>, fieldText<&SavedGameRecord::BarPts>,
+   [](const GameState& s) -> double { return s.BarPts; },
+   [](Game& g, double v) { g.state.BarPts = static_cast<float>(v); }, 11, 0},
+  {"Borrowed", KeyKind::Number, "#########0", 10, "1000",
+   storeField<&SavedGameRecord::Borrowed>, fieldText<&SavedGameRecord::Borrowed>,
+   [](const GameState& s) -> double { return s.Borrowed; },
+   [](Game& g, double v) { g.state.Borrowed = static_cast<float>(v); }, 14, 0},
+  {"Spins", KeyKind::Number, "#####0", 6, "0",
+   storeField<&SavedGameRecord::Spins>, fieldText<&SavedGameRecord::Spins>,
+   [](const GameState& s) -> double { return s.Spins[static_cast<size_t>(s.VariantIndex)]; },
+   [](Game& g, double v) { g.state.CurrentSpins() = roundedTo<int32_t>(v); }, 4, 0},
+  {"LastBet", KeyKind::Number, "#0.00", 5, "0",
+   storeField<&SavedGameRecord::LastBet>, fieldText<&SavedGameRecord::LastBet>,
+   [](const GameState& s) -> double { return s.LastBet; },
+   // After the bet amount, which clears it, so the stored last bet survives the load.
+   [](Game& g, double v) { g.state.LastBet = static_cast<float>(v); }, 15, 0},
+  {"Cherries", KeyKind::Number, "0", 1, "6",
+   storeField<&SavedGameRecord::Cherries>, fieldText<&SavedGameRecord::Cherries>,
+   [](const GameState& s) -> double { return s.Cherries; },
+   [](Game& g, double v) { g.state.Cherries = roundedTo<int16_t>(v); }, 8, 0},
+  {"Bells", KeyKind::Number, "0", 1, "3",
+   storeField<&SavedGameRecord::Bells>, fieldText<&SavedGameRecord::Bells>,
+   [](const GameState& s) -> double { return s.Bells; },
+   [](Game& g, double v) { g.state.Bells = roundedTo<int16_t>(v); }, 9, 0},
+  {"Coins", KeyKind::MenuDigit, "0", 1, "2",
+   storeField<&SavedGameRecord::Coins>, fieldText<&SavedGameRecord::Coins>,
+   [](const GameState& s) -> double { return s.BetItem; },
+   [](Game& g, double v) { BetAmountCommand(g, static_cast<int>(v)); }, 5, 5},
+  {"Speed", KeyKind::MenuDigit, "0", 1, "1",
+   storeField<&SavedGameRecord::Speed>, fieldText<&SavedGameRecord::Speed>,
+   [](const GameState& s) -> double { return s.SpeedItem; },
+   [](Game& g, double v) { SpinSpeedCommand(g, static_cast<int>(v)); }, 6, 4},
+  {"BannerOn", KeyKind::MenuDigit, "0", 1, "0",
+   storeField<&SavedGameRecord::BannerOn>, fieldText<&SavedGameRecord::BannerOn>,
+   [](const GameState& s) -> double { return s.BannerItem; },
+   [](Game& g, double v) { BannerCommand(g, static_cast<int>(v)); }, 7, 2},
+};
+// clang-format on
+
+constexpr int kLoadSteps = 15;
+
+QString sectionOf(int slot) {
+  return slot == kCurrentGameSlot ? kCurrentGame : QStringLiteral("Saved Game #%1").arg(slot + 1);
+}
+
+QString text(const char* latin1) { return QString::fromLatin1(latin1); }
+
+// The menu item a loaded digit names; one the menu does not have loads as the fresh choice.
+int menuItemOf(const GameKey& key, double number) {
+  const int item = roundedTo<int>(number);
+  if (item >= 0 && item < key.menuItems) return item;
+  return static_cast<int>(LeadingNumber(text(key.fresh)));
+}
+
+int centredTwips(int screen, int window) { return roundedTo<int>((screen - window) / 2.0); }
+
+int storedPosition(const ProfileFile& file, const QString& key, int centred, int limit) {
+  const QString stored = file.read(kSettings, key, QString::number(centred), kPositionCapacity);
+  const double value = LeadingNumber(stored);
+  return value < limit ? roundedTo<int>(value) : centred;
+}
+
+}  // namespace
+
+void InitGameFile(Game& game) {
+  GameState& state = game.state;
+  const QString path = GameFilePath(state);
+  const QFileInfo info(path);
+  if (info.exists() && info.size() >= kUsefulFileSize) return;
+
+  SavedGameRecord& record = state.SavedGame;
+  for (const GameKey& key : kGameKeys) {
+    if (key.kind != KeyKind::Name) key.store(record, text(key.fresh));
+  }
+  const ProfileFile file(path);
+  for (int slot = 0; slot < 10; ++slot) {
+    record.GameName = QStringLiteral("Game #%1").arg(slot + 1);
+    const QString section = sectionOf(slot);
+    for (const GameKey& key : kGameKeys) file.write(section, text(key.key), key.field(record));
+  }
+}
+
+void SaveGame(Game& game, int slot, const QString& name) {
+  GameState& state = game.state;
+  SavedGameRecord& record = state.SavedGame;
+  const ProfileFile file(GameFilePath(state));
+  const QString section = sectionOf(slot);
+  for (const GameKey& key : kGameKeys) {
+    QString value;
+    switch (key.kind) {
+      case KeyKind::Name:
+        key.store(record, name);
+        value = key.field(record);
+        break;
+      case KeyKind::Number:
+        value = FormatNumber(key.current(state), text(key.pattern));
+        key.store(record, value);
+        break;
+      case KeyKind::MenuDigit: {
+        // A menu without a checked item leaves its field as it was.
+        const double item = key.current(state);
+        if (item >= 0 && item < key.menuItems) {
+          key.store(record, FormatNumber(item, text(key.pattern)));
+        }
+        value = key.field(record);
+        break;
+      }
+    }
+    file.write(section, text(key.key), value);
+  }
+}
+
+void LoadGame(Game& game, int slot) {
+  GameState& state = game.state;
+  SavedGameRecord& record = state.SavedGame;
+  const ProfileFile file(GameFilePath(state));
+  const QString section = sectionOf(slot);
+
+  constexpr int keyCount = static_cast<int>(std::size(kGameKeys));
+  QString loaded[keyCount];
+  for (int i = 0; i < keyCount; ++i) {
+    const GameKey& key = kGameKeys[i];
+    QString fallback;
+    int capacity = key.width;
+    switch (key.kind) {
+      case KeyKind::Name:
+        fallback = key.field(record);
+        break;
+      case KeyKind::Number:
+        fallback = FormatNumber(key.current(state), text(key.pattern));
+        capacity = kNumberCapacity;
+        break;
+      case KeyKind::MenuDigit:
+        fallback = text(key.fresh);
+        break;
+    }
+    loaded[i] = file.read(section, text(key.key), fallback, capacity);
+    key.store(record, loaded[i]);
+  }
+
+  for (int step = 1; step <= kLoadSteps; ++step) {
+    for (int i = 0; i < keyCount; ++i) {
+      const GameKey& key = kGameKeys[i];
+      if (key.loadStep != step) continue;
+      const double number = LeadingNumber(loaded[i]);
+      key.apply(game, key.kind == KeyKind::MenuDigit ? menuItemOf(key, number) : number);
+    }
+  }
+  BuildReelStrips(game);
+}
+
+TwipsPoint RestoredWindowPosition(Game& game, const ScreenTwips& screen) {
+  const ProfileFile file(GameFilePath(game.state));
+  const int centreLeft = centredTwips(screen.screenWidth, screen.windowWidth);
+  const int centreTop = centredTwips(screen.screenHeight, screen.windowHeight);
+  TwipsPoint pos;
+  pos.left = storedPosition(file, QStringLiteral("LeftPos"), centreLeft, screen.screenWidth);
+  pos.top = storedPosition(file, QStringLiteral("TopPos"), centreTop, screen.screenHeight);
+  return pos;
+}
+
+void ExitSave(Game& game, TwipsPoint windowPos, const ScreenTwips& screen) {
+  if (windowPos.left < screen.screenWidth && windowPos.top < screen.screenHeight) {
+    const ProfileFile file(GameFilePath(game.state));
+    file.write(kSettings, QStringLiteral("LeftPos"), QString::number(windowPos.left));
+    file.write(kSettings, QStringLiteral("TopPos"), QString::number(windowPos.top));
+  }
+  InitGameFile(game);
+  SaveGame(game, kCurrentGameSlot, QStringLiteral("Current Game Settings"));
+}
+
+}  // namespace velmora
