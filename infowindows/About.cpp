@@ -1,0 +1,129 @@
+// The about box: layout, the title line's font rule and the panel's three texts.
+#include "About.h"
+
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "GameState.h"
+#include "Surface.h"
+#include "WindowPlacement.h"
+
+namespace velmora {
+
+namespace {
+
+QRect twipRect(int left, int top, int width, int height) {
+  return QRect(Twips(left), Twips(top), Twips(width), Twips(height));
+}
+
+QFont sansSerif(double points, bool bold = false) {
+  return ToQFont(FontSpec{QStringLiteral("MS Sans Serif"), points, bold, false});
+}
+
+}  // namespace
+
+QString About::CompanyText(const QString& newLine) {
+  const QStringList lines = {
+      QStringLiteral("Velmora Games"),
+      QStringLiteral("Customer Service"),
+      QStringLiteral("1200 Nowhere Parkway, Suite 7"),
+      QStringLiteral("Fictionville, ZZ 00000"),
+      QString(),
+      QStringLiteral("Telephone:  (555) 555-0147"),
+      QStringLiteral("Fax:  (555) 555-0148"),
+      QString(),
+      QStringLiteral("Electronic mail:"),
+      QStringLiteral("     Support:  velmora@example.com"),
+      QStringLiteral("     Orders:  orders@example.org"),
+  };
+  return lines.join(newLine);
+}
+
+QString About::InternetText(const QString& newLine) {
+  return QStringLiteral(
+             "Visit the Velmora Games web site for the latest versions of all of our programs, "
+             "new games and free updates:") +
+         newLine + newLine + QStringLiteral("     www.velmora.example.com");
+}
+
+About::About(const GameState& state, const QIcon& icon, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      blurb_(state.ProgramBlurb),
+      newLine_(state.NewLine) {
+  setWindowTitle(QStringLiteral("About ") + state.GameInfo.ShortTitle.trimmed());
+  // Outer 6540 x 4695 twips leaves a client of 430 x 288 pixels, but the frames reach 433 by
+  // 305; the client grows to hold them with the same 8-pixel margin they keep at the left.
+  setFixedSize(Twips(4920) + Twips(1575) + 8, Twips(120) + Twips(4455) + 8);
+
+  Frame1 = new QGroupBox(this);
+  Frame1->setGeometry(twipRect(120, 120, 4695, 4455));
+  for (int i = 0; i < 2; ++i) {
+    auto* image = new QLabel(Frame1);
+    image->setGeometry(twipRect(i == 0 ? 120 : 4080, 240, 480, 480));
+    image->setPixmap(icon.pixmap(Twips(480), Twips(480)));
+    AboutIcon[static_cast<size_t>(i)] = image;
+  }
+
+  label1[0] = new QLabel(Frame1);
+  label1[0]->setGeometry(twipRect(600, 240, 3495, 375));
+  label1[0]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  label1[0]->setText(state.ProgramName + QLatin1Char(' ') + state.ProgramVersion);
+  // A long title line would not fit between the icons at 12 points.
+  label1[0]->setFont(sansSerif(label1[0]->text().trimmed().size() > 20 ? 8 : 12, true));
+
+  Text1 = new QPlainTextEdit(Frame1);
+  Text1->setGeometry(twipRect(120, 960, 4455, 3375));
+  Text1->setReadOnly(true);
+  Text1->setFont(sansSerif(9.75));
+  QPalette panel = Text1->palette();
+  panel.setColor(QPalette::Base, QColor(0, 128, 128));
+  panel.setColor(QPalette::Text, Qt::white);
+  Text1->setPalette(panel);
+
+  Frame2 = new QGroupBox(this);
+  Frame2->setGeometry(twipRect(4920, 120, 1575, 4455));
+  const char* captions[] = {"&Program", "&Company", "&Internet", "&OK"};
+  for (int i = 0; i < 4; ++i) {
+    auto* button = new QPushButton(QString::fromLatin1(captions[i]), Frame2);
+    button->setGeometry(twipRect(120, 480 + 960 * i, 1335, 735));
+    button->setFont(sansSerif(9.75));
+    connect(button, &QPushButton::clicked, this, [this, i]() { Command2Click(i); });
+    Command2[static_cast<size_t>(i)] = button;
+  }
+  Command2[3]->setDefault(true);
+  Command2[3]->setFocus();
+
+  showPanelText(blurb_);
+  CentreOnScreen(this);
+}
+
+void About::Command2Click(int index) {
+  switch (index) {
+    case 0:
+      showPanelText(blurb_);
+      break;
+    case 1:
+      showPanelText(CompanyText(newLine_));
+      break;
+    case 2:
+      showPanelText(InternetText(newLine_));
+      break;
+    default:
+      accept();
+      break;
+  }
+}
+
+void About::showPanelText(const QString& text) {
+  // The game breaks its lines with CR LF; the text box wants plain line feeds.
+  QString plain = text;
+  plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  plain.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  Text1->setPlainText(plain);
+}
+
+}  // namespace velmora

@@ -1,0 +1,155 @@
+// The statistics window: its layout and the figures it derives from the game state.
+#include "Stats.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "GameState.h"
+#include "NumberFormat.h"
+#include "Surface.h"
+#include "WindowPlacement.h"
+
+namespace velmora {
+
+namespace {
+
+const QRgb kRed = qRgb(255, 0, 0);
+const QRgb kWhite = qRgb(255, 255, 255);
+const QRgb kCyan = qRgb(0, 255, 255);
+const QRgb kYellow = qRgb(255, 255, 0);
+
+const QString kMoney = QStringLiteral("$#,###,##0.00");
+const QString kPercent = QStringLiteral("###0.00%");
+
+struct CaptionRow {
+  int index;
+  const char* text;
+  int left, top, width;  // twips
+  QRgb color;
+};
+
+struct ValueRow {
+  int index;
+  int left, top, width;  // twips
+  QRgb color;
+  bool large;  // 9.75 bold; otherwise the form's 8.25 bold
+  const char* design;
+};
+
+constexpr int kCaptionHeight = 375;
+constexpr int kValueHeight = 255;
+
+const CaptionRow kCaptions[] = {
+    {0, "Spins:", 120, 360, 1335, kRed},
+    {1, "Credits:", 0, 720, 1455, kRed},
+    {6, "Borrowed:", 0, 1080, 1455, kRed},
+    {2, "Total Bets:", 0, 1440, 1455, kRed},
+    {12, "Won/Lost:", 0, 1800, 1455, kRed},
+    {3, "Payoffs:", 120, 2160, 1335, kRed},
+    {4, "Total:", 360, 2520, 1335, kWhite},
+    {5, "Normal:", 360, 2880, 1335, kWhite},
+    {8, "Card Game:", 0, 3240, 1695, kWhite},
+    {7, "Bonus:", 360, 3600, 1335, kWhite},
+    {9, "Cherry Rolls:", 360, 3960, 2055, kYellow},
+    {10, "Bar Rolls:", 480, 4320, 1935, kYellow},
+    {11, "Bell Pool:", 600, 4680, 1815, kYellow},
+};
+
+const ValueRow kValues[] = {
+    {0, 1560, 360, 1695, kWhite, true, "0"},     {1, 1560, 720, 1695, kCyan, true, "0"},
+    {2, 1560, 1080, 1695, kCyan, true, "0"},     {11, 1560, 1440, 1695, kCyan, true, "0"},
+    {12, 1560, 1800, 1695, kCyan, true, "0"},    {3, 1800, 2520, 1455, kCyan, true, "0"},
+    {9, 3240, 2580, 975, kWhite, false, "0.00%"}, {4, 1800, 2880, 1455, kCyan, true, "0"},
+    {10, 3240, 2940, 975, kWhite, false, "0.00%"}, {13, 2040, 3240, 1215, kCyan, true, "0"},
+    {5, 2040, 3600, 1215, kCyan, true, "0"},     {6, 3000, 3960, 1215, kWhite, false, "0"},
+    {7, 3000, 4320, 1215, kWhite, false, "0"},   {8, 3000, 4680, 1215, kWhite, false, "0"},
+};
+
+QLabel* makeLabel(QWidget* parent, const QString& text, QRect place, QRgb color, double points) {
+  auto* label = new QLabel(text, parent);
+  label->setGeometry(place);
+  label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+  label->setFont(ToQFont(FontSpec{QStringLiteral("MS Sans Serif"), points, true, false}));
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, QColor(color));
+  label->setPalette(palette);
+  return label;
+}
+
+QRect twipRect(int left, int top, int width, int height) {
+  return QRect(Twips(left), Twips(top), Twips(width), Twips(height));
+}
+
+// Every figure is rounded to single precision before it is shown, as the game keeps money.
+QString money(double value) { return FormatNumber(static_cast<float>(value), kMoney); }
+
+}  // namespace
+
+Stats::Stats(const GameState& state, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::MSWindowsFixedSizeDialogHint) {
+  setWindowTitle(QStringLiteral("Game Statistics"));
+  // Outer 4335 x 5970 twips, but the OK button reaches 393 pixels down, below the 373 pixels
+  // of client area that outer height leaves; the client grows to hold it with a margin.
+  const QSize client = ClientOfOuter(Twips(4335), Twips(5970));
+  setFixedSize(client.width(), Twips(5280) + Twips(615) + 8);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, Qt::black);
+  setPalette(palette);
+  setAutoFillBackground(true);
+  setFont(ToQFont(FontSpec{QStringLiteral("MS Sans Serif"), 8.25, true, false}));
+
+  for (const CaptionRow& row : kCaptions) {
+    Label2[static_cast<size_t>(row.index)] =
+        makeLabel(this, QString::fromLatin1(row.text),
+                  twipRect(row.left, row.top, row.width, kCaptionHeight), row.color, 12);
+  }
+  for (const ValueRow& row : kValues) {
+    Label3[static_cast<size_t>(row.index)] =
+        makeLabel(this, QString::fromLatin1(row.design),
+                  twipRect(row.left, row.top, row.width, kValueHeight), row.color,
+                  row.large ? 9.75 : 8.25);
+  }
+
+  Command1 = new QPushButton(QStringLiteral("&OK"), this);
+  Command1->setGeometry(twipRect(240, 5280, 3855, 615));
+  Command1->setDefault(true);
+  connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
+
+  fillValues(state);
+  CentreOnScreen(this);
+}
+
+void Stats::fillValues(const GameState& state) {
+  const double credits = state.Credits;
+  const double borrowed = state.Borrowed;
+  const double wagers = state.TotalWagers;
+  const double cardGame = state.DoubleNothing;
+  const double wonLost = credits - borrowed;
+  // Credits are borrowed money less bets plus payoffs, so this is all money paid back.
+  const double totalPayoffs = wagers + wonLost;
+  const double bonus = double(state.CherryPts) + double(state.BarPts) + double(state.PoolPts);
+  const double normalPayoffs = wagers + (wonLost - bonus) - cardGame;
+
+  const int32_t spins = state.Spins[static_cast<size_t>(state.VariantIndex)];
+  Label3[0]->setText(FormatNumber(spins, QStringLiteral("###,##0")));
+  Label3[1]->setText(money(credits));
+  Label3[2]->setText(money(borrowed));
+  Label3[11]->setText(money(wagers));
+  Label3[3]->setText(money(totalPayoffs));
+  Label3[4]->setText(money(normalPayoffs));
+  Label3[13]->setText(money(cardGame));
+  Label3[5]->setText(money(bonus));
+  Label3[6]->setText(money(state.CherryPts));
+  Label3[7]->setText(money(state.BarPts));
+  Label3[8]->setText(money(state.PoolPts));
+  Label3[12]->setText(money(wonLost));
+
+  // With nothing bet there is no pay-back to speak of; the design caption 0.00% stays.
+  if (state.TotalWagers > 0) {
+    Label3[10]->setText(FormatNumber(static_cast<float>(normalPayoffs / wagers), kPercent));
+    Label3[9]->setText(FormatNumber(static_cast<float>(totalPayoffs / wagers), kPercent));
+  }
+}
+
+}  // namespace velmora
