@@ -1,0 +1,89 @@
+# Helpers for driving the real program under Xvfb: a private X server, the game's window, its
+# pixels, and clean shut-down.
+set -euo pipefail
+
+smoke_fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Starts Xvfb on a free display; sets DISPLAY and SMOKE_TMP.
+smoke_start_x() {
+  SMOKE_TMP=$(mktemp -d)
+  local fdfile="$SMOKE_TMP/display"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fdfile" >"$SMOKE_TMP/xvfb.log" 2>&1 &
+  SMOKE_XVFB=$!
+  for _ in $(seq 100); do [[ -s "$fdfile" ]] && break; sleep 0.1; done
+  [[ -s "$fdfile" ]] || smoke_fail "Xvfb did not start"
+  export DISPLAY=":$(head -n1 "$fdfile")"
+  trap smoke_cleanup EXIT
+}
+
+smoke_cleanup() {
+  [[ -n "${SMOKE_GAME:-}" ]] && kill "$SMOKE_GAME" 2>/dev/null || true
+  [[ -n "${SMOKE_XVFB:-}" ]] && kill "$SMOKE_XVFB" 2>/dev/null || true
+  rm -rf "$SMOKE_TMP"
+}
+
+# Starts the game with VELMORA_HOME=$1; sets SMOKE_GAME and SMOKE_WIN (the main window).
+smoke_start_game() {
+  local exe=$1 home=$2
+  VELMORA_HOME="$home" SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb "$exe" >"$SMOKE_TMP/game.log" 2>&1 &
+  SMOKE_GAME=$!
+  SMOKE_WIN=""
+  for _ in $(seq 150); do
+    SMOKE_WIN=$(xdotool search --onlyvisible --name '^Velmora Video Slots \(32-bit version\)$' 2>/dev/null | head -n1 || true)
+    [[ -n "$SMOKE_WIN" ]] && break
+    sleep 0.1
+  done
+  [[ -n "$SMOKE_WIN" ]] || { cat "$SMOKE_TMP/game.log" >&2; smoke_fail "the main window did not appear"; }
+  xdotool windowfocus --sync "$SMOKE_WIN" 2>/dev/null || xdotool windowfocus "$SMOKE_WIN"
+  sleep 0.5
+}
+
+# Screenshot of the main window into $1 (PNG); sets SMOKE_MENU, the height of the menu bar above
+# the 611 x 441 machine face.
+smoke_shot() {
+  import -window "$SMOKE_WIN" "$1"
+  local h
+  h=$(identify -format '%h' "$1")
+  SMOKE_MENU=$((h - 441))
+}
+
+# Colour of face pixel (x, y) in screenshot $1, as "r,g,b".
+smoke_pixel() {
+  convert "$1" -crop "1x1+$2+$((SMOKE_MENU + $3))" -depth 8 -format '%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]' info:
+}
+
+smoke_expect_pixel() {
+  local got
+  got=$(smoke_pixel "$1" "$2" "$3")
+  [[ "$got" == "$4" ]] || smoke_fail "pixel ($2, $3) is $got, expected $4 ($5)"
+}
+
+# A checksum of the face rectangle (x, y, w, h) of screenshot $1.
+smoke_area() {
+  convert "$1" -crop "$4x$5+$2+$((SMOKE_MENU + $3))" -depth 8 rgb:- | md5sum | cut -d' ' -f1
+}
+
+# Clicks face point (x, y) of the main window.
+smoke_click() {
+  xdotool mousemove --window "$SMOKE_WIN" "$1" $((SMOKE_MENU + $2)) click 1
+}
+
+# Takes the win if the results window is open.
+smoke_take_if_won() {
+  local results
+  results=$(xdotool search --onlyvisible --name 'Results$' 2>/dev/null | head -n1 || true)
+  if [[ -n "$results" ]]; then
+    xdotool windowfocus "$results" 2>/dev/null || true
+    xdotool key --window "$results" Return
+    sleep 1
+  fi
+}
+
+# Waits until the game process has ended (at most $1 seconds).
+smoke_wait_exit() {
+  for _ in $(seq $(($1 * 10))); do
+    kill -0 "$SMOKE_GAME" 2>/dev/null || { SMOKE_GAME=""; return 0; }
+    sleep 0.1
+  done
+  smoke_fail "the game did not end"
+}

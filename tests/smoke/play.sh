@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Starts the game on an empty game directory, checks the machine face, bets 8 coins with the
+# mouse, spins with Enter, quits from the File menu and checks the game file it wrote.
+source "$(dirname "$0")/lib.sh"
+exe=${1:?path of velmora}
+smoke_start_x
+home="$SMOKE_TMP/home"
+mkdir -p "$home"
+smoke_start_game "$exe" "$home"
+
+shot="$SMOKE_TMP/start.png"
+smoke_shot "$shot"
+[[ "$(identify -format '%w' "$shot")" == 611 ]] || smoke_fail "window width is not 611"
+smoke_expect_pixel "$shot" 130 30 "192,192,192" "console grey"
+smoke_expect_pixel "$shot" 169 100 "0,0,0" "wheel 0 frame, black outline"
+smoke_expect_pixel "$shot" 168 100 "128,128,128" "wheel 0 frame, dark edge"
+smoke_expect_pixel "$shot" 236 100 "255,255,255" "wheel 0 frame, light edge"
+smoke_expect_pixel "$shot" 165 115 "255,0,0" "pay line 1 in the console margin"
+smoke_expect_pixel "$shot" 130 200 "192,192,192" "console margin"
+first=$(smoke_area "$shot" 410 106 31 21)
+for marker in "410 218" "410 330" "188 403" "268 403" "348 403" "410 403" "410 27"; do
+  # shellcheck disable=SC2086
+  [[ "$(smoke_area "$shot" $marker 31 21)" == "$first" ]] || smoke_fail "no-bet marks differ ($marker)"
+done
+
+smoke_click 535 309   # Bet 8
+sleep 0.5
+shot="$SMOKE_TMP/bet.png"
+smoke_shot "$shot"
+[[ "$(smoke_area "$shot" 410 106 31 21)" != "$first" ]] || smoke_fail "Bet 8 put no coin on line 1"
+[[ "$(smoke_area "$shot" 410 27 31 21)" != "$first" ]] || smoke_fail "Bet 8 put no coin on line 8"
+
+xdotool key --window "$SMOKE_WIN" Return
+sleep 6
+smoke_take_if_won
+shot="$SMOKE_TMP/spun.png"
+smoke_shot "$shot"
+cp "$shot" "${SMOKE_SHOTS:-$SMOKE_TMP}/after-spin.png" 2>/dev/null || true
+
+# File > Quit: the last item of the File menu.
+xdotool key --window "$SMOKE_WIN" alt+f
+sleep 0.3
+xdotool key Up Return
+smoke_wait_exit 10
+
+ini="$home/VELMO.INI"
+[[ -f "$ini" ]] || smoke_fail "no game file after quitting"
+sections=$(grep -a '^\[' "$ini" | tr -d '\r' | paste -sd,)
+expected="[Settings],[Saved Game #1],[Saved Game #2],[Saved Game #3],[Saved Game #4],[Saved Game #5],[Saved Game #6],[Saved Game #7],[Saved Game #8],[Saved Game #9],[Saved Game #10],[Current Game]"
+[[ "$sections" == "$expected" ]] || smoke_fail "sections are $sections"
+current=$(sed -n '/^\[Current Game\]/,$p' "$ini" | tr -d '\r')
+grep -q '^GameName=Current Game Settings' <<<"$current" || smoke_fail "current game name"
+grep -q '^Spins=1$' <<<"$current" || smoke_fail "the spin was not counted: $(grep Spins <<<"$current")"
+grep -q '^TotalWagers=2.00$' <<<"$current" || smoke_fail "the bet was not counted"
+grep -q '^LastBet=2.00$' <<<"$current" || smoke_fail "last bet"
+echo "smoke.play passed"
