@@ -1,0 +1,367 @@
+// The game file: fresh slots, saving and loading a game, the window position, and files that
+// a player has edited by hand.
+#include <QFile>
+#include <functional>
+
+#include "GameFile.h"
+#include "GameFileFixture.h"
+
+namespace velmora::testing {
+namespace {
+
+QString padded(const QString& text, int width) { return text.leftJustified(width, QLatin1Char(' ')); }
+
+// The sixteen lines InitGameFile writes for slot n (1 to 10).
+QStringList freshSlotLines(int n) {
+  return {QStringLiteral("GameName=") + padded(QStringLiteral("Game #%1").arg(n), 40),
+          QStringLiteral("Credits=") + padded(QStringLiteral("1000"), 10),
+          QStringLiteral("BonusPool=") + padded(QStringLiteral("0"), 10),
+          QStringLiteral("TotalWagers=") + padded(QStringLiteral("0"), 10),
+          QStringLiteral("DoubleNothing=") + padded(QStringLiteral("0"), 10),
+          QStringLiteral("CherryPts=") + padded(QStringLiteral("0"), 10),
+          QStringLiteral("PoolPts=") + padded(QStringLiteral("0"), 10),
+          QStringLiteral("BarPts=") + padded(QStringLiteral("0"), 10),
+          QStringLiteral("Borrowed=") + padded(QStringLiteral("1000"), 10),
+          QStringLiteral("Spins=") + padded(QStringLiteral("0"), 6),
+          QStringLiteral("LastBet=") + padded(QStringLiteral("0"), 5),
+          QStringLiteral("Cherries=6"),
+          QStringLiteral("Bells=3"),
+          QStringLiteral("Coins=2"),
+          QStringLiteral("Speed=1"),
+          QStringLiteral("BannerOn=0")};
+}
+
+// A screen of 1920 x 1080 pixels and a window whose centred place is whole: (9750, 4500).
+const ScreenTwips kScreen{28800, 16200, 9300, 7200};
+
+using GameFileTest = GameFileFixture;
+
+TEST_F(GameFileTest, FirstExitWritesSettingsTenFreshSlotsAndTheCurrentGame) {
+  EXPECT_FALSE(fileExists());
+  ExitSave(game(), TwipsPoint{1650, 900}, kScreen);
+
+  QStringList expectedSections{QStringLiteral("Settings")};
+  for (int n = 1; n <= 10; ++n) expectedSections << QStringLiteral("Saved Game #%1").arg(n);
+  expectedSections << QStringLiteral("Current Game");
+  EXPECT_EQ(sectionNames(), expectedSections);
+
+  EXPECT_EQ(sectionLines(QStringLiteral("Settings")),
+            (QStringList{QStringLiteral("LeftPos=1650"), QStringLiteral("TopPos=900")}));
+  for (int n : {1, 10}) {
+    EXPECT_EQ(sectionLines(QStringLiteral("Saved Game #%1").arg(n)), freshSlotLines(n)) << n;
+  }
+  EXPECT_EQ(sectionLines(QStringLiteral("Current Game")),
+            (QStringList{QStringLiteral("GameName=") + padded(QStringLiteral("Current Game Settings"), 40),
+                         QStringLiteral("Credits=1000.00"), QStringLiteral("BonusPool=0.00"),
+                         QStringLiteral("TotalWagers=0.00"), QStringLiteral("DoubleNothing=0.00"),
+                         QStringLiteral("CherryPts=0.00"), QStringLiteral("PoolPts=0.00"),
+                         QStringLiteral("BarPts=0.00"), QStringLiteral("Borrowed=1000"),
+                         QStringLiteral("Spins=0"), QStringLiteral("LastBet=0.00"),
+                         QStringLiteral("Cherries=6"), QStringLiteral("Bells=3"),
+                         QStringLiteral("Coins=2"), QStringLiteral("Speed=1"),
+                         QStringLiteral("BannerOn=0")}));
+  EXPECT_EQ(bytes().count("\n"), bytes().count("\r\n")) << "every line ends in CR LF";
+}
+
+TEST_F(GameFileTest, InitGameFileRewritesOnlyAFileUnderSevenHundredFiftyBytes) {
+  // A Settings section padded to an exact size.
+  auto fileOfSize = [](int size) {
+    const QByteArray head = "[Settings]\r\nBannerText=";
+    return head + QByteArray(size - head.size() - 2, 'x') + "\r\n";
+  };
+  for (int size : {749, 750}) {
+    SCOPED_TRACE(size);
+    plant(fileOfSize(size));
+    state().Credits = 5;
+    InitGameFile(game());
+    if (size < 750) {
+      EXPECT_EQ(sectionNames().size(), 11);
+      EXPECT_EQ(sectionLines(QStringLiteral("Saved Game #7")), freshSlotLines(7));
+      EXPECT_TRUE(bytes().startsWith(fileOfSize(size))) << "Settings is kept";
+    } else {
+      EXPECT_EQ(bytes(), fileOfSize(size));
+    }
+    EXPECT_EQ(state().Credits, 5) << "the game on the table is not touched";
+  }
+}
+
+TEST_F(GameFileTest, FreshSlotsAndSavedDecimalsLoadTheSame) {
+  InitGameFile(game());
+  // Load the padded fresh slot over a game in progress.
+  state().Credits = 12.5f;
+  state().Borrowed = 2000;
+  state().Cherries = 1;
+  state().Bells = 1;
+  state().CurrentSpins() = 77;
+  BetAmountCommand(game(), 4);
+  SpinSpeedCommand(game(), 3);
+  LoadGame(game(), 0);
+
+  auto expectFreshGame = [this] {
+    EXPECT_EQ(state().Credits, 1000);
+    EXPECT_EQ(state().Borrowed, 1000);
+    EXPECT_EQ(state().TotalWagers, 0);
+    EXPECT_EQ(state().CurrentPool(), 0);
+    EXPECT_EQ(state().CurrentSpins(), 0);
+    EXPECT_EQ(state().Cherries, 6);
+    EXPECT_EQ(state().Bells, 3);
+    EXPECT_EQ(state().BetItem, 2);
+    EXPECT_FLOAT_EQ(state().CoinValue, 0.25f);
+    EXPECT_EQ(state().SpeedItem, 1);
+    EXPECT_EQ(state().FrameDelay, 25);
+    EXPECT_EQ(state().BannerItem, 0);
+  };
+  expectFreshGame();
+
+  SaveGame(game(), 1, QStringLiteral("Copy"));
+  EXPECT_EQ(stored(QStringLiteral("Saved Game #1"), QStringLiteral("Credits")), padded(QStringLiteral("1000"), 10));
+  EXPECT_EQ(stored(QStringLiteral("Saved Game #2"), QStringLiteral("Credits")), QStringLiteral("1000.00"));
+  state().Credits = 3;
+  state().Cherries = 2;
+  LoadGame(game(), 1);
+  expectFreshGame();
+}
+
+TEST_F(GameFileTest, SavedNameIsCutOrPaddedToForty) {
+  const QString longName = QStringLiteral("A name that runs well past the forty characters a slot holds");
+  SaveGame(game(), 3, longName);
+  SaveGame(game(), 4, QStringLiteral("Short"));
+  EXPECT_EQ(stored(QStringLiteral("Saved Game #4"), QStringLiteral("GameName")), longName.left(40));
+  EXPECT_EQ(stored(QStringLiteral("Saved Game #5"), QStringLiteral("GameName")), padded(QStringLiteral("Short"), 40));
+  EXPECT_EQ(state().SavedGame.GameName.text(), padded(QStringLiteral("Short"), 40));
+}
+
+TEST_F(GameFileTest, BannerOnZeroStartsTheBannerAndOneStopsIt) {
+  struct Case {
+    const char* stored;
+    int item;
+    const char* call;
+  };
+  for (const Case& c : {Case{"0", 0, "StartBannerTimer"}, Case{"1", 1, "ClearBanner"}}) {
+    SCOPED_TRACE(c.stored);
+    plantLines({QStringLiteral("[Current Game]"), QStringLiteral("BannerOn=") + QLatin1String(c.stored)});
+    state().BannerItem = static_cast<int16_t>(1 - c.item);
+    window().calls.clear();
+    LoadGame(game(), kCurrentGameSlot);
+    EXPECT_EQ(state().BannerItem, c.item);
+    EXPECT_EQ(window().count(QLatin1String(c.call)), 1) << window().calls.join(QStringLiteral(", ")).toStdString();
+  }
+}
+
+TEST_F(GameFileTest, LoadClearsTheWagerAndKeepsTheStoredLastBet) {
+  plantLines({QStringLiteral("[Saved Game #6]"), QStringLiteral("Coins=0"), QStringLiteral("Speed=2"),
+              QStringLiteral("LastBet=8.00")});
+  state().Wager = 4;
+  state().LastBet = 1.25f;
+  LoadGame(game(), 5);
+  EXPECT_EQ(state().Wager, 0);
+  EXPECT_EQ(state().LastBet, 8);
+  EXPECT_EQ(state().BetItem, 0);
+  EXPECT_EQ(state().CoinValue, 1);
+  EXPECT_EQ(state().MaxWager, 64);
+  EXPECT_EQ(state().FrameDelay, 40);
+}
+
+TEST_F(GameFileTest, MissingSectionKeepsTheGameWithFreshMenuChoices) {
+  InitGameFile(game());
+  state().Credits = 1234.56f;
+  state().TotalWagers = 99.5f;
+  state().Borrowed = 1500.4f;
+  state().CurrentSpins() = 4321;
+  state().Cherries = 2;
+  BetAmountCommand(game(), 0);
+  SpinSpeedCommand(game(), 3);
+  BannerCommand(game(), 1);
+  LoadGame(game(), kCurrentGameSlot);
+  EXPECT_FLOAT_EQ(state().Credits, 1234.56f);
+  EXPECT_FLOAT_EQ(state().TotalWagers, 99.5f);
+  EXPECT_EQ(state().Borrowed, 1500) << "Borrowed is kept to whole dollars";
+  EXPECT_EQ(state().CurrentSpins(), 4321);
+  EXPECT_EQ(state().Cherries, 2);
+  EXPECT_EQ(state().BetItem, 2);
+  EXPECT_EQ(state().SpeedItem, 1);
+  EXPECT_EQ(state().BannerItem, 0);
+}
+
+TEST_F(GameFileTest, SaveLoadSaveGivesTheSameBytes) {
+  state().Credits = 2345.75f;
+  state().CurrentPool() = 17.3f;
+  state().TotalWagers = 4567.25f;
+  state().DoubleNothing = -42.5f;
+  state().CherryPts = 12.75f;
+  state().PoolPts = 88.1f;
+  state().BarPts = 3.2f;
+  state().Borrowed = 2500;
+  state().CurrentSpins() = 812;
+  state().Cherries = 4;
+  state().Bells = 2;
+  BetAmountCommand(game(), 3);
+  SpinSpeedCommand(game(), 0);
+  BannerCommand(game(), 1);
+  state().LastBet = 6.4f;
+  InitGameFile(game());
+  SaveGame(game(), 2, QStringLiteral("Round trip"));
+  const QByteArray first = bytes();
+
+  ResetGameState(state());
+  BetAmountCommand(game(), 2);
+  SpinSpeedCommand(game(), 1);
+  BannerCommand(game(), 0);
+  LoadGame(game(), 2);
+  EXPECT_FLOAT_EQ(state().DoubleNothing, -42.5f);
+  EXPECT_FLOAT_EQ(state().LastBet, 6.4f);
+  EXPECT_EQ(state().BetItem, 3);
+  EXPECT_EQ(state().SpeedItem, 0);
+  EXPECT_EQ(state().BannerItem, 1);
+  SaveGame(game(), 2, QStringLiteral("Round trip"));
+  EXPECT_EQ(bytes(), first);
+}
+
+// The fixed-width fields would read a seven-digit spin count as its first six digits and
+// credits of ten million as their first ten characters; what the game writes reads back whole.
+TEST_F(GameFileTest, LargeNumbersTheGameWroteReadBackWhole) {
+  state().Credits = 10000000;
+  state().TotalWagers = 123456789;
+  state().CurrentSpins() = 1234567;
+  SaveGame(game(), kCurrentGameSlot, QStringLiteral("Current Game Settings"));
+  EXPECT_EQ(stored(QStringLiteral("Current Game"), QStringLiteral("Credits")), QStringLiteral("10000000.00"));
+  EXPECT_EQ(stored(QStringLiteral("Current Game"), QStringLiteral("Spins")), QStringLiteral("1234567"));
+
+  ResetGameState(state());
+  LoadGame(game(), kCurrentGameSlot);
+  EXPECT_EQ(state().Credits, 10000000);
+  EXPECT_EQ(state().TotalWagers, 123456789);
+  EXPECT_EQ(state().CurrentSpins(), 1234567);
+
+  // A missing key keeps a large value on the table as well.
+  plantLines({QStringLiteral("[Current Game]"), QStringLiteral("Coins=2")});
+  LoadGame(game(), kCurrentGameSlot);
+  EXPECT_EQ(state().CurrentSpins(), 1234567);
+  EXPECT_EQ(state().Credits, 10000000);
+}
+
+TEST_F(GameFileTest, RestoredPositionKeepsWhatIsLeftOfOrAboveTheScreenEdge) {
+  struct Case {
+    const char* name;
+    QStringList settings;
+    int left;
+    int top;
+  };
+  const Case cases[] = {
+      {"no file", {}, 9750, 4500},
+      {"stored", {"LeftPos=1650", "TopPos=900"}, 1650, 900},
+      {"at the edges", {"LeftPos=28800", "TopPos=16200"}, 9750, 4500},
+      {"beyond the edges", {"LeftPos=40000", "TopPos=99999"}, 9750, 4500},
+      {"just inside", {"LeftPos=28799", "TopPos=16199"}, 28799, 16199},
+      {"negative", {"LeftPos=-300", "TopPos=-45"}, -300, -45},
+      {"only left", {"LeftPos=15"}, 15, 4500},
+      {"padded", {"LeftPos=   120", "TopPos=60 twips"}, 120, 60},
+      {"text", {"LeftPos=left", "TopPos="}, 0, 0},
+      // Nine characters are read: 123456789 is beyond the screen, so the window is centred.
+      {"long", {"LeftPos=1234567890", "TopPos=00000000012"}, 9750, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.settings.isEmpty()) {
+      QFile::remove(path());
+    } else {
+      plantLines(QStringList{QStringLiteral("[Settings]")} + c.settings);
+    }
+    const TwipsPoint pos = RestoredWindowPosition(game(), kScreen);
+    EXPECT_EQ(pos.left, c.left);
+    EXPECT_EQ(pos.top, c.top);
+  }
+}
+
+TEST_F(GameFileTest, ExitStoresThePositionOnlyWhenTheWindowIsOnScreen) {
+  struct Case {
+    const char* name;
+    TwipsPoint pos;
+    const char* left;
+    const char* top;
+  };
+  const Case cases[] = {
+      {"on screen", {2400, 1200}, "2400", "1200"},
+      {"negative", {-90, -30}, "-90", "-30"},
+      {"at the right edge", {28800, 1200}, "1650", "900"},
+      {"below the bottom", {2400, 17000}, "1650", "900"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    plantLines({QStringLiteral("[Settings]"), QStringLiteral("LeftPos=1650"), QStringLiteral("TopPos=900")});
+    ExitSave(game(), c.pos, kScreen);
+    EXPECT_EQ(stored(QStringLiteral("Settings"), QStringLiteral("LeftPos")), QLatin1String(c.left));
+    EXPECT_EQ(stored(QStringLiteral("Settings"), QStringLiteral("TopPos")), QLatin1String(c.top));
+    EXPECT_EQ(stored(QStringLiteral("Current Game"), QStringLiteral("GameName")).trimmed(),
+              QStringLiteral("Current Game Settings"));
+    EXPECT_EQ(sectionNames().size(), 12);
+  }
+}
+
+// Files a player has edited by hand: each case plants a Current Game section whose lines are
+// the good ones below with some replaced or added, loads it, and checks what came of it. The
+// good keys around a broken line must still load.
+TEST_F(GameFileTest, HandEditedFilesLoadWhatTheyCan) {
+  const QStringList good = {
+      "[Settings]",        "LeftPos=1650",      "[Current Game]",   "GameName=Edited",
+      "Credits=250.50",    "BonusPool=12.00",   "TotalWagers=40.00", "DoubleNothing=0.00",
+      "CherryPts=0.00",    "PoolPts=0.00",      "BarPts=0.00",       "Borrowed=1000",
+      "Spins=33",          "LastBet=2.00",      "Cherries=5",        "Bells=2",
+      "Coins=1",           "Speed=2",           "BannerOn=0"};
+  struct Case {
+    const char* name;
+    QStringList replace;  // lines whose key replaces the good line of that key, or added
+    std::function<void(const GameState&)> check;
+  };
+  const Case cases[] = {
+      {"letters for credits", {"Credits=lots"}, [](const GameState& s) { EXPECT_EQ(s.Credits, 0); }},
+      {"empty credits", {"Credits="}, [](const GameState& s) { EXPECT_EQ(s.Credits, 0); }},
+      {"negative credits", {"Credits=-12.25"}, [](const GameState& s) { EXPECT_EQ(s.Credits, -12.25f); }},
+      {"number then text", {"Credits=300dollars"}, [](const GameState& s) { EXPECT_EQ(s.Credits, 300); }},
+      {"coins out of range", {"Coins=7"}, [](const GameState& s) { EXPECT_EQ(s.BetItem, 2); }},
+      {"coins two digits", {"Coins=34"}, [](const GameState& s) { EXPECT_EQ(s.BetItem, 3); }},
+      {"coins letter", {"Coins=x"}, [](const GameState& s) { EXPECT_EQ(s.BetItem, 0); }},
+      {"speed out of range", {"Speed=9"}, [](const GameState& s) { EXPECT_EQ(s.SpeedItem, 1); }},
+      {"banner out of range", {"BannerOn=5"}, [](const GameState& s) { EXPECT_EQ(s.BannerItem, 0); }},
+      {"banner minus", {"BannerOn=-1"}, [](const GameState& s) { EXPECT_EQ(s.BannerItem, 0); }},
+      {"spins beyond 32 bits", {"Spins=99999999999999999999"},
+       [](const GameState& s) { EXPECT_EQ(s.Spins[0], 2147483647); }},
+      {"cherries beyond 16 bits", {"Cherries=-40000"},
+       [](const GameState& s) { EXPECT_EQ(s.Cherries, -32768); }},
+      {"spins with a fraction", {"Spins=41.6"}, [](const GameState& s) { EXPECT_EQ(s.Spins[0], 42); }},
+      {"blank-padded", {"Credits=   77.25   "}, [](const GameState& s) { EXPECT_EQ(s.Credits, 77.25f); }},
+      {"junk lines", {"no equals sign here", "=no key", QString::fromLatin1("\x01\x02\x7f\xff"), ";comment"},
+       [](const GameState& s) { EXPECT_EQ(s.Credits, 250.5f); }},
+      {"very long value", {"GameName=" + QString(5000, 'n'), "Credits=" + QString(5000, '9')},
+       [](const GameState& s) { EXPECT_GT(s.Credits, 1e30f); }},
+      {"key in another case", {"CREDITS=99.00"}, [](const GameState& s) { EXPECT_EQ(s.Credits, 99); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QStringList lines = good;
+    for (const QString& line : c.replace) {
+      const qsizetype eq = line.indexOf(QLatin1Char('='));
+      const QString key = eq > 0 ? line.left(eq + 1) : QString();
+      bool replaced = false;
+      for (QString& existing : lines) {
+        if (!key.isEmpty() && existing.startsWith(key, Qt::CaseInsensitive)) {
+          existing = line;
+          replaced = true;
+        }
+      }
+      if (!replaced) lines.insert(4, line);  // inside Current Game, before Credits
+    }
+    plant((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+    ResetGameState(state());
+    state().Wager = 1;
+    LoadGame(game(), kCurrentGameSlot);
+    c.check(state());
+    // The rest of the section still loads.
+    EXPECT_EQ(state().LastBet, 2);
+    EXPECT_EQ(state().Wager, 0);
+    EXPECT_EQ(state().Bells, 2);
+  }
+}
+
+}  // namespace
+}  // namespace velmora::testing
