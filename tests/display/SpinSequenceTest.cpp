@@ -65,7 +65,7 @@ TEST_F(SequenceFixture, CherryRollsArePaidOnTheCoinsOfTheSpinThatEarnedThem) {
   BetCommand(tg.game, 8);  // one 25-cent coin on every line
   ASSERT_FLOAT_EQ(s.Wager, 2.0f);
   // Paid spin: Cherry, Cherry, Seven on the top row (line 1 pays 5 and counts a cherry, which
-  // earns one Cherry Roll); the rest shows no win.
+  // earns one Cherry Roll); lines 4, 5 and 7 start with a Cherry and pay 2 each.
   // Normal strips: position 3 is a Cherry and 8 a Seven on every column; 6 a SingleBar, 12 a
   // Plum on columns 0 and 1 and a Bell on column 2.
   scriptSpin(tg.random, {3, 3, 8, 6, 12, 6, 12, 6, 12});
@@ -79,7 +79,7 @@ TEST_F(SequenceFixture, CherryRollsArePaidOnTheCoinsOfTheSpinThatEarnedThem) {
   EXPECT_EQ(taker.takes, 2);
   EXPECT_EQ(s.CurrentSpins(), 2);
   EXPECT_FLOAT_EQ(s.CherryPts, 8 * 20 * 0.25f);
-  EXPECT_FLOAT_EQ(s.Credits, before + 5 * 0.25f + 40.0f);
+  EXPECT_FLOAT_EQ(s.Credits, before + 11 * 0.25f + 40.0f);
   EXPECT_EQ(s.ReelMode, 0);
   EXPECT_EQ(s.CherryRollsLeft, 0);
 }
