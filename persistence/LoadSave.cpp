@@ -107,7 +107,10 @@ LoadSave::LoadSave(Game& game, const QString& caption, QWidget* parent)
   connect(Command3, &QPushButton::clicked, this, &LoadSave::Command3Click);
   Command3->hide();
 
+  // Cancel starts as the default button and with the focus, so Enter cancels until a slot is
+  // chosen (a focused slot button would otherwise take Enter for itself).
   Command2->setDefault(true);
+  Command2->setFocus(Qt::OtherFocusReason);
 
   // Every slot has the same fallback name: a missing key reads "Game #1".
   const ProfileFile file(GameFilePath(game_.state));

@@ -152,7 +152,7 @@ TEST_F(LoadSaveTest, EnterInTheNameBoxSavesTheTypedNameTrimmedAndCut) {
 }
 
 TEST_F(LoadSaveTest, BlankNameOrCancelSavesNothing) {
-  for (const char* how : {"blank name", "cancel after a choice", "cancel at once"}) {
+  for (const char* how : {"blank name", "cancel after a choice", "cancel at once", "enter at once"}) {
     SCOPED_TRACE(how);
     InitGameFile(game());
     const QByteArray before = bytes();
@@ -160,6 +160,14 @@ TEST_F(LoadSaveTest, BlankNameOrCancelSavesNothing) {
     WithDialog([way](LoadSave* dialog) {
       if (way == QStringLiteral("cancel at once")) {
         EXPECT_TRUE(ClickButton(dialog, QStringLiteral("Cancel")));
+        return;
+      }
+      if (way == QStringLiteral("enter at once")) {
+        // Cancel is the default button until a slot is chosen.
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(dialog->focusWidget(), &enter);
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_EQ(dialog->result(), QDialog::Rejected);
         return;
       }
       EXPECT_TRUE(ClickButton(dialog, QStringLiteral("Game #3")));
