@@ -1,0 +1,266 @@
+// The pixel surface the game draws on: block copies with raster operations, pen lines, boxes
+// and text, all on an RGB32 image with exact pixels (no antialiasing anywhere).
+#include "Surface.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "Palette.h"
+
+namespace velmora {
+
+int PointsToPixels(double points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
+
+QFont ToQFont(const FontSpec& spec) {
+  // The game's faces are the old Windows ones; the Liberation faces share their widths.
+  const QString face = spec.face.trimmed();
+  QString family = face;
+  if (face.isEmpty() || face.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0 ||
+      face.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0) {
+    family = QStringLiteral("Liberation Sans");
+  } else if (face.compare(QLatin1String("Times New Roman"), Qt::CaseInsensitive) == 0 ||
+             face.compare(QLatin1String("MS Serif"), Qt::CaseInsensitive) == 0) {
+    family = QStringLiteral("Liberation Serif");
+  } else if (face.compare(QLatin1String("Courier New"), Qt::CaseInsensitive) == 0) {
+    family = QStringLiteral("Liberation Mono");
+  }
+  QFont font(family);
+  font.setPixelSize(std::max(1, PointsToPixels(spec.points)));
+  font.setBold(spec.bold);
+  font.setItalic(spec.italic);
+  font.setStyleStrategy(static_cast<QFont::StyleStrategy>(QFont::NoAntialias | QFont::PreferMatch));
+  // Full hinting snaps the glyphs to the pixel grid, which is what crisp one-bit text wants.
+  font.setHintingPreference(QFont::PreferFullHinting);
+  return font;
+}
+
+Surface::Surface() = default;
+
+Surface::Surface(int width, int height, QRgb background)
+    : image_(std::max(0, width), std::max(0, height), QImage::Format_RGB32), background_(background) {
+  image_.fill(background_);
+}
+
+void Surface::setImage(const QImage& image) {
+  image_ = image.convertToFormat(QImage::Format_RGB32);
+  notify();
+}
+
+void Surface::clear() {
+  image_.fill(background_);
+  notify();
+}
+
+void Surface::setWidth(int width) { resize(width, height()); }
+
+void Surface::resize(int width, int height) {
+  width = std::max(0, width);
+  height = std::max(0, height);
+  if (width == this->width() && height == this->height()) return;
+  QImage grown(width, height, QImage::Format_RGB32);
+  grown.fill(background_);
+  const int keepW = std::min(width, this->width());
+  const int keepH = std::min(height, this->height());
+  for (int y = 0; y < keepH; ++y) {
+    const auto* from = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
+    auto* to = reinterpret_cast<QRgb*>(grown.scanLine(y));
+    std::copy(from, from + keepW, to);
+  }
+  image_ = std::move(grown);
+  notify();
+}
+
+QRgb Surface::pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width() || y >= height()) return qRgb(0, 0, 0);
+  return reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x];
+}
+
+void Surface::setPixel(int x, int y, QRgb color) {
+  if (x < 0 || y < 0 || x >= width() || y >= height()) return;
+  reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = color | 0xff000000u;
+  notify();
+}
+
+void Surface::copyBlock(int x, int y, int w, int h, const Surface& source, int sx, int sy,
+                        RasterOp op) {
+  if (w <= 0 || h <= 0) return;
+  // Clip against the source's edges, moving the target point along with the source point.
+  if (sx < 0) { x -= sx; w += sx; sx = 0; }
+  if (sy < 0) { y -= sy; h += sy; sy = 0; }
+  w = std::min(w, source.width() - sx);
+  h = std::min(h, source.height() - sy);
+  // Then against the target's.
+  if (x < 0) { sx -= x; w += x; x = 0; }
+  if (y < 0) { sy -= y; h += y; y = 0; }
+  w = std::min(w, width() - x);
+  h = std::min(h, height() - y);
+  if (w <= 0 || h <= 0) return;
+
+  // A copy within one surface reads from a snapshot, so overlapping blocks copy cleanly.
+  QImage snapshot;
+  const QImage* from = &source.image_;
+  if (&source == this) {
+    snapshot = image_.copy(sx, sy, w, h);
+    from = &snapshot;
+    sx = 0;
+    sy = 0;
+  }
+  for (int row = 0; row < h; ++row) {
+    const auto* src = reinterpret_cast<const QRgb*>(from->constScanLine(sy + row)) + sx;
+    auto* dst = reinterpret_cast<QRgb*>(image_.scanLine(y + row)) + x;
+    switch (op) {
+      case RasterOp::Copy:
+        std::copy(src, src + w, dst);
+        break;
+      case RasterOp::And:
+        for (int i = 0; i < w; ++i) dst[i] = (dst[i] & src[i]) | 0xff000000u;
+        break;
+      case RasterOp::Or:
+        for (int i = 0; i < w; ++i) dst[i] = dst[i] | src[i] | 0xff000000u;
+        break;
+    }
+  }
+  notify();
+}
+
+namespace {
+
+// Writes a pixel without notifying; the public operation notifies once when it is done.
+inline void plot(QImage& image, int x, int y, QRgb color) {
+  if (x < 0 || y < 0 || x >= image.width() || y >= image.height()) return;
+  reinterpret_cast<QRgb*>(image.scanLine(y))[x] = color;
+}
+
+// A round pen tip of the given width centred on (cx, cy); even widths lean up and left, as
+// wide pens do on the game's platform.
+void stampPen(QImage& image, int cx, int cy, int width, QRgb color) {
+  const int lo = -(width / 2);
+  const int hi = lo + width - 1;
+  const double centre = (width % 2 == 1) ? 0.0 : -0.5;
+  const double radius = width / 2.0;
+  for (int dy = lo; dy <= hi; ++dy) {
+    for (int dx = lo; dx <= hi; ++dx) {
+      const double ex = dx - centre;
+      const double ey = dy - centre;
+      if (ex * ex + ey * ey <= radius * radius + 1e-9) plot(image, cx + dx, cy + dy, color);
+    }
+  }
+}
+
+// Visits the points of the Bresenham line from (x1, y1) to (x2, y2); the end point is visited
+// only when includeEnd is set.
+template <typename Visit>
+void walkLine(int x1, int y1, int x2, int y2, bool includeEnd, Visit visit) {
+  const int dx = std::abs(x2 - x1);
+  const int dy = -std::abs(y2 - y1);
+  const int stepX = x1 < x2 ? 1 : -1;
+  const int stepY = y1 < y2 ? 1 : -1;
+  int err = dx + dy;
+  int x = x1;
+  int y = y1;
+  for (;;) {
+    const bool atEnd = x == x2 && y == y2;
+    if (atEnd) {
+      if (includeEnd) visit(x, y);
+      return;
+    }
+    visit(x, y);
+    const int twice = 2 * err;
+    if (twice >= dy) {
+      err += dy;
+      x += stepX;
+    }
+    if (twice <= dx) {
+      err += dx;
+      y += stepY;
+    }
+  }
+}
+
+}  // namespace
+
+void Surface::drawLine(int x1, int y1, int x2, int y2, int color) {
+  const QRgb rgb = PaletteColor(color);
+  if (penWidth_ <= 1) {
+    // A one-pixel line stops short of its end point, so the four sides of a box meet exactly.
+    walkLine(x1, y1, x2, y2, false, [&](int x, int y) { plot(image_, x, y, rgb); });
+  } else {
+    walkLine(x1, y1, x2, y2, true,
+             [&](int x, int y) { stampPen(image_, x, y, penWidth_, rgb); });
+  }
+  notify();
+}
+
+void Surface::drawRect(int x1, int y1, int x2, int y2, int color) {
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  const QRgb rgb = PaletteColor(color);
+  if (penWidth_ <= 1) {
+    for (int x = x1; x <= x2; ++x) {
+      plot(image_, x, y1, rgb);
+      plot(image_, x, y2, rgb);
+    }
+    for (int y = y1; y <= y2; ++y) {
+      plot(image_, x1, y, rgb);
+      plot(image_, x2, y, rgb);
+    }
+  } else {
+    auto side = [&](int ax, int ay, int bx, int by) {
+      walkLine(ax, ay, bx, by, true, [&](int x, int y) { stampPen(image_, x, y, penWidth_, rgb); });
+    };
+    side(x1, y1, x2, y1);
+    side(x2, y1, x2, y2);
+    side(x2, y2, x1, y2);
+    side(x1, y2, x1, y1);
+  }
+  notify();
+}
+
+void Surface::fillRect(int x1, int y1, int x2, int y2, int color) {
+  fillRectRgb(x1, y1, x2, y2, PaletteColor(color));
+}
+
+void Surface::fillRectRgb(int x1, int y1, int x2, int y2, QRgb color) {
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  x1 = std::max(x1, 0);
+  y1 = std::max(y1, 0);
+  x2 = std::min(x2, width() - 1);
+  y2 = std::min(y2, height() - 1);
+  if (x1 <= x2 && y1 <= y2) {
+    const QRgb rgb = color | 0xff000000u;
+    for (int y = y1; y <= y2; ++y) {
+      auto* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
+      std::fill(row + x1, row + x2 + 1, rgb);
+    }
+  }
+  notify();
+}
+
+void Surface::print(const QString& text) {
+  const QFont font = ToQFont(font_);
+  const QFontMetrics metrics(font);
+  if (!text.isEmpty() && !image_.isNull()) {
+    QPainter painter(&image_);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setFont(font);
+    painter.setPen(QColor(PaletteColor(textColor_)));
+    painter.setBackgroundMode(Qt::TransparentMode);
+    painter.drawText(QPoint(printX_, printY_ + metrics.ascent()), text);
+  }
+  printX_ = 0;
+  printY_ += metrics.height();
+  notify();
+}
+
+int Surface::textWidth(const QString& text) const {
+  return QFontMetrics(ToQFont(font_)).horizontalAdvance(text);
+}
+
+int Surface::textHeight() const { return QFontMetrics(ToQFont(font_)).height(); }
+
+}  // namespace velmora
