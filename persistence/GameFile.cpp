@@ -71,6 +71,12 @@ Int roundedTo(double value) {
   return static_cast<Int>(std::clamp(std::rint(value), low, high));
 }
 
+// Money beyond what a float holds (only a hand-edited file has it) stays at the largest amount.
+float asMoney(double value) {
+  const double most = std::numeric_limits<float>::max();
+  return static_cast<float>(std::clamp(value, -most, most));
+}
+
 double noValue(const GameState&) { return 0; }
 void applyNothing(Game&, double) {}
 
@@ -82,35 +88,35 @@ const GameKey kGameKeys[] = {
   {"Credits", KeyKind::Number, "######0.00", 10, "1000",
    storeField<&SavedGameRecord::Credits>, fieldText<&SavedGameRecord::Credits>,
    [](const GameState& s) -> double { return s.Credits; },
-   [](Game& g, double v) { g.state.Credits = static_cast<float>(v); }, 1, 0},
+   [](Game& g, double v) { g.state.Credits = asMoney(v); }, 1, 0},
   {"BonusPool", KeyKind::Number, "######0.00", 10, "0",
    storeField<&SavedGameRecord::BonusPool>, fieldText<&SavedGameRecord::BonusPool>,
    [](const GameState& s) -> double { return s.BonusPool[static_cast<size_t>(s.VariantIndex)]; },
-   [](Game& g, double v) { g.state.CurrentPool() = static_cast<float>(v); }, 3, 0},
+   [](Game& g, double v) { g.state.CurrentPool() = asMoney(v); }, 3, 0},
   {"TotalWagers", KeyKind::Number, "######0.00", 10, "0",
    storeField<&SavedGameRecord::TotalWagers>, fieldText<&SavedGameRecord::TotalWagers>,
    [](const GameState& s) -> double { return s.TotalWagers; },
-   [](Game& g, double v) { g.state.TotalWagers = static_cast<float>(v); }, 2, 0},
+   [](Game& g, double v) { g.state.TotalWagers = asMoney(v); }, 2, 0},
   {"DoubleNothing", KeyKind::Number, "######0.00", 10, "0",
    storeField<&SavedGameRecord::DoubleNothing>, fieldText<&SavedGameRecord::DoubleNothing>,
    [](const GameState& s) -> double { return s.DoubleNothing; },
-   [](Game& g, double v) { g.state.DoubleNothing = static_cast<float>(v); }, 13, 0},
+   [](Game& g, double v) { g.state.DoubleNothing = asMoney(v); }, 13, 0},
   {"CherryPts", KeyKind::Number, "######0.00", 10, "0",
    storeField<&SavedGameRecord::CherryPts>, fieldText<&SavedGameRecord::CherryPts>,
    [](const GameState& s) -> double { return s.CherryPts; },
-   [](Game& g, double v) { g.state.CherryPts = static_cast<float>(v); }, 10, 0},
+   [](Game& g, double v) { g.state.CherryPts = asMoney(v); }, 10, 0},
   {"PoolPts", KeyKind::Number, "######0.00", 10, "0",
    storeField<&SavedGameRecord::PoolPts>, fieldText<&SavedGameRecord::PoolPts>,
    [](const GameState& s) -> double { return s.PoolPts; },
-   [](Game& g, double v) { g.state.PoolPts = static_cast<float>(v); }, 12, 0},
+   [](Game& g, double v) { g.state.PoolPts = asMoney(v); }, 12, 0},
   {"BarPts", KeyKind::Number, "######0.00", 10, "0",
    storeField<&SavedGameRecord::BarPts>, fieldText<&SavedGameRecord::BarPts>,
    [](const GameState& s) -> double { return s.BarPts; },
-   [](Game& g, double v) { g.state.BarPts = static_cast<float>(v); }, 11, 0},
+   [](Game& g, double v) { g.state.BarPts = asMoney(v); }, 11, 0},
   {"Borrowed", KeyKind::Number, "#########0", 10, "1000",
    storeField<&SavedGameRecord::Borrowed>, fieldText<&SavedGameRecord::Borrowed>,
    [](const GameState& s) -> double { return s.Borrowed; },
-   [](Game& g, double v) { g.state.Borrowed = static_cast<float>(v); }, 14, 0},
+   [](Game& g, double v) { g.state.Borrowed = asMoney(v); }, 14, 0},
   {"Spins", KeyKind::Number, "#####0", 6, "0",
    storeField<&SavedGameRecord::Spins>, fieldText<&SavedGameRecord::Spins>,
    [](const GameState& s) -> double { return s.Spins[static_cast<size_t>(s.VariantIndex)]; },
@@ -119,7 +125,7 @@ const GameKey kGameKeys[] = {
    storeField<&SavedGameRecord::LastBet>, fieldText<&SavedGameRecord::LastBet>,
    [](const GameState& s) -> double { return s.LastBet; },
    // After the bet amount, which clears it, so the stored last bet survives the load.
-   [](Game& g, double v) { g.state.LastBet = static_cast<float>(v); }, 15, 0},
+   [](Game& g, double v) { g.state.LastBet = asMoney(v); }, 15, 0},
   {"Cherries", KeyKind::Number, "0", 1, "6",
    storeField<&SavedGameRecord::Cherries>, fieldText<&SavedGameRecord::Cherries>,
    [](const GameState& s) -> double { return s.Cherries; },

@@ -2,6 +2,7 @@
 // a player has edited by hand.
 #include <QFile>
 #include <functional>
+#include <limits>
 
 #include "GameFile.h"
 #include "GameFileFixture.h"
@@ -333,7 +334,7 @@ TEST_F(GameFileTest, HandEditedFilesLoadWhatTheyCan) {
       {"junk lines", {"no equals sign here", "=no key", QString::fromLatin1("\x01\x02\x7f\xff"), ";comment"},
        [](const GameState& s) { EXPECT_EQ(s.Credits, 250.5f); }},
       {"very long value", {"GameName=" + QString(5000, 'n'), "Credits=" + QString(5000, '9')},
-       [](const GameState& s) { EXPECT_GT(s.Credits, 1e30f); }},
+       [](const GameState& s) { EXPECT_EQ(s.Credits, std::numeric_limits<float>::max()); }},
       {"key in another case", {"CREDITS=99.00"}, [](const GameState& s) { EXPECT_EQ(s.Credits, 99); }},
   };
   for (const Case& c : cases) {
