@@ -24,7 +24,7 @@ constexpr QRgb kConsoleGrey = qRgb(192, 192, 192);
 
 // Artwork of each symbol code, in code order (Blank has none).
 constexpr std::array<const char*, 12> kSymbolFiles = {
-    "seven", "triplebar", "doublebar", "singlebar", "watermelon", "bell",
+    "seven", "triplebar", "doublebar", "singlebar", "watermelon",  "bell",
     "plum",  "grapes",    "anybar",    "cherry",    "tripleseven", "lemon"};
 
 QByteArray ArtFile(const QString& name) {
@@ -69,7 +69,7 @@ struct DigitColors {
 // Colour rows in menu order: Blue, Cyan, Green, Purple, Red, White, Yellow.
 DigitColors DigitRowColors(int row) {
   static const std::array<QColor, 7> lit = {
-      QColor(70, 130, 255), QColor(0, 235, 255), QColor(40, 255, 40),  QColor(205, 95, 255),
+      QColor(70, 130, 255), QColor(0, 235, 255),   QColor(40, 255, 40), QColor(205, 95, 255),
       QColor(255, 40, 30),  QColor(240, 240, 240), QColor(255, 225, 0)};
   const QColor on = lit[static_cast<size_t>(row)];
   // The unlit segments are the same glass, barely lit: visible, never mistaken for lit.
@@ -85,16 +85,16 @@ QPointF Slanted(double x, double y) { return {x + kSlant * (kMiddle - y), y}; }
 
 QPolygonF HorizontalSegment(double y) {
   const double x0 = kLeft + kGap, x1 = kRight - kGap, t = kHalfThick;
-  return QPolygonF({Slanted(x0, y), Slanted(x0 + t, y - t), Slanted(x1 - t, y - t),
-                    Slanted(x1, y), Slanted(x1 - t, y + t), Slanted(x0 + t, y + t)});
+  return QPolygonF({Slanted(x0, y), Slanted(x0 + t, y - t), Slanted(x1 - t, y - t), Slanted(x1, y),
+                    Slanted(x1 - t, y + t), Slanted(x0 + t, y + t)});
 }
 
 QPolygonF VerticalSegment(double x, double y0, double y1) {
   y0 += kGap;
   y1 -= kGap;
   const double t = kHalfThick;
-  return QPolygonF({Slanted(x, y0), Slanted(x + t, y0 + t), Slanted(x + t, y1 - t),
-                    Slanted(x, y1), Slanted(x - t, y1 - t), Slanted(x - t, y0 + t)});
+  return QPolygonF({Slanted(x, y0), Slanted(x + t, y0 + t), Slanted(x + t, y1 - t), Slanted(x, y1),
+                    Slanted(x - t, y1 - t), Slanted(x - t, y0 + t)});
 }
 
 // Segments a, b, c, d, e, f, g in the usual order.
@@ -149,7 +149,7 @@ void DrawDots(QPainter& painter, int x, int y, std::initializer_list<double> row
   painter.setClipRect(0, 0, 6, 21);
   QPainterPath dots;
   for (double row : rows) {
-    const QPointF centre = Slanted(2.6, row);
+    const QPointF centre = Slanted(3.0, row);
     dots.addRoundedRect(QRectF(centre.x() - 1.3, row - 1.3, 2.6, 2.6), 0.6, 0.6);
   }
   DrawLitShape(painter, dots, lit);
@@ -223,14 +223,20 @@ struct ButtonStyle {
 ButtonStyle StyleOf(int button) {
   switch (button) {
     case 1:
-      return {QStringLiteral("BET 1"), 26, QColor(140, 182, 255), QColor(26, 90, 224),
-              QColor(8, 32, 106), QColor(0, 10, 58), QColor(0, 16, 80)};
+      return {QStringLiteral("BET 1"), 26,
+              QColor(140, 182, 255),   QColor(26, 90, 224),
+              QColor(8, 32, 106),      QColor(0, 10, 58),
+              QColor(0, 16, 80)};
     case 2:
-      return {QStringLiteral("BET 8"), 26, QColor(150, 240, 120), QColor(24, 168, 42),
-              QColor(5, 90, 16), QColor(0, 42, 6), QColor(0, 56, 8)};
+      return {QStringLiteral("BET 8"), 26,
+              QColor(150, 240, 120),   QColor(24, 168, 42),
+              QColor(5, 90, 16),       QColor(0, 42, 6),
+              QColor(0, 56, 8)};
     default:
-      return {QStringLiteral("SPIN"), 29, QColor(255, 122, 106), QColor(224, 24, 24),
-              QColor(122, 0, 0), QColor(58, 0, 0), QColor(90, 0, 0)};
+      return {QStringLiteral("SPIN"), 29,
+              QColor(255, 122, 106),  QColor(224, 24, 24),
+              QColor(122, 0, 0),      QColor(58, 0, 0),
+              QColor(90, 0, 0)};
   }
 }
 
@@ -265,7 +271,7 @@ QImage DigitSheet() {
     for (int digit = 0; digit < 10; ++digit)
       DrawDigitCell(painter, 16 * digit, y, kDigitSegments[static_cast<size_t>(digit)], colors);
     DrawDigitCell(painter, 160, y, 0, colors);
-    DrawDots(painter, 176, y, {kBottom}, colors.lit);
+    DrawDots(painter, 176, y, {kBottom - 1.2}, colors.lit);  // clear of the cell's edges
     DrawDots(painter, 182, y, {6.4, 14.6}, colors.lit);
   }
   return sheet;

@@ -12,7 +12,8 @@
 namespace {
 
 bool Save(const QDir& folder, const QString& name, const QImage& image) {
-  const QImage large = image.scaled(image.size() * 3, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  const QImage large =
+      image.scaled(image.size() * 3, Qt::IgnoreAspectRatio, Qt::FastTransformation);
   const bool ok = image.save(folder.filePath(name + QStringLiteral(".png"))) &&
                   large.save(folder.filePath(name + QStringLiteral("-x3.png")));
   if (!ok) std::fprintf(stderr, "velmora-artpreview: cannot write %s\n", qPrintable(name));
@@ -80,8 +81,9 @@ int main(int argc, char** argv) {
   const char* buttons[] = {"spin", "bet1", "bet8"};
   for (int button = 0; button < 3; ++button)
     for (int face = 0; face < 3; ++face)
-      ok &= Save(folder, QStringLiteral("button-%1-%2").arg(QLatin1String(buttons[button])).arg(face),
-                 ButtonFace(button, face));
+      ok &=
+          Save(folder, QStringLiteral("button-%1-%2").arg(QLatin1String(buttons[button])).arg(face),
+               ButtonFace(button, face));
   ok &= Save(folder, QStringLiteral("buttons-sample"), ButtonSample());
   ok &= Save(folder, QStringLiteral("logo"), Logo());
   const QIcon icon = AppIcon();
