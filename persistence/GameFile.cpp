@@ -8,8 +8,8 @@
 #include <limits>
 
 #include "NumberFormat.h"
-#include "ProfileFile.h"
 #include "Procedures.h"
+#include "ProfileFile.h"
 
 namespace velmora {
 

@@ -13,8 +13,8 @@
 #include "Game.h"
 #include "GameFile.h"
 #include "GameWindow.h"
-#include "ProfileFile.h"
 #include "Procedures.h"
+#include "ProfileFile.h"
 #include "Surface.h"
 
 namespace velmora {
@@ -59,8 +59,7 @@ class NameBox : public QLineEdit {
 }  // namespace
 
 LoadSave::LoadSave(Game& game, const QString& caption, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      game_(game) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), game_(game) {
   setWindowTitle(caption);
   setFixedSize(kClientWidth, kClientHeight);
   setFont(ToQFont(FontSpec{QStringLiteral("MS Sans Serif"), 8.25, true, false}));

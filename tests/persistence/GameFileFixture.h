@@ -2,11 +2,12 @@
 // the file's bytes.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QByteArray>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "Procedures.h"
 #include "TestGame.h"

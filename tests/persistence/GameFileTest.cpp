@@ -10,7 +10,9 @@
 namespace velmora::testing {
 namespace {
 
-QString padded(const QString& text, int width) { return text.leftJustified(width, QLatin1Char(' ')); }
+QString padded(const QString& text, int width) {
+  return text.leftJustified(width, QLatin1Char(' '));
+}
 
 // The sixteen lines InitGameFile writes for slot n (1 to 10).
 QStringList freshSlotLines(int n) {
@@ -51,16 +53,16 @@ TEST_F(GameFileTest, FirstExitWritesSettingsTenFreshSlotsAndTheCurrentGame) {
   for (int n : {1, 10}) {
     EXPECT_EQ(sectionLines(QStringLiteral("Saved Game #%1").arg(n)), freshSlotLines(n)) << n;
   }
-  EXPECT_EQ(sectionLines(QStringLiteral("Current Game")),
-            (QStringList{QStringLiteral("GameName=") + padded(QStringLiteral("Current Game Settings"), 40),
-                         QStringLiteral("Credits=1000.00"), QStringLiteral("BonusPool=0.00"),
-                         QStringLiteral("TotalWagers=0.00"), QStringLiteral("DoubleNothing=0.00"),
-                         QStringLiteral("CherryPts=0.00"), QStringLiteral("PoolPts=0.00"),
-                         QStringLiteral("BarPts=0.00"), QStringLiteral("Borrowed=1000"),
-                         QStringLiteral("Spins=0"), QStringLiteral("LastBet=0.00"),
-                         QStringLiteral("Cherries=6"), QStringLiteral("Bells=3"),
-                         QStringLiteral("Coins=2"), QStringLiteral("Speed=1"),
-                         QStringLiteral("BannerOn=0")}));
+  EXPECT_EQ(
+      sectionLines(QStringLiteral("Current Game")),
+      (QStringList{
+          QStringLiteral("GameName=") + padded(QStringLiteral("Current Game Settings"), 40),
+          QStringLiteral("Credits=1000.00"), QStringLiteral("BonusPool=0.00"),
+          QStringLiteral("TotalWagers=0.00"), QStringLiteral("DoubleNothing=0.00"),
+          QStringLiteral("CherryPts=0.00"), QStringLiteral("PoolPts=0.00"),
+          QStringLiteral("BarPts=0.00"), QStringLiteral("Borrowed=1000"), QStringLiteral("Spins=0"),
+          QStringLiteral("LastBet=0.00"), QStringLiteral("Cherries=6"), QStringLiteral("Bells=3"),
+          QStringLiteral("Coins=2"), QStringLiteral("Speed=1"), QStringLiteral("BannerOn=0")}));
   EXPECT_EQ(bytes().count("\n"), bytes().count("\r\n")) << "every line ends in CR LF";
 }
 
@@ -115,8 +117,10 @@ TEST_F(GameFileTest, FreshSlotsAndSavedDecimalsLoadTheSame) {
   expectFreshGame();
 
   SaveGame(game(), 1, QStringLiteral("Copy"));
-  EXPECT_EQ(stored(QStringLiteral("Saved Game #1"), QStringLiteral("Credits")), padded(QStringLiteral("1000"), 10));
-  EXPECT_EQ(stored(QStringLiteral("Saved Game #2"), QStringLiteral("Credits")), QStringLiteral("1000.00"));
+  EXPECT_EQ(stored(QStringLiteral("Saved Game #1"), QStringLiteral("Credits")),
+            padded(QStringLiteral("1000"), 10));
+  EXPECT_EQ(stored(QStringLiteral("Saved Game #2"), QStringLiteral("Credits")),
+            QStringLiteral("1000.00"));
   state().Credits = 3;
   state().Cherries = 2;
   LoadGame(game(), 1);
@@ -124,11 +128,13 @@ TEST_F(GameFileTest, FreshSlotsAndSavedDecimalsLoadTheSame) {
 }
 
 TEST_F(GameFileTest, SavedNameIsCutOrPaddedToForty) {
-  const QString longName = QStringLiteral("A name that runs well past the forty characters a slot holds");
+  const QString longName =
+      QStringLiteral("A name that runs well past the forty characters a slot holds");
   SaveGame(game(), 3, longName);
   SaveGame(game(), 4, QStringLiteral("Short"));
   EXPECT_EQ(stored(QStringLiteral("Saved Game #4"), QStringLiteral("GameName")), longName.left(40));
-  EXPECT_EQ(stored(QStringLiteral("Saved Game #5"), QStringLiteral("GameName")), padded(QStringLiteral("Short"), 40));
+  EXPECT_EQ(stored(QStringLiteral("Saved Game #5"), QStringLiteral("GameName")),
+            padded(QStringLiteral("Short"), 40));
   EXPECT_EQ(state().SavedGame.GameName.text(), padded(QStringLiteral("Short"), 40));
 }
 
@@ -140,18 +146,20 @@ TEST_F(GameFileTest, BannerOnZeroStartsTheBannerAndOneStopsIt) {
   };
   for (const Case& c : {Case{"0", 0, "StartBannerTimer"}, Case{"1", 1, "ClearBanner"}}) {
     SCOPED_TRACE(c.stored);
-    plantLines({QStringLiteral("[Current Game]"), QStringLiteral("BannerOn=") + QLatin1String(c.stored)});
+    plantLines(
+        {QStringLiteral("[Current Game]"), QStringLiteral("BannerOn=") + QLatin1String(c.stored)});
     state().BannerItem = static_cast<int16_t>(1 - c.item);
     window().calls.clear();
     LoadGame(game(), kCurrentGameSlot);
     EXPECT_EQ(state().BannerItem, c.item);
-    EXPECT_EQ(window().count(QLatin1String(c.call)), 1) << window().calls.join(QStringLiteral(", ")).toStdString();
+    EXPECT_EQ(window().count(QLatin1String(c.call)), 1)
+        << window().calls.join(QStringLiteral(", ")).toStdString();
   }
 }
 
 TEST_F(GameFileTest, LoadClearsTheWagerAndKeepsTheStoredLastBet) {
-  plantLines({QStringLiteral("[Saved Game #6]"), QStringLiteral("Coins=0"), QStringLiteral("Speed=2"),
-              QStringLiteral("LastBet=8.00")});
+  plantLines({QStringLiteral("[Saved Game #6]"), QStringLiteral("Coins=0"),
+              QStringLiteral("Speed=2"), QStringLiteral("LastBet=8.00")});
   state().Wager = 4;
   state().LastBet = 1.25f;
   LoadGame(game(), 5);
@@ -225,8 +233,10 @@ TEST_F(GameFileTest, LargeNumbersTheGameWroteReadBackWhole) {
   state().TotalWagers = 123456789;
   state().CurrentSpins() = 1234567;
   SaveGame(game(), kCurrentGameSlot, QStringLiteral("Current Game Settings"));
-  EXPECT_EQ(stored(QStringLiteral("Current Game"), QStringLiteral("Credits")), QStringLiteral("10000000.00"));
-  EXPECT_EQ(stored(QStringLiteral("Current Game"), QStringLiteral("Spins")), QStringLiteral("1234567"));
+  EXPECT_EQ(stored(QStringLiteral("Current Game"), QStringLiteral("Credits")),
+            QStringLiteral("10000000.00"));
+  EXPECT_EQ(stored(QStringLiteral("Current Game"), QStringLiteral("Spins")),
+            QStringLiteral("1234567"));
 
   ResetGameState(state());
   LoadGame(game(), kCurrentGameSlot);
@@ -289,7 +299,8 @@ TEST_F(GameFileTest, ExitStoresThePositionOnlyWhenTheWindowIsOnScreen) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    plantLines({QStringLiteral("[Settings]"), QStringLiteral("LeftPos=1650"), QStringLiteral("TopPos=900")});
+    plantLines({QStringLiteral("[Settings]"), QStringLiteral("LeftPos=1650"),
+                QStringLiteral("TopPos=900")});
     ExitSave(game(), c.pos, kScreen);
     EXPECT_EQ(stored(QStringLiteral("Settings"), QStringLiteral("LeftPos")), QLatin1String(c.left));
     EXPECT_EQ(stored(QStringLiteral("Settings"), QStringLiteral("TopPos")), QLatin1String(c.top));
@@ -304,38 +315,56 @@ TEST_F(GameFileTest, ExitStoresThePositionOnlyWhenTheWindowIsOnScreen) {
 // good keys around a broken line must still load.
 TEST_F(GameFileTest, HandEditedFilesLoadWhatTheyCan) {
   const QStringList good = {
-      "[Settings]",        "LeftPos=1650",      "[Current Game]",   "GameName=Edited",
-      "Credits=250.50",    "BonusPool=12.00",   "TotalWagers=40.00", "DoubleNothing=0.00",
-      "CherryPts=0.00",    "PoolPts=0.00",      "BarPts=0.00",       "Borrowed=1000",
-      "Spins=33",          "LastBet=2.00",      "Cherries=5",        "Bells=2",
-      "Coins=1",           "Speed=2",           "BannerOn=0"};
+      "[Settings]",     "LeftPos=1650",    "[Current Game]",    "GameName=Edited",
+      "Credits=250.50", "BonusPool=12.00", "TotalWagers=40.00", "DoubleNothing=0.00",
+      "CherryPts=0.00", "PoolPts=0.00",    "BarPts=0.00",       "Borrowed=1000",
+      "Spins=33",       "LastBet=2.00",    "Cherries=5",        "Bells=2",
+      "Coins=1",        "Speed=2",         "BannerOn=0"};
   struct Case {
     const char* name;
     QStringList replace;  // lines whose key replaces the good line of that key, or added
     std::function<void(const GameState&)> check;
   };
   const Case cases[] = {
-      {"letters for credits", {"Credits=lots"}, [](const GameState& s) { EXPECT_EQ(s.Credits, 0); }},
+      {"letters for credits",
+       {"Credits=lots"},
+       [](const GameState& s) { EXPECT_EQ(s.Credits, 0); }},
       {"empty credits", {"Credits="}, [](const GameState& s) { EXPECT_EQ(s.Credits, 0); }},
-      {"negative credits", {"Credits=-12.25"}, [](const GameState& s) { EXPECT_EQ(s.Credits, -12.25f); }},
-      {"number then text", {"Credits=300dollars"}, [](const GameState& s) { EXPECT_EQ(s.Credits, 300); }},
+      {"negative credits",
+       {"Credits=-12.25"},
+       [](const GameState& s) { EXPECT_EQ(s.Credits, -12.25f); }},
+      {"number then text",
+       {"Credits=300dollars"},
+       [](const GameState& s) { EXPECT_EQ(s.Credits, 300); }},
       {"coins out of range", {"Coins=7"}, [](const GameState& s) { EXPECT_EQ(s.BetItem, 2); }},
       {"coins two digits", {"Coins=34"}, [](const GameState& s) { EXPECT_EQ(s.BetItem, 3); }},
       {"coins letter", {"Coins=x"}, [](const GameState& s) { EXPECT_EQ(s.BetItem, 0); }},
       {"speed out of range", {"Speed=9"}, [](const GameState& s) { EXPECT_EQ(s.SpeedItem, 1); }},
-      {"banner out of range", {"BannerOn=5"}, [](const GameState& s) { EXPECT_EQ(s.BannerItem, 0); }},
+      {"banner out of range",
+       {"BannerOn=5"},
+       [](const GameState& s) { EXPECT_EQ(s.BannerItem, 0); }},
       {"banner minus", {"BannerOn=-1"}, [](const GameState& s) { EXPECT_EQ(s.BannerItem, 0); }},
-      {"spins beyond 32 bits", {"Spins=99999999999999999999"},
+      {"spins beyond 32 bits",
+       {"Spins=99999999999999999999"},
        [](const GameState& s) { EXPECT_EQ(s.Spins[0], 2147483647); }},
-      {"cherries beyond 16 bits", {"Cherries=-40000"},
+      {"cherries beyond 16 bits",
+       {"Cherries=-40000"},
        [](const GameState& s) { EXPECT_EQ(s.Cherries, -32768); }},
-      {"spins with a fraction", {"Spins=41.6"}, [](const GameState& s) { EXPECT_EQ(s.Spins[0], 42); }},
-      {"blank-padded", {"Credits=   77.25   "}, [](const GameState& s) { EXPECT_EQ(s.Credits, 77.25f); }},
-      {"junk lines", {"no equals sign here", "=no key", QString::fromLatin1("\x01\x02\x7f\xff"), ";comment"},
+      {"spins with a fraction",
+       {"Spins=41.6"},
+       [](const GameState& s) { EXPECT_EQ(s.Spins[0], 42); }},
+      {"blank-padded",
+       {"Credits=   77.25   "},
+       [](const GameState& s) { EXPECT_EQ(s.Credits, 77.25f); }},
+      {"junk lines",
+       {"no equals sign here", "=no key", QString::fromLatin1("\x01\x02\x7f\xff"), ";comment"},
        [](const GameState& s) { EXPECT_EQ(s.Credits, 250.5f); }},
-      {"very long value", {"GameName=" + QString(5000, 'n'), "Credits=" + QString(5000, '9')},
+      {"very long value",
+       {"GameName=" + QString(5000, 'n'), "Credits=" + QString(5000, '9')},
        [](const GameState& s) { EXPECT_EQ(s.Credits, std::numeric_limits<float>::max()); }},
-      {"key in another case", {"CREDITS=99.00"}, [](const GameState& s) { EXPECT_EQ(s.Credits, 99); }},
+      {"key in another case",
+       {"CREDITS=99.00"},
+       [](const GameState& s) { EXPECT_EQ(s.Credits, 99); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -129,7 +129,8 @@ TEST_F(LoadSaveTest, SaveModeShowsTheNameSelectedAndOkStoresIt) {
   LoadSaveCommand(game(), 1, nullptr);
   EXPECT_EQ(stored(QStringLiteral("Saved Game #5"), QStringLiteral("GameName")).trimmed(),
             QStringLiteral("Game #5"));
-  EXPECT_EQ(stored(QStringLiteral("Saved Game #5"), QStringLiteral("Credits")), QStringLiteral("777.50"));
+  EXPECT_EQ(stored(QStringLiteral("Saved Game #5"), QStringLiteral("Credits")),
+            QStringLiteral("777.50"));
   EXPECT_EQ(stored(QStringLiteral("Saved Game #2"), QStringLiteral("Credits")).trimmed(),
             QStringLiteral("1000"));
   EXPECT_TRUE(window().calls.isEmpty()) << "saving leaves the table and the display alone";
@@ -152,7 +153,8 @@ TEST_F(LoadSaveTest, EnterInTheNameBoxSavesTheTypedNameTrimmedAndCut) {
 }
 
 TEST_F(LoadSaveTest, BlankNameOrCancelSavesNothing) {
-  for (const char* how : {"blank name", "cancel after a choice", "cancel at once", "enter at once"}) {
+  for (const char* how :
+       {"blank name", "cancel after a choice", "cancel at once", "enter at once"}) {
     SCOPED_TRACE(how);
     InitGameFile(game());
     const QByteArray before = bytes();
@@ -172,8 +174,9 @@ TEST_F(LoadSaveTest, BlankNameOrCancelSavesNothing) {
       }
       EXPECT_TRUE(ClickButton(dialog, QStringLiteral("Game #3")));
       dialog->Text1->setText(QStringLiteral("    "));
-      EXPECT_TRUE(ClickButton(dialog, way == QStringLiteral("blank name") ? QStringLiteral("OK")
-                                                                          : QStringLiteral("Cancel")));
+      EXPECT_TRUE(ClickButton(dialog, way == QStringLiteral("blank name")
+                                          ? QStringLiteral("OK")
+                                          : QStringLiteral("Cancel")));
     });
     LoadSaveCommand(game(), 1, nullptr);
     EXPECT_EQ(bytes(), before);
