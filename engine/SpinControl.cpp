@@ -1,0 +1,190 @@
+// The player's hand on the machine: bets, the spin sequence with its free rolls and the Auto
+// Spin continuation, the Auto Spin switch and the dealing of the wager over the pay lines.
+#include <cmath>
+#include <limits>
+
+#include "GameWindow.h"
+#include "NumberFormat.h"
+#include "Procedures.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kAutoSpinLimit = 200;
+
+void AddMoney(float& amount, double delta) { amount = static_cast<float>(double(amount) + delta); }
+
+// One spin: lock, plan, animate, evaluate. False when the program is closing, which ends the
+// sequence at once.
+bool PlayOneSpin(Game& game) {
+  GameState& s = game.state;
+  GameWindow& window = *game.window;
+  EnableControls(game, false);
+  s.LastBet = s.Wager;
+  window.ClearBanner();
+  PlanSpin(game);
+  window.SetButtonsEnabled(false);
+  window.DrawSpinCounter();
+  if (!AnimateSpin(game) || window.IsClosing()) return false;
+  EvaluateSpin(game);
+  return !window.IsClosing();
+}
+
+// The free spins of one kind, all played on the wager of the spin that earned them.
+bool PlayRolls(Game& game, int16_t& rollsLeft, int16_t reelMode, const QString& caption, int color) {
+  GameState& s = game.state;
+  while (rollsLeft > 0) {
+    game.window->ShowRollCaption(caption, color);
+    --rollsLeft;
+    s.Wager = s.LastBet;
+    if (s.ReelMode != reelMode) {
+      s.ReelMode = reelMode;
+      BuildReelStrips(game);
+    }
+    if (!PlayOneSpin(game)) return false;
+  }
+  return true;
+}
+
+// Takes the last wager again when none is placed. False (with the player told why) when it
+// cannot be taken.
+bool PlaceLastBet(Game& game) {
+  GameState& s = game.state;
+  GameWindow& window = *game.window;
+  if (s.Wager > 0) return true;
+  if (s.LastBet <= 0) {
+    window.ShowMessage(QStringLiteral("Place a bet before spinning!"), QStringLiteral("No Wager Placed"));
+    return false;
+  }
+  if (s.Credits < s.LastBet) {
+    window.ShowMessage(QStringLiteral("Your last wager is more than your available credits!  You need to "
+                                      "borrow more credits or place a new wager."),
+                       QStringLiteral("Invalid Wager"));
+    if (s.AutoSpin == 1) {
+      s.AutoSpin = 0;
+      window.MenuChecksChanged();
+      window.ShowMessage(QStringLiteral("Auto Spin mode turned off due to lack of available credits.  Maybe "
+                                        "you should borrow some credits!"),
+                         QStringLiteral("Auto Spin Off"));
+    }
+    return false;
+  }
+  s.Wager = s.LastBet;
+  AddMoney(s.Credits, -double(s.LastBet));
+  AddMoney(s.TotalWagers, s.LastBet);
+  SpreadWagerOverLines(game);
+  window.DrawStatusPanel();
+  return true;
+}
+
+}  // namespace
+
+void EnableControls(Game& game, bool on) {
+  game.window->EnableMenus(on);
+  game.state.ControlsEnabled = on ? 1 : 0;
+}
+
+void BetCommand(Game& game, int coins) {
+  GameState& s = game.state;
+  GameWindow& window = *game.window;
+  if (s.ControlsEnabled != 1) return;
+  // The 64-coin limit is tested in single precision, with a tolerance for the float amounts.
+  const float stake = s.CoinValue * static_cast<float>(coins);
+  if (s.MaxWager + 0.001f < s.Wager + stake) {
+    window.ShowMessage(QStringLiteral("You cannot wager more than 64 coins at a time.  At the current coin value "
+                                      "of ") +
+                           s.CoinLabel + QStringLiteral(", your maximum bet is $") +
+                           FormatNumber(s.MaxWager, QStringLiteral("#0.00")) + QStringLiteral("."),
+                       QStringLiteral("Wager Not Allowed"));
+    return;
+  }
+  const double amount = double(s.CoinValue) * coins;
+  if (double(s.Credits) < amount) {
+    window.ShowMessage(QStringLiteral("You cannot wager more credits than you have!"),
+                       QStringLiteral("Wager Not Allowed"));
+    return;
+  }
+  window.PlayBetSound();
+  AddMoney(s.Wager, amount);
+  AddMoney(s.Credits, -amount);
+  AddMoney(s.TotalWagers, amount);
+  window.DrawStatusPanel();
+  SpreadWagerOverLines(game);
+  if (s.Wager + 0.001f >= s.MaxWager) SpinCommand(game);
+}
+
+void SpinCommand(Game& game) {
+  GameState& s = game.state;
+  GameWindow& window = *game.window;
+  // A spin is already running (this came from an event let through by its animation).
+  if (s.ControlsEnabled != 1) return;
+
+  // The Auto Spin continuation is a loop, so a long automatic run does not nest calls.
+  for (bool continuation = false;; continuation = true) {
+    if (s.ControlsEnabled != 1 || !PlaceLastBet(game)) {
+      if (!continuation) return;
+      break;
+    }
+    if (!PlayOneSpin(game)) return;
+
+    // One kind of roll per sequence: Bar Rolls earned with Cherry Rolls wait for a later one.
+    if (s.CherryRollsLeft > 0) {
+      if (!PlayRolls(game, s.CherryRollsLeft, 1, QStringLiteral("Cherry Roll"), 12)) return;
+    } else if (s.BarRollsLeft > 0) {
+      if (!PlayRolls(game, s.BarRollsLeft, 2, QStringLiteral("Bar Roll"), 9)) return;
+    }
+    window.HideRollCaption();
+    if (s.ReelMode != 0) {
+      s.ReelMode = 0;
+      BuildReelStrips(game);
+    }
+
+    if (s.AutoSpin != 1) break;
+    if (s.AutoSpinCount >= kAutoSpinLimit) {
+      AutoSpinCommand(game);  // switches it off
+      break;
+    }
+  }
+  if (s.BannerItem == 0) window.StartBannerTimer();
+}
+
+void AutoSpinCommand(Game& game) {
+  GameState& s = game.state;
+  GameWindow& window = *game.window;
+  if (s.AutoSpin == 1) {
+    s.AutoSpin = 0;
+    window.MenuChecksChanged();
+  } else {
+    s.AutoSpin = 1;
+    window.MenuChecksChanged();
+    s.WinStopValue = ParseWinStopValue(window.ShowWinStop());
+  }
+  s.AutoSpinCount = 0;
+}
+
+int32_t ParseWinStopValue(const QString& text) {
+  const double rounded = std::nearbyint(LeadingNumber(text.trimmed()));
+  if (std::isnan(rounded)) return 0;
+  constexpr double lowest = std::numeric_limits<int32_t>::min();
+  constexpr double highest = std::numeric_limits<int32_t>::max();
+  if (rounded <= lowest) return std::numeric_limits<int32_t>::min();
+  if (rounded >= highest) return std::numeric_limits<int32_t>::max();
+  return static_cast<int32_t>(rounded);
+}
+
+void DealWagerToLines(GameState& state) {
+  long coins = 0;
+  if (state.CoinValue > 0 && state.Wager > 0) coins = std::lround(double(state.Wager) / double(state.CoinValue));
+  for (int16_t& c : state.LineCoins) c = 0;
+  for (int k = 0; k < kLines; ++k) {
+    state.LineCoins[static_cast<size_t>(k)] = static_cast<int16_t>(coins / kLines + (k < coins % kLines ? 1 : 0));
+  }
+}
+
+void SpreadWagerOverLines(Game& game) {
+  DealWagerToLines(game.state);
+  game.window->DrawLineCoins();
+}
+
+}  // namespace velmora

@@ -1,0 +1,94 @@
+// The spin plan (the nine random stops and 131 frames of wheel positions, all decided before
+// anything moves) and the animation that plays it against the millisecond clock.
+#include <algorithm>
+
+#include "Clock.h"
+#include "GameWindow.h"
+#include "Procedures.h"
+#include "Random.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kRestFrame = kFrames - 1;  // 130
+constexpr int kWheelLag = 12;            // frames between the stops of neighbouring wheels
+constexpr int kLandingFrame = 33;        // wheel 0 comes to rest here, wheel j 12j later
+
+// Rows a decelerating wheel moves on top of the constant -18, by frame of its slow-down (e).
+int DecelerationStep(int e) {
+  if (e <= 5) return -32;
+  if (e <= 8) return -16;
+  if (e <= 24) return -8;
+  if (e <= 27) return -4;
+  return -2;
+}
+
+}  // namespace
+
+void PlanSpin(Game& game) {
+  GameState& s = game.state;
+  game.random->reseed();
+  // Wraps like the 32-bit counter it is, rather than overflowing.
+  s.CurrentSpins() = static_cast<int32_t>(static_cast<uint32_t>(s.CurrentSpins()) + 1u);
+
+  for (int f = 0; f < kRestFrame; ++f) {
+    for (int j = 0; j < kWheels; ++j) {
+      auto& x = s.SpinFrames[j][0];
+      auto& y = s.SpinFrames[j][1];
+      auto& offset = s.SpinFrames[j][2];
+      if (f >= kWheelLag * j + kLandingFrame + 1) {
+        x[f] = x[f - 1];
+        y[f] = y[f - 1];
+        offset[f] = offset[f - 1];
+        continue;
+      }
+      x[f] = static_cast<int16_t>(170 + 80 * (j % 3));
+      y[f] = static_cast<int16_t>(67 + 112 * (j / 3));
+      const int e = f + 1 - kWheelLag * j;
+      int v;
+      if (e <= 1) {
+        // Still blurring: a random symbol, centred, every frame.
+        const int k = std::clamp(static_cast<int>(game.random->next() * kStripPositions), 0,
+                                 kStripPositions - 1);
+        v = 66 * k + 36;
+      } else {
+        v = offset[f - 1] + DecelerationStep(e);
+      }
+      int next = v - 18;
+      if (next < 0) next += kStripPeriod;
+      offset[f] = static_cast<int16_t>(next);
+    }
+  }
+
+  for (int j = 0; j < kWheels; ++j) {
+    s.StopIndex[static_cast<size_t>(j)] = static_cast<int16_t>(s.SpinFrames[j][2][kRestFrame - 1] / 66);
+    for (int item = 0; item < 3; ++item) s.SpinFrames[j][item][kRestFrame] = s.SpinFrames[j][item][kRestFrame - 1];
+  }
+}
+
+bool AnimateSpin(Game& game) {
+  GameState& s = game.state;
+  GameWindow& window = *game.window;
+  Clock& clock = *game.clock;
+  window.SetButtonImages(2);
+  uint32_t t = clock.tickCount();
+  for (int f = 0; f < kFrames; ++f) {
+    // The frame is due once the tick count exceeds t + FrameDelay.
+    if (!clock.waitUntil(t + static_cast<uint32_t>(s.FrameDelay) + 1u)) return false;
+    t = clock.tickCount();
+    Surface& machine = window.MachineSurface();
+    for (int j = 0; j < kWheels; ++j) {
+      machine.copyBlock(s.SpinFrames[j][0][f], s.SpinFrames[j][1][f], 64, 96,
+                        game.graphics.SlotWheel[static_cast<size_t>(StripColumnOf(j))], 0, s.SpinFrames[j][2][f]);
+    }
+    if (f >= kLandingFrame && f < kRestFrame && (f - kLandingFrame) % kWheelLag == 0) window.PlayStopSound();
+    window.RunPendingEvents();
+    if (window.IsClosing()) return false;
+  }
+  window.SetButtonImages(0);
+  if (s.AutoSpin == 1) ++s.AutoSpinCount;
+  return true;
+}
+
+}  // namespace velmora
