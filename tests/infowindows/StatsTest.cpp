@@ -1,0 +1,159 @@
+// The statistics window: the figures it derives from the game state, read from its labels.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <cctype>
+#include <QPushButton>
+
+#include "Game.h"
+#include "GameState.h"
+#include "InfoWindows.h"
+#include "ModalDriver.h"
+#include "NumberFormat.h"
+#include "Stats.h"
+
+namespace velmora {
+namespace {
+
+struct StatsCase {
+  const char* name;
+  // The state
+  float credits, borrowed, wagers, cardGame, cherryPts, barPts, poolPts;
+  int32_t spins;
+  // What the window shows
+  const char* spinsText;
+  const char* creditsText;
+  const char* borrowedText;
+  const char* wagersText;
+  const char* wonLostText;
+  const char* totalText;
+  const char* totalPercent;
+  const char* normalText;
+  const char* normalPercent;
+  const char* cardGameText;
+  const char* bonusText;
+};
+
+const StatsCase kCases[] = {
+    {"fresh game", 1000, 1000, 0, 0, 0, 0, 0, 0,  //
+     "0", "$1,000.00", "$1,000.00", "$0.00", "$0.00", "$0.00", "0.00%", "$0.00", "0.00%", "$0.00",
+     "$0.00"},
+    // Nothing bet, yet credits above the money borrowed: still no percentage, no division.
+    {"no money bet", 1010, 1000, 0, 10, 0, 0, 0, 3,  //
+     "3", "$1,010.00", "$1,000.00", "$0.00", "$10.00", "$10.00", "0.00%", "$0.00", "0.00%",
+     "$10.00", "$0.00"},
+    {"down", 987.5f, 1000, 200, 0, 0, 0, 0, 1234,  //
+     "1,234", "$987.50", "$1,000.00", "$200.00", "-$12.50", "$187.50", "93.75%", "$187.50",
+     "93.75%", "$0.00", "$0.00"},
+    // The card game lost $20: Normal payoffs are 20 higher than the total less the bonuses.
+    {"card game loss", 950, 1000, 100, -20, 5, 10, 15, 52,  //
+     "52", "$950.00", "$1,000.00", "$100.00", "-$50.00", "$50.00", "50.00%", "$40.00", "40.00%",
+     "-$20.00", "$30.00"},
+    // The same game after borrowing $500: only Credits and Borrowed move.
+    {"card game loss, then borrowed", 1450, 1500, 100, -20, 5, 10, 15, 52,  //
+     "52", "$1,450.00", "$1,500.00", "$100.00", "-$50.00", "$50.00", "50.00%", "$40.00",
+     "40.00%", "-$20.00", "$30.00"},
+    {"well ahead, big figures", 1234567.5f, 2000, 1000000, 2500, 100, 200, 3000, 1234567,
+     "1,234,567", "$1,234,567.50", "$2,000.00", "$1,000,000.00", "$1,232,567.50",
+     "$2,232,567.50", "223.26%", "$2,226,767.50", "222.68%", "$2,500.00", "$3,300.00"},
+};
+
+class StatsFigures : public ::testing::TestWithParam<StatsCase> {};
+
+TEST_P(StatsFigures, LabelsShowTheDerivedFigures) {
+  const StatsCase& c = GetParam();
+  GameState state;
+  state.Credits = c.credits;
+  state.Borrowed = c.borrowed;
+  state.TotalWagers = c.wagers;
+  state.DoubleNothing = c.cardGame;
+  state.CherryPts = c.cherryPts;
+  state.BarPts = c.barPts;
+  state.PoolPts = c.poolPts;
+  state.Spins[0] = c.spins;
+
+  Stats stats(state);
+  EXPECT_EQ(stats.Label3[0]->text(), c.spinsText);
+  EXPECT_EQ(stats.Label3[1]->text(), c.creditsText);
+  EXPECT_EQ(stats.Label3[2]->text(), c.borrowedText);
+  EXPECT_EQ(stats.Label3[11]->text(), c.wagersText);
+  EXPECT_EQ(stats.Label3[12]->text(), c.wonLostText);
+  EXPECT_EQ(stats.Label3[3]->text(), c.totalText);
+  EXPECT_EQ(stats.Label3[9]->text(), c.totalPercent);
+  EXPECT_EQ(stats.Label3[4]->text(), c.normalText);
+  EXPECT_EQ(stats.Label3[10]->text(), c.normalPercent);
+  EXPECT_EQ(stats.Label3[13]->text(), c.cardGameText);
+  EXPECT_EQ(stats.Label3[5]->text(), c.bonusText);
+  EXPECT_EQ(stats.Label3[6]->text(), FormatNumber(c.cherryPts, QStringLiteral("$#,###,##0.00")));
+  EXPECT_EQ(stats.Label3[7]->text(), FormatNumber(c.barPts, QStringLiteral("$#,###,##0.00")));
+  EXPECT_EQ(stats.Label3[8]->text(), FormatNumber(c.poolPts, QStringLiteral("$#,###,##0.00")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stats, StatsFigures, ::testing::ValuesIn(kCases),
+                         [](const auto& info) {
+                           std::string name = info.param.name;
+                           for (char& ch : name)
+                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                           return name;
+                         });
+
+TEST(Stats, SpinsAreTheCurrentVariantsAndTheFiguresASnapshot) {
+  GameState state;
+  state.Credits = state.Borrowed = 1000;
+  state.Spins = {11, 2222, 3};
+  state.VariantIndex = 1;
+  Stats first(state);
+  EXPECT_EQ(first.Label3[0]->text(), "2,222");
+
+  state.Credits = 900;
+  state.TotalWagers = 100;
+  EXPECT_EQ(first.Label3[1]->text(), "$1,000.00");  // open windows keep what they showed
+  Stats second(state);
+  EXPECT_EQ(second.Label3[1]->text(), "$900.00");
+  EXPECT_EQ(second.Label3[12]->text(), "-$100.00");
+  EXPECT_EQ(second.Label3[9]->text(), "0.00%");  // nothing paid back
+}
+
+TEST(Stats, CaptionsAndLayout) {
+  GameState state;
+  Stats stats(state);
+  EXPECT_EQ(stats.windowTitle(), "Game Statistics");
+  const char* captions[] = {"Spins:",      "Credits:",      "Total Bets:", "Payoffs:", "Total:",
+                            "Normal:",     "Borrowed:",     "Bonus:",      "Card Game:",
+                            "Cherry Rolls:", "Bar Rolls:", "Bell Pool:",  "Won/Lost:"};
+  for (size_t i = 0; i < stats.Label2.size(); ++i) {
+    ASSERT_NE(stats.Label2[i], nullptr) << i;
+    EXPECT_EQ(stats.Label2[i]->text(), captions[i]) << i;
+    EXPECT_TRUE(stats.Label2[i]->alignment() & Qt::AlignRight) << i;
+  }
+  for (size_t i = 0; i < stats.Label3.size(); ++i) ASSERT_NE(stats.Label3[i], nullptr) << i;
+  // Places in twips at 15 to the pixel; the percentage sits a little lower, in the small font.
+  EXPECT_EQ(stats.Label3[9]->geometry(), QRect(216, 172, 65, 17));
+  EXPECT_EQ(stats.Label3[3]->font().pixelSize(), 13);
+  EXPECT_EQ(stats.Label3[9]->font().pixelSize(), 11);
+  EXPECT_EQ(stats.Label2[0]->font().pixelSize(), 16);
+  EXPECT_EQ(stats.Label2[0]->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+  EXPECT_EQ(stats.Label2[9]->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+  EXPECT_EQ(stats.Label3[1]->palette().color(QPalette::WindowText), QColor(0, 255, 255));
+  // The OK button is whole inside the window.
+  EXPECT_EQ(stats.Command1->text(), "&OK");
+  EXPECT_TRUE(stats.rect().contains(stats.Command1->geometry()));
+  EXPECT_EQ(stats.width(), 283);
+}
+
+TEST(Stats, ShowStatsIsModalAndOkClosesIt) {
+  Game game;
+  game.state.Credits = game.state.Borrowed = 1000;
+  QString title;
+  bool clicked = false;
+  testing::WhenModal([&](QWidget* dialog) {
+    title = dialog->windowTitle();
+    clicked = testing::ClickButton(dialog, "OK");
+  });
+  ShowStats(game, nullptr);
+  EXPECT_EQ(title, "Game Statistics");
+  EXPECT_TRUE(clicked);
+}
+
+}  // namespace
+}  // namespace velmora
