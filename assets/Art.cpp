@@ -302,6 +302,7 @@ QImage CoinSheet() {
 QImage ButtonFace(int button, int face) {
   const ButtonStyle style = StyleOf(button);
   QColor top = style.top, middle = style.middle, bottom = style.bottom, edge = style.edge;
+  QColor side = style.bottom.darker(170);
   QString text = QStringLiteral("#ffffff"), textEdge = style.textEdge.name();
   QString bezelTop = QStringLiteral("#f2f2f2"), bezelMid = QStringLiteral("#9a9a9a"),
           bezelBottom = QStringLiteral("#383838");
@@ -313,7 +314,7 @@ QImage ButtonFace(int button, int face) {
     bezelTop = QStringLiteral("#2e2e2e");
     bezelMid = QStringLiteral("#808080");
     bezelBottom = QStringLiteral("#dcdcdc");
-    travel = 2.5;
+    travel = 3.5;
     gloss = 0.3;
     shadow = 0.3;
     text = QStringLiteral("#e6e6e6");
@@ -321,6 +322,7 @@ QImage ButtonFace(int button, int face) {
     top = Dimmed(top);
     middle = Dimmed(middle);
     bottom = Dimmed(bottom);
+    side = bottom.darker(170);
     edge = QColor(24, 24, 24);
     text = QStringLiteral("#9a9a9a");
     textEdge = QStringLiteral("#2a2a2a");
@@ -341,6 +343,7 @@ QImage ButtonFace(int button, int face) {
   fill("@CAP_MID@", middle.name());
   fill("@CAP_BOTTOM@", bottom.name());
   fill("@CAP_EDGE@", edge.name());
+  fill("@CAP_SIDE@", side.name());
   fill("@TEXT@", text);
   fill("@TEXT_EDGE@", textEdge);
   fill("@DY@", QString::number(travel));

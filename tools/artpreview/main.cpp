@@ -56,6 +56,58 @@ QImage ButtonSample() {
   return sample;
 }
 
+// A rough face of the machine with the art at its places (console, wheels, lamps, digits,
+// coin markers, buttons, logo), to judge the sheets together as the player sees them.
+QImage MachineSample(const QImage& large, const QImage& small) {
+  using namespace velmora::art;
+  QImage face(611, 460, QImage::Format_RGB32);
+  face.fill(qRgb(0, 0, 0));
+  QPainter painter(&face);
+  painter.fillRect(121, 22, 324, 406, QColor(192, 192, 192));
+  const int codes[9] = {0, 5, 9, 7, 1, 6, 11, 4, 10};
+  for (int wheel = 0; wheel < 9; ++wheel) {
+    const int x = 170 + 80 * (wheel % 3), y = 67 + 112 * (wheel / 3);
+    painter.fillRect(x, y, 64, 96, Qt::white);
+    const int code = codes[wheel];
+    painter.drawImage(x, y + 16, large, 64 * (code % 4), 64 * (code / 4), 64, 64);
+  }
+  const QImage digits = DigitSheet(), coins = CoinSheet();
+  const auto number = [&](int x, int y, int row, const QString& text) {
+    for (const QChar ch : text) {
+      int cell = 160, width = 16;
+      if (ch == QLatin1Char('.'))
+        cell = 176, width = 6;
+      else if (ch == QLatin1Char(':'))
+        cell = 182, width = 6;
+      else if (ch.isDigit())
+        cell = 16 * ch.digitValue();
+      painter.drawImage(x, y, digits, cell, 21 * row, width, 21);
+      x += width;
+    }
+  };
+  number(458, 50, 4, QStringLiteral("0.25"));
+  number(538, 50, 2, QStringLiteral(" 2.00"));
+  number(458, 100, 2, QStringLiteral("   1234.50"));
+  number(512, 150, 2, QStringLiteral("    17"));
+  number(0, 50, 2, QStringLiteral("  25.00"));
+  for (int i = 0; i < 3; ++i) painter.drawImage(5 + 30 * i, 97, small, 32, 32, 32, 32);
+  for (int i = 0; i < 6; ++i)
+    painter.drawImage(5 + 30 * (i % 3), 177 + 30 * (i / 3), small, 32, 64, 32, 32);
+  for (int i = 0; i < 3; ++i) painter.drawImage(5 + 30 * i, 282, small, 96, 0, 32, 32);
+  const int markers[8][2] = {{410, 106}, {410, 218}, {410, 330}, {188, 403},
+                             {268, 403}, {348, 403}, {410, 403}, {410, 27}};
+  for (int line = 0; line < 8; ++line) {
+    const int n = line;  // every count once, to compare them side by side
+    painter.drawImage(markers[line][0], markers[line][1], coins, 31 * (n / 5), 21 * (n % 5), 31,
+                      21);
+  }
+  painter.drawImage(472, 192, ButtonFace(1, 0));
+  painter.drawImage(472, 272, ButtonFace(2, 1));
+  painter.drawImage(472, 352, ButtonFace(0, 2));
+  painter.drawImage(3, 314, Logo());
+  return face;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -85,6 +137,7 @@ int main(int argc, char** argv) {
           Save(folder, QStringLiteral("button-%1-%2").arg(QLatin1String(buttons[button])).arg(face),
                ButtonFace(button, face));
   ok &= Save(folder, QStringLiteral("buttons-sample"), ButtonSample());
+  ok &= Save(folder, QStringLiteral("machine-sample"), MachineSample(large, small));
   ok &= Save(folder, QStringLiteral("logo"), Logo());
   const QIcon icon = AppIcon();
   for (int size : {16, 32, 48, 64})
