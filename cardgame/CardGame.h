@@ -11,4 +11,7 @@ struct Game;
 // that amount (0 after a loss).
 void ShowCardGame(Game& game, QWidget* parent);
 
+// Deck(1..52) = 1..52, a reseed, then 20 passes each swapping every position with a random one.
+void ShuffleDeck(Game& game);
+
 }  // namespace velmora

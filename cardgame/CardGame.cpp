@@ -1,0 +1,251 @@
+// The Double or Nothing window: a shuffled deck, guesses of higher or lower than seven, and
+// the stake doubled or lost; Take credits what the player keeps.
+#include "CardGame.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+
+#include "CardArt.h"
+#include "CardGameWindow.h"
+#include "Game.h"
+#include "NumberFormat.h"
+#include "Palette.h"
+#include "Random.h"
+#include "SoundCues.h"
+
+namespace velmora {
+namespace {
+
+// The window is 327 x 367 outside; the client area would be 321 x 342, which cuts the rules
+// text box (296 + 65) short, so the client area is made tall enough to hold it.
+constexpr int kClientWidth = 321;
+constexpr int kClientHeight = 361;
+
+// Light cyan, the window's background; the game's red for its texts.
+const QColor kBackground(0, 255, 255);
+const QColor kRedText(255, 0, 0);
+
+constexpr int kHistoryY = 165;
+constexpr int kPlayY = 35;
+constexpr int kLastPosition = 52;
+
+const QString kStakePattern = QStringLiteral("$######0.00");
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& place, double points,
+                  bool bold, Qt::Alignment alignment, const QColor& color) {
+  auto* label = new QLabel(text, parent);
+  label->setFont(ToQFont(FontSpec{QStringLiteral("MS Sans Serif"), points, bold, false}));
+  label->setAlignment(alignment);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, color);
+  label->setPalette(palette);
+  label->setGeometry(place);
+  return label;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& caption, const QRect& place) {
+  auto* button = new QPushButton(caption, parent);
+  button->setFont(ToQFont(FontSpec{}));
+  button->setGeometry(place);
+  return button;
+}
+
+int HistoryX(int position) { return 33 * position + 10; }
+
+}  // namespace
+
+void ShuffleDeck(Game& game) {
+  auto& deck = game.state.Deck;
+  for (int i = 1; i <= 52; ++i) deck[static_cast<size_t>(i)] = static_cast<int16_t>(i);
+  game.random->reseed();
+  for (int pass = 0; pass < 20; ++pass) {
+    for (int j = 1; j <= 52; ++j) {
+      int k = static_cast<int>(game.random->next() * 52) + 1;
+      k = std::clamp(k, 1, 52);
+      std::swap(deck[static_cast<size_t>(j)], deck[static_cast<size_t>(k)]);
+    }
+  }
+}
+
+CardGame::CardGame(Game& game, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      game_(game),
+      surface_(kClientWidth, kClientHeight, kBackground.rgb()) {
+  setWindowTitle(QStringLiteral("Double or Nothing"));
+  setFixedSize(kClientWidth, kClientHeight);
+  setAutoFillBackground(false);
+  surface_.setChangedHandler([this] { update(); });
+
+  const QColor black(0, 0, 0);
+  const auto top = Qt::AlignTop;
+  Label5 = MakeLabel(this, QStringLiteral("Winnings:"), {8, 0, 89, 25}, 12, true,
+                     Qt::AlignRight | top, black);
+  Label2 = MakeLabel(this, QStringLiteral("$0.00"), {104, 0, 121, 33}, 13.5, true,
+                     Qt::AlignLeft | top, kRedText);
+  Label4 = MakeLabel(this, QString(), {240, 0, 81, 25}, 12, true, Qt::AlignRight | top, kRedText);
+  Label3 = MakeLabel(this, QStringLiteral("The Last 6 Cards"), {0, 136, 329, 25}, 12, true,
+                     Qt::AlignHCenter | top, kRedText);
+  Label1[2] = MakeLabel(this, QStringLiteral("Rules:"), {16, 280, 60, 16}, 12, true,
+                        Qt::AlignLeft | top, kRedText);
+  Label1[2]->adjustSize();
+  Label1[2]->move(16, 280);
+  Label1[1] = MakeLabel(this,
+                        QStringLiteral("You guess whether the next card will be higher or lower "
+                                       "than 7 (aces count as 1).  You win if you guess "
+                                       "correctly.  You lose if you guess incorrectly or if the "
+                                       "next card is a 7."),
+                        {16, 296, 297, 65}, 8.25, false, Qt::AlignLeft | top, black);
+  Label1[1]->setWordWrap(true);
+
+  Command1 = MakeButton(this, QStringLiteral("Higher"), {240, 32, 81, 33});
+  Command3 = MakeButton(this, QStringLiteral("Double"), {240, 32, 81, 33});
+  Command2 = MakeButton(this, QStringLiteral("Lower"), {240, 88, 81, 33});
+  Command4 = MakeButton(this, QStringLiteral("Take"), {240, 88, 81, 33});
+  Command1->setEnabled(false);
+  Command2->setEnabled(false);
+  Command3->hide();
+  Command4->hide();
+  connect(Command1, &QPushButton::clicked, this, [this] { Command1Click(); });
+  connect(Command2, &QPushButton::clicked, this, [this] { Command2Click(); });
+  connect(Command3, &QPushButton::clicked, this, [this] { Command3Click(); });
+  connect(Command4, &QPushButton::clicked, this, [this] { Command4Click(); });
+
+  Timer1 = new QTimer(this);
+  Timer1->setInterval(10);
+  connect(Timer1, &QTimer::timeout, this, [this] { Timer1Tick(); });
+
+  // Load: the title spans the window, a first shuffle, the stake shown and debited from the
+  // running result, the window centred.
+  Label3->setGeometry(0, 136, kClientWidth, 25);
+  ShuffleDeck(game_);
+  DealPosition = 0;
+  showStake();
+  GameState& state = game_.state;
+  state.DoubleNothing = static_cast<float>(static_cast<double>(state.DoubleNothing) -
+                                           static_cast<double>(state.SpinWin));
+  RepaintCards();
+  if (QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
+    const QRect area = screen->geometry();
+    // The frame adds 6 pixels across and 25 down.
+    move(area.x() + (area.width() - (kClientWidth + 6)) / 2,
+         area.y() + (area.height() - (kClientHeight + 25)) / 2);
+  }
+  Timer1->start();
+}
+
+void CardGame::Timer1Tick() {
+  Timer1->stop();
+  if (DealPosition != 0) return;
+  ShuffleDeck(game_);
+  for (int i = 1; i <= 6; ++i) {
+    DealPosition = static_cast<int16_t>(i);
+    DrawCardFace(game_.state, surface_, HistoryX(i), kHistoryY,
+                 game_.state.Deck[static_cast<size_t>(i)]);
+  }
+  DealPosition = 7;
+  DrawCardBack(surface_, 43, kPlayY);
+  Command1->setEnabled(true);
+  Command2->setEnabled(true);
+}
+
+void CardGame::Command1Click() { guess(true); }
+
+void CardGame::Command2Click() { guess(false); }
+
+void CardGame::guess(bool higher) {
+  if (busy_ || DealPosition < 7 || !guessPending()) return;
+  busy_ = true;
+  GameState& state = game_.state;
+  game_.random->reseed();
+  DrawCardFace(state, surface_, cardInPlayX(), kPlayY,
+               state.Deck[static_cast<size_t>(DealPosition)]);
+  Command1->hide();
+  Command2->hide();
+  const bool lost = higher ? state.CardRank < 8 : state.CardRank > 6;
+  if (lost) {
+    Label4->setText(QStringLiteral("You Lost"));
+    state.SpinWin = 0;
+    Command4->setText(QStringLiteral("&OK"));
+    PlayNumberedSound(game_);
+  } else {
+    Label4->setText(QStringLiteral("You Won!"));
+    state.SpinWin = static_cast<float>(2.0 * static_cast<double>(state.SpinWin));
+    // With the deck used up there is no next card to double on: only Take is offered.
+    if (DealPosition < kLastPosition) Command3->show();
+    PlayNamedSound(game_, static_cast<int>(game_.random->next() * 3) + 1);
+  }
+  showStake();
+  Command4->show();
+  busy_ = false;
+}
+
+void CardGame::Command3Click() {
+  if (busy_ || Command3->isHidden() || DealPosition >= kLastPosition) return;
+  Label4->clear();
+  Command3->hide();
+  Command4->hide();
+  Command1->show();
+  Command2->show();
+  ++DealPosition;
+  DrawCardBack(surface_, cardInPlayX(), kPlayY);
+  PlayStopSound(game_);
+}
+
+void CardGame::Command4Click() {
+  if (busy_ || finished_ || Command4->isHidden()) return;
+  finished_ = true;
+  GameState& state = game_.state;
+  state.Credits =
+      static_cast<float>(static_cast<double>(state.Credits) + static_cast<double>(state.SpinWin));
+  state.DoubleNothing = static_cast<float>(static_cast<double>(state.DoubleNothing) +
+                                           static_cast<double>(state.SpinWin));
+  accept();
+}
+
+void CardGame::RepaintCards() {
+  GameState& state = game_.state;
+  for (int i = 1; i <= 6; ++i)
+    DrawCardFace(state, surface_, HistoryX(i), kHistoryY, state.Deck[static_cast<size_t>(i)]);
+  if (DealPosition < 8) {
+    // Before the deal (position 0) this place lies outside the window.
+    if (DealPosition < 7 || guessPending())
+      DrawCardBack(surface_, cardInPlayX(), kPlayY);
+    else
+      DrawCardFace(state, surface_, cardInPlayX(), kPlayY, state.Deck[7]);
+    return;
+  }
+  for (int position = 7; position < DealPosition; ++position)
+    DrawCardFace(state, surface_, HistoryX(position - 6), kPlayY,
+                 state.Deck[static_cast<size_t>(position)]);
+  // The card in play shows its back while its guess is pending, its face once turned.
+  if (guessPending())
+    DrawCardBack(surface_, cardInPlayX(), kPlayY);
+  else
+    DrawCardFace(state, surface_, cardInPlayX(), kPlayY,
+                 state.Deck[static_cast<size_t>(DealPosition)]);
+}
+
+void CardGame::showStake() { Label2->setText(FormatNumber(game_.state.SpinWin, kStakePattern)); }
+
+void CardGame::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawImage(0, 0, surface_.image());
+}
+
+void CardGame::closeEvent(QCloseEvent* event) {
+  // The window has no close box; only Take or OK end it.
+  if (finished_)
+    event->accept();
+  else
+    event->ignore();
+}
+
+void ShowCardGame(Game& game, QWidget* parent) {
+  CardGame window(game, parent);
+  window.exec();
+}
+
+}  // namespace velmora

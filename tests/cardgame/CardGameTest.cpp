@@ -1,0 +1,269 @@
+// Double or Nothing: the shuffle, the deal, guesses against seven, the money of a game, the end
+// of the deck, the repaint and the ways the window may (not) close.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "CardArt.h"
+#include "CardGame.h"
+#include "CardGameWindow.h"
+#include "ModalDriver.h"
+#include "Random.h"
+#include "TestGame.h"
+
+namespace velmora {
+namespace {
+
+using testing::TestGame;
+
+const QRgb kFelt = qRgb(0, 255, 255);
+
+bool IsPermutationOfTheDeck(const GameState& state) {
+  std::array<int16_t, 52> cards{};
+  std::copy(state.Deck.begin() + 1, state.Deck.end(), cards.begin());
+  std::sort(cards.begin(), cards.end());
+  for (int i = 0; i < 52; ++i)
+    if (cards[static_cast<size_t>(i)] != i + 1) return false;
+  return true;
+}
+
+// With every draw 0 each swap takes the first position (with every draw just below 1, the
+// last): either way one pass turns the deck by one place, so twenty passes turn it by twenty.
+int TurnedDeck(int position) { return position <= 20 ? position + 32 : position - 20; }
+
+TEST(ShuffleDeck, AlwaysAPermutationOfTheDeck) {
+  for (uint64_t seed : {1ull, 2ull, 42ull, 20240601ull, 0xdeadbeefcafeull}) {
+    SCOPED_TRACE(seed);
+    SystemRandom random(seed);
+    Game game;
+    game.random = &random;
+    game.state.Deck.fill(7);  // whatever was there before
+    ShuffleDeck(game);
+    EXPECT_TRUE(IsPermutationOfTheDeck(game.state));
+    int inPlace = 0;
+    for (int i = 1; i <= 52; ++i) inPlace += game.state.Deck[static_cast<size_t>(i)] == i;
+    EXPECT_LT(inPlace, 10);
+  }
+}
+
+TEST(ShuffleDeck, TwentyPassesSwappingWithTheDrawnPosition) {
+  for (double draw : {0.0, 0.99999999}) {
+    SCOPED_TRACE(draw);
+    TestGame t;
+    t.random.push(draw);
+    ShuffleDeck(t.game);
+    EXPECT_EQ(t.random.reseeds, 1);
+    EXPECT_EQ(t.random.draws, 20 * 52);
+    for (int i = 1; i <= 52; ++i)
+      EXPECT_EQ(t.state().Deck[static_cast<size_t>(i)], TurnedDeck(i)) << "position " << i;
+  }
+}
+
+// A game on a fresh window. Every random draw is 0, so the deck is turned by twenty: position 7
+// holds the king of diamonds (39), position 8 the ace of spades (40), 9 the two of spades.
+class CardTable : public ::testing::Test {
+ protected:
+  CardTable() {
+    t.state().Credits = 100;
+    t.state().DoubleNothing = 0;
+  }
+  CardGame& open(float stake) {
+    t.state().SpinWin = stake;
+    window = std::make_unique<CardGame>(t.game);
+    return *window;
+  }
+  CardGame& openAndDeal(float stake) {
+    open(stake);
+    window->Timer1Tick();
+    return *window;
+  }
+  static bool shown(const QWidget* widget) { return !widget->isHidden(); }
+
+  TestGame t;
+  std::unique_ptr<CardGame> window;
+};
+
+TEST_F(CardTable, LoadShowsAndDebitsTheStakeAndTheDealEnablesTheGuesses) {
+  CardGame& w = open(2.5f);
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("Double or Nothing"));
+  EXPECT_EQ(w.Label2->text(), QStringLiteral("$2.50"));
+  EXPECT_FLOAT_EQ(t.state().DoubleNothing, -2.5f);
+  EXPECT_EQ(w.DealPosition, 0);
+  EXPECT_FALSE(w.Command1->isEnabled());
+  EXPECT_FALSE(w.Command2->isEnabled());
+  EXPECT_FALSE(shown(w.Command3));
+  EXPECT_FALSE(shown(w.Command4));
+  EXPECT_TRUE(w.Timer1->isActive());
+  EXPECT_EQ(w.Timer1->interval(), 10);
+  w.Command1Click();  // nothing to guess on before the deal
+  EXPECT_EQ(w.DealPosition, 0);
+
+  w.Timer1Tick();
+  EXPECT_FALSE(w.Timer1->isActive());
+  EXPECT_EQ(w.DealPosition, 7);
+  EXPECT_TRUE(w.Command1->isEnabled());
+  EXPECT_TRUE(w.Command2->isEnabled());
+  EXPECT_EQ(t.random.reseeds, 2);  // a shuffle at load and another at the deal
+
+  // The history cards (the last one shows whole) and the back of the card in play, as drawn
+  // on their own.
+  GameState scratch;
+  Surface expected(w.picture().width(), w.picture().height(), kFelt);
+  expected.clear();
+  for (int i = 1; i <= 6; ++i) DrawCardFace(scratch, expected, 33 * i + 10, 165, TurnedDeck(i));
+  DrawCardBack(expected, 43, 35);
+  for (int y = 0; y < kCardHeight; ++y)
+    for (int x = 0; x < kCardWidth; ++x) {
+      ASSERT_EQ(w.picture().pixel(208 + x, 165 + y), expected.pixel(208 + x, 165 + y));
+      ASSERT_EQ(w.picture().pixel(43 + x, 35 + y), expected.pixel(43 + x, 35 + y));
+    }
+  EXPECT_EQ(w.picture().pixel(43, 35), kFelt);  // the back's rounded corner
+}
+
+struct Guess {
+  int rank;
+  bool higherWins;
+  bool lowerWins;
+};
+
+TEST_F(CardTable, HigherOrLowerThanSevenForEveryRank) {
+  const Guess cases[] = {
+      {1, false, true},  // an ace counts as 1
+      {2, false, true},  {3, false, true},  {4, false, true},
+      {5, false, true},  {6, false, true},  {7, false, false},  // a seven loses both ways
+      {8, true, false},  {9, true, false},  {10, true, false},
+      {11, true, false}, {12, true, false}, {13, true, false},  // a king counts as 13
+  };
+  for (const Guess& c : cases) {
+    for (bool higher : {true, false}) {
+      SCOPED_TRACE(::testing::Message() << "rank " << c.rank << (higher ? " higher" : " lower"));
+      CardGame& w = openAndDeal(4.0f);
+      t.state().Deck[7] = static_cast<int16_t>(c.rank + 13);  // of hearts
+      higher ? w.Command1Click() : w.Command2Click();
+      const bool won = higher ? c.higherWins : c.lowerWins;
+      EXPECT_EQ(t.state().CardRank, c.rank);
+      EXPECT_EQ(w.Label4->text(), won ? QStringLiteral("You Won!") : QStringLiteral("You Lost"));
+      EXPECT_FLOAT_EQ(t.state().SpinWin, won ? 8.0f : 0.0f);
+      EXPECT_EQ(w.Label2->text(), won ? QStringLiteral("$8.00") : QStringLiteral("$0.00"));
+      EXPECT_EQ(shown(w.Command3), won);
+      EXPECT_TRUE(shown(w.Command4));
+      EXPECT_EQ(w.Command4->text(), won ? QStringLiteral("Take") : QStringLiteral("&OK"));
+      EXPECT_FALSE(shown(w.Command1));
+      EXPECT_FALSE(shown(w.Command2));
+    }
+  }
+}
+
+TEST_F(CardTable, TwoRightGuessesTakenAddFourTimesTheStake) {
+  CardGame& w = openAndDeal(2.5f);
+  w.Command1Click();  // the king of diamonds is higher
+  EXPECT_FLOAT_EQ(t.state().SpinWin, 5.0f);
+
+  w.Command3Click();
+  EXPECT_EQ(w.DealPosition, 8);
+  EXPECT_TRUE(w.Label4->text().isEmpty());
+  EXPECT_TRUE(shown(w.Command1));
+  EXPECT_TRUE(shown(w.Command2));
+  EXPECT_FALSE(shown(w.Command3));
+  EXPECT_FALSE(shown(w.Command4));
+  EXPECT_NE(w.picture().pixel(33 * 8 - 188 + 36, 35 + 49), kFelt);  // the next card's back
+
+  w.Command2Click();  // the ace of spades is lower
+  EXPECT_FLOAT_EQ(t.state().SpinWin, 10.0f);
+  EXPECT_EQ(w.Label2->text(), QStringLiteral("$10.00"));
+  w.Command4Click();
+  EXPECT_FLOAT_EQ(t.state().Credits, 110.0f);
+  EXPECT_FLOAT_EQ(t.state().DoubleNothing, 7.5f);
+  EXPECT_FLOAT_EQ(t.state().SpinWin, 10.0f);
+  EXPECT_EQ(w.result(), QDialog::Accepted);
+}
+
+TEST_F(CardTable, AFirstGuessLossKeepsNothingAndOffersOnlyOk) {
+  CardGame& w = openAndDeal(2.5f);
+  w.Command2Click();  // the king of diamonds is not lower
+  EXPECT_EQ(w.Command4->text(), QStringLiteral("&OK"));
+  EXPECT_FALSE(shown(w.Command3));
+  w.Command3Click();  // not offered, so nothing happens
+  EXPECT_EQ(w.DealPosition, 7);
+  w.Command4Click();
+  EXPECT_FLOAT_EQ(t.state().Credits, 100.0f);
+  EXPECT_FLOAT_EQ(t.state().DoubleNothing, -2.5f);
+  EXPECT_FLOAT_EQ(t.state().SpinWin, 0.0f);
+}
+
+TEST_F(CardTable, AfterARightGuessOnTheLastCardOnlyTakeIsOffered) {
+  CardGame& w = openAndDeal(1.0f);
+  for (int position = 7; position <= 52; ++position)
+    t.state().Deck[static_cast<size_t>(position)] = 13;  // kings all the way
+  for (int position = 7; position <= 52; ++position) {
+    ASSERT_EQ(w.DealPosition, position);
+    w.Command1Click();
+    ASSERT_EQ(shown(w.Command3), position < 52) << position;
+    if (position < 52) w.Command3Click();
+  }
+  w.Command3Click();  // no card beyond position 52
+  EXPECT_EQ(w.DealPosition, 52);
+  EXPECT_TRUE(shown(w.Command4));
+  EXPECT_EQ(w.Command4->text(), QStringLiteral("Take"));
+  const float won = static_cast<float>(std::ldexp(1.0, 46));
+  EXPECT_FLOAT_EQ(t.state().SpinWin, won);
+  w.Command4Click();
+  EXPECT_EQ(t.state().Credits, static_cast<float>(100.0 + std::ldexp(1.0, 46)));
+  EXPECT_EQ(w.result(), QDialog::Accepted);
+}
+
+TEST_F(CardTable, RepaintDrawsWhatThePlayDrew) {
+  CardGame& w = openAndDeal(1.0f);
+  auto repaintMatches = [&w] {
+    const QImage played = w.picture().image().copy();
+    w.picture().clear();
+    w.RepaintCards();
+    return w.picture().image() == played;
+  };
+  EXPECT_TRUE(repaintMatches());  // the back at position 7
+  w.Command1Click();
+  EXPECT_TRUE(repaintMatches());  // position 7 turned
+  w.Command3Click();
+  EXPECT_TRUE(repaintMatches());  // a played card and the next back
+  w.Command1Click();              // the ace loses
+  EXPECT_TRUE(repaintMatches());
+}
+
+TEST_F(CardTable, OnlyTakeOrOkEndTheGame) {
+  CardGame& w = openAndDeal(1.0f);
+  EXPECT_FALSE(w.windowFlags() & Qt::WindowCloseButtonHint);
+  w.show();
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(&w, &escape);
+  EXPECT_TRUE(w.isVisible());
+  w.close();
+  EXPECT_TRUE(w.isVisible());
+  w.Command4Click();  // Take is not up yet
+  EXPECT_TRUE(w.isVisible());
+  w.Command2Click();
+  w.Command4Click();
+  EXPECT_FALSE(w.isVisible());
+}
+
+TEST(ShowCardGame, PlaysAGameModally) {
+  TestGame t;
+  t.state().Credits = 50;
+  t.state().SpinWin = 3.0f;
+  bool clicked = false;
+  testing::WhenModal([&clicked](QWidget* dialog) {
+    testing::Pump(60);  // the deal comes 10 ms after the window opens
+    clicked = testing::ClickButton(dialog, QStringLiteral("Higher")) &&
+              testing::ClickButton(dialog, QStringLiteral("Take"));
+  });
+  ShowCardGame(t.game, nullptr);
+  EXPECT_TRUE(clicked);
+  EXPECT_FLOAT_EQ(t.state().Credits, 56.0f);
+  EXPECT_FLOAT_EQ(t.state().DoubleNothing, 3.0f);
+}
+
+}  // namespace
+}  // namespace velmora
