@@ -1,0 +1,43 @@
+// The print log of the results and chart windows, and placing their frames on the screen.
+#include "PrintedText.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include "Drawing.h"
+#include "Surface.h"
+
+namespace velmora {
+
+void TextLog::print(Surface& target, int x, int y, int firstColor, int secondColor,
+                    int thirdColor, const QString& text) {
+  PrintShadowText(target, x, y, firstColor, secondColor, thirdColor, text);
+  entries_.push_back(PrintedText{x, y, text, thirdColor, target.font().points,
+                                 target.font().italic, target.textWidth(text)});
+}
+
+void TextLog::printRightAligned(Surface& target, int right, int y, int firstColor,
+                                int secondColor, int thirdColor, const QString& text) {
+  print(target, right - target.textWidth(text), y, firstColor, secondColor, thirdColor, text);
+}
+
+const PrintedText* TextLog::at(int x, int y) const {
+  for (const PrintedText& entry : entries_) {
+    if (entry.x == x && entry.y == y) return &entry;
+  }
+  return nullptr;
+}
+
+void CentreOnScreen(QWidget& window) {
+  QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect area = screen->geometry();
+  // Before the window is first shown the window system has not told us its frame yet.
+  QSize outer = window.frameGeometry().size();
+  if (outer == window.size()) outer = OuterSizeOf(window.size());
+  window.move(area.x() + (area.width() - outer.width()) / 2,
+              area.y() + (area.height() - outer.height()) / 2);
+}
+
+}  // namespace velmora

@@ -1,0 +1,54 @@
+// What the results and chart windows print: each shadow text with where it stands, so the
+// figures a window shows can be read back without reading pixels.
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <vector>
+
+class QWidget;
+
+namespace velmora {
+
+class Surface;
+
+inline constexpr int kTwipsPerPixel = 15;
+
+// One text printed by PrintShadowText: its upper left corner, its face colour, the font size
+// it was printed in and its printed width in that font.
+struct PrintedText {
+  int x = 0;
+  int y = 0;
+  QString text;
+  int faceColor = 0;
+  double points = 0;
+  bool italic = false;
+  int width = 0;
+  int right() const { return x + width; }
+};
+
+// Prints with PrintShadowText in the surface's current font and keeps a note of it.
+class TextLog {
+ public:
+  void clear() { entries_.clear(); }
+  void print(Surface& target, int x, int y, int firstColor, int secondColor, int thirdColor,
+             const QString& text);
+  // The text's left edge at `right` minus its printed width, so that columns of values of
+  // different lengths end at the same place.
+  void printRightAligned(Surface& target, int right, int y, int firstColor, int secondColor,
+                         int thirdColor, const QString& text);
+  const std::vector<PrintedText>& entries() const { return entries_; }
+  // The first entry printed at (x, y), or null.
+  const PrintedText* at(int x, int y) const;
+
+ private:
+  std::vector<PrintedText> entries_;
+};
+
+// The game's window sizes are outer sizes of a framed window; its frame is 3 pixels each side
+// and its caption 19 pixels high.
+inline QSize OuterSizeOf(QSize client) { return client + QSize(6, 25); }
+// Puts a top-level window's frame in the middle of its screen.
+void CentreOnScreen(QWidget& window);
+
+}  // namespace velmora
