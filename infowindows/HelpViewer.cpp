@@ -17,6 +17,7 @@ ManualBrowser::ManualBrowser(QWidget* parent) : QTextBrowser(parent) {
   // Every link goes through doSetSource below; nothing is handed to an outside browser.
   setOpenExternalLinks(false);
   setOpenLinks(true);
+  document()->setDocumentMargin(14);
 }
 
 void ManualBrowser::setFolder(const QString& folder) {
