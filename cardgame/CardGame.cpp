@@ -18,10 +18,10 @@
 namespace velmora {
 namespace {
 
-// The window is 327 x 367 outside; the client area would be 321 x 342, which cuts the rules
-// text box (296 + 65) short, so the client area is made tall enough to hold it.
+// The window is 327 x 367 outside: the client area is 6 pixels narrower and 25 lower. The rules
+// text takes three lines and ends well inside it, though its label box reaches below.
 constexpr int kClientWidth = 321;
-constexpr int kClientHeight = 361;
+constexpr int kClientHeight = 342;
 
 // Light cyan, the window's background; the game's red for its texts.
 const QColor kBackground(0, 255, 255);
