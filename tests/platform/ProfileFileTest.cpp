@@ -154,7 +154,7 @@ TEST_F(ProfileFileTest, DamagedFilesStillGiveTheirGoodKeys) {
   damaged += "[Unclosed\r\n";
   damaged += "Spins=42\r\n";                     // still in Current Game
   damaged += QByteArray(100 * 1024, 'x') + "=long\r\n";
-  damaged += QByteArray("Bin\0ary=\xff\x00\xfe", 13) + "\r\n";
+  damaged += QByteArray("Bin\0ary=\xff\0\xfe", 11) + "\r\n";
   damaged += "\xff\xfe\xfd\r\n";
   damaged += "Bells=2\r\n";
   damaged += "[Settings\r\n";

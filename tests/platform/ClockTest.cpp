@@ -1,0 +1,54 @@
+// The real clock: it waits at least as long as asked, runs window events while it waits, and
+// gives up at once when the application quits.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include "Clock.h"
+
+namespace velmora {
+namespace {
+
+TEST(ClockTest, WaitLastsAtLeastUntilTheTickAndRunsEvents) {
+  SystemClock clock;
+  const uint32_t start = clock.tickCount();
+  QElapsedTimer measured;
+  measured.start();
+  bool timerRan = false;
+  QTimer::singleShot(5, [&] { timerRan = true; });
+  EXPECT_TRUE(clock.waitUntil(start + 30));
+  EXPECT_GE(measured.elapsed(), 29);  // the tick may have been one millisecond old at start
+  EXPECT_GE(static_cast<int32_t>(clock.tickCount() - start), 30);
+  EXPECT_TRUE(timerRan);
+
+  // A tick already passed returns at once, without running anything.
+  EXPECT_TRUE(clock.waitUntil(clock.tickCount() - 100));
+  EXPECT_TRUE(clock.waitUntil(clock.tickCount()));
+
+  bool posted = false;
+  QTimer::singleShot(0, [&] { posted = true; });
+  clock.processEvents();
+  EXPECT_TRUE(posted);
+}
+
+// Quitting ends every event loop for good, so it runs in a child process of its own.
+TEST(ClockDeathTest, WaitReturnsFalseWhenTheApplicationQuits) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        SystemClock clock;
+        QTimer::singleShot(20, [] { QCoreApplication::exit(0); });
+        QElapsedTimer measured;
+        measured.start();
+        const bool carriedOn = clock.waitUntil(clock.tickCount() + 60000);
+        const bool quick = measured.elapsed() < 30000;
+        const bool laterWait = clock.waitUntil(clock.tickCount() + 60000);
+        std::exit(!carriedOn && quick && !laterWait ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,74 @@
+// The random sources: range, reseeding, reproducible streams, a rough uniformity check, and the
+// scripted source the other tests rely on.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+#include "Random.h"
+
+namespace velmora {
+namespace {
+
+std::vector<double> draws(Random& random, int count) {
+  std::vector<double> out;
+  for (int i = 0; i < count; ++i) out.push_back(random.next());
+  return out;
+}
+
+TEST(RandomTest, SystemDrawsAreUniformInTheHalfOpenUnitInterval) {
+  SystemRandom random;
+  constexpr int kDraws = 200000;
+  constexpr int kBins = 20;
+  std::array<int, kBins> bins{};
+  for (int i = 0; i < kDraws; ++i) {
+    const double x = random.next();
+    ASSERT_GE(x, 0.0);
+    ASSERT_LT(x, 1.0);
+    ++bins[static_cast<size_t>(x * kBins)];
+  }
+  const double expected = static_cast<double>(kDraws) / kBins;
+  double chiSquare = 0;
+  for (int count : bins) chiSquare += (count - expected) * (count - expected) / expected;
+  // 19 degrees of freedom: 60 lies far beyond any honest generator's spread (p < 1e-5).
+  EXPECT_LT(chiSquare, 60.0);
+}
+
+TEST(RandomTest, SeedsReproduceAndReseedsAlwaysMoveOn) {
+  SystemRandom a(12345), b(12345), c(54321);
+  const auto first = draws(a, 50);
+  EXPECT_EQ(first, draws(b, 50));
+  EXPECT_NE(first, draws(c, 50));
+
+  // Reseeds in a row, within the same clock tick as likely as not, still give fresh draws.
+  SystemRandom r(7);
+  std::vector<std::vector<double>> streams;
+  for (int i = 0; i < 4; ++i) {
+    r.reseed();
+    streams.push_back(draws(r, 8));
+  }
+  for (size_t i = 0; i < streams.size(); ++i)
+    for (size_t j = i + 1; j < streams.size(); ++j) EXPECT_NE(streams[i], streams[j]);
+
+  // Mixing the same value twice is no undo, and two fresh generators differ.
+  SystemRandom m1(9), m2(9);
+  m1.mix(42);
+  m1.mix(42);
+  EXPECT_NE(draws(m1, 8), draws(m2, 8));
+  SystemRandom fresh1, fresh2;
+  EXPECT_NE(draws(fresh1, 8), draws(fresh2, 8));
+}
+
+TEST(RandomTest, ScriptedValuesComeInOrderThenTheLastRepeats) {
+  ScriptedRandom empty;
+  EXPECT_EQ(empty.next(), 0.0);
+  ScriptedRandom scripted{0.25, 0.5};
+  scripted.push(0.75);
+  scripted.reseed();
+  EXPECT_EQ(draws(scripted, 5), (std::vector<double>{0.25, 0.5, 0.75, 0.75, 0.75}));
+  EXPECT_EQ(scripted.draws, 5);
+  EXPECT_EQ(scripted.reseeds, 1);
+}
+
+}  // namespace
+}  // namespace velmora
