@@ -12,8 +12,8 @@ namespace {
 
 // What a pattern asks for.
 struct Pattern {
-  QString prefix;     // text before the first digit ("$")
-  QString suffix;     // text after the last digit ("%")
+  QString prefix;      // text before the first digit ("$")
+  QString suffix;      // text after the last digit ("%")
   int minInteger = 0;  // integer digits always shown (the 0s from the first 0 onward)
   int minDecimals = 0;
   int maxDecimals = 0;
@@ -80,8 +80,8 @@ Decimal toDecimal(double magnitude) {
   if (std::isfinite(single) && static_cast<double>(single) == magnitude) {
     result = std::to_chars(buffer, buffer + sizeof buffer, single, std::chars_format::scientific);
   } else {
-    result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                           std::chars_format::scientific, 14);
+    result =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14);
   }
   const std::string text(buffer, result.ptr);
   const auto e = text.find('e');

@@ -22,7 +22,9 @@ QString ProgramDirectory() {
   const QString configured = qEnvironmentVariable("VELMORA_PROGRAM_DIR");
   if (!configured.isEmpty()) return QDir::cleanPath(configured);
   if (QCoreApplication::instance() != nullptr) return QCoreApplication::applicationDirPath();
-  return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(QLatin1Char('/'), 0, -2);
+  return QFileInfo(QStringLiteral("/proc/self/exe"))
+      .canonicalFilePath()
+      .section(QLatin1Char('/'), 0, -2);
 }
 
 QString GameFileDirectory() {

@@ -21,8 +21,10 @@ uint64_t rotateLeft(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 uint64_t timeNow() {
   const auto steady = std::chrono::steady_clock::now().time_since_epoch();
   const auto system = std::chrono::system_clock::now().time_since_epoch();
-  const auto a = static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(steady).count());
-  const auto b = static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(system).count());
+  const auto a =
+      static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(steady).count());
+  const auto b =
+      static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(system).count());
   return a ^ rotateLeft(b, 32);
 }
 

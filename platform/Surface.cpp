@@ -40,7 +40,8 @@ QFont ToQFont(const FontSpec& spec) {
 Surface::Surface() = default;
 
 Surface::Surface(int width, int height, QRgb background)
-    : image_(std::max(0, width), std::max(0, height), QImage::Format_RGB32), background_(background) {
+    : image_(std::max(0, width), std::max(0, height), QImage::Format_RGB32),
+      background_(background) {
   image_.fill(background_);
 }
 
@@ -88,13 +89,29 @@ void Surface::copyBlock(int x, int y, int w, int h, const Surface& source, int s
                         RasterOp op) {
   if (w <= 0 || h <= 0) return;
   // Clip against the source's edges, moving the target point along with the source point.
-  if (sx < 0) { x -= sx; w += sx; sx = 0; }
-  if (sy < 0) { y -= sy; h += sy; sy = 0; }
+  if (sx < 0) {
+    x -= sx;
+    w += sx;
+    sx = 0;
+  }
+  if (sy < 0) {
+    y -= sy;
+    h += sy;
+    sy = 0;
+  }
   w = std::min(w, source.width() - sx);
   h = std::min(h, source.height() - sy);
   // Then against the target's.
-  if (x < 0) { sx -= x; w += x; x = 0; }
-  if (y < 0) { sy -= y; h += y; y = 0; }
+  if (x < 0) {
+    sx -= x;
+    w += x;
+    x = 0;
+  }
+  if (y < 0) {
+    sy -= y;
+    h += y;
+    y = 0;
+  }
   w = std::min(w, width() - x);
   h = std::min(h, height() - y);
   if (w <= 0 || h <= 0) return;
@@ -188,8 +205,7 @@ void Surface::drawLine(int x1, int y1, int x2, int y2, int color) {
     // A one-pixel line stops short of its end point, so the four sides of a box meet exactly.
     walkLine(x1, y1, x2, y2, false, [&](int x, int y) { plot(image_, x, y, rgb); });
   } else {
-    walkLine(x1, y1, x2, y2, true,
-             [&](int x, int y) { stampPen(image_, x, y, penWidth_, rgb); });
+    walkLine(x1, y1, x2, y2, true, [&](int x, int y) { stampPen(image_, x, y, penWidth_, rgb); });
   }
   notify();
 }

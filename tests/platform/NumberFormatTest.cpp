@@ -68,7 +68,8 @@ TEST(NumberFormatTest, PatternsRoundAndPadAsTheGameShowsThem) {
       {1234567, "000000", "1234567"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(FormatNumber(c.value, QString::fromLatin1(c.pattern)), QString::fromLatin1(c.expected))
+    EXPECT_EQ(FormatNumber(c.value, QString::fromLatin1(c.pattern)),
+              QString::fromLatin1(c.expected))
         << c.value << " as " << c.pattern;
   }
 }
@@ -78,11 +79,15 @@ TEST(NumberFormatTest, LeadingNumberReadsTheNumberAtTheStartOfATextOnly) {
     const char* text;
     double expected;
   } cases[] = {
-      {"1000.00", 1000.0}, {"1000      ", 1000.0}, {"   42.5xyz", 42.5}, {"-12.75", -12.75},
-      {"+3", 3.0},         {".5", 0.5},           {"7.", 7.0},         {"-", 0.0},
-      {".", 0.0},          {"", 0.0},             {"abc", 0.0},        {"1,234", 1.0},
-      {"12-3", 12.0},      {"1.2.3", 1.2},        {"0000123", 123.0},  {"  -0.25 ", -0.25},
-      {"\t9", 9.0},        {"1e5", 1.0},
+      {"1000.00", 1000.0},  {"1000      ", 1000.0},
+      {"   42.5xyz", 42.5}, {"-12.75", -12.75},
+      {"+3", 3.0},          {".5", 0.5},
+      {"7.", 7.0},          {"-", 0.0},
+      {".", 0.0},           {"", 0.0},
+      {"abc", 0.0},         {"1,234", 1.0},
+      {"12-3", 12.0},       {"1.2.3", 1.2},
+      {"0000123", 123.0},   {"  -0.25 ", -0.25},
+      {"\t9", 9.0},         {"1e5", 1.0},
   };
   for (const Case& c : cases) {
     EXPECT_DOUBLE_EQ(LeadingNumber(QString::fromLatin1(c.text)), c.expected) << c.text;

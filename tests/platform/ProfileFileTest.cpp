@@ -47,11 +47,11 @@ TEST_F(ProfileFileTest, ReadsGiveTheStoredTextOrTheDefaultCutToCapacity) {
     QString expected;
   } cases[] = {
       {"Settings", "LeftPos", "0", 9, "1650"},
-      {"settings", "LEFTPOS", "0", 9, "1650"},              // names ignore case
-      {"Settings", "BannerText", "", 254, "  Welcome  "},   // blanks kept as stored
+      {"settings", "LEFTPOS", "0", 9, "1650"},             // names ignore case
+      {"Settings", "BannerText", "", 254, "  Welcome  "},  // blanks kept as stored
       {"Saved Game #1", "Credits", "0", 10, "1000      "},
       {"Saved Game #1", "GameName", "", 40, "Game #1" + QString(33, ' ')},
-      {"Current Game", "Spins", "0", 6, "123456"},          // value cut to capacity
+      {"Current Game", "Spins", "0", 6, "123456"},  // value cut to capacity
       {"Current Game", "Credits", "0", 0, ""},
       {"Current Game", "Missing", "default text", 7, "default"},  // default cut too
       {"Saved Game #2", "Credits", "1000.00", 10, "1000.00"},     // missing section
@@ -84,15 +84,14 @@ TEST_F(ProfileFileTest, WritesChangeOnlyWhatTheyMust) {
       {"no file", QByteArray(), "Settings", "BannerText", "Hi  ",
        "[Settings]\r\nBannerText=Hi  \r\n"},
       {"in-place replacement keeps every other byte", kGameFile, "saved game #1", "CREDITS",
-       "987.65",
-       QByteArray(kGameFile).replace("Credits=1000      ", "Credits=987.65")},
+       "987.65", QByteArray(kGameFile).replace("Credits=1000      ", "Credits=987.65")},
       {"new key at the end of its section, not of the file", kGameFile, "Saved Game #1", "Bells",
        "3",
-       QByteArray(kGameFile).replace("Credits=1000      \r\n", "Credits=1000      \r\nBells=3\r\n")},
+       QByteArray(kGameFile).replace("Credits=1000      \r\n",
+                                     "Credits=1000      \r\nBells=3\r\n")},
       {"new section at the end", kGameFile, "Saved Game #2", "GameName", "Game #2",
        kGameFile + "[Saved Game #2]\r\nGameName=Game #2\r\n"},
-      {"other line ends left alone", "[A]\nX=1\n[B]\nY=2\n", "A", "X", "5",
-       "[A]\nX=5\n[B]\nY=2\n"},
+      {"other line ends left alone", "[A]\nX=1\n[B]\nY=2\n", "A", "X", "5", "[A]\nX=5\n[B]\nY=2\n"},
       {"last line without a line break", "[A]\r\nX=1", "A", "Y", "2", "[A]\r\nX=1\r\nY=2\r\n"},
       {"new section after an unfinished line", "[A]\r\nX=1", "B", "Y", "2",
        "[A]\r\nX=1\r\n[B]\r\nY=2\r\n"},
@@ -106,8 +105,8 @@ TEST_F(ProfileFileTest, WritesChangeOnlyWhatTheyMust) {
   for (const Case& c : cases) {
     QFile::remove(path());
     if (!c.before.isNull()) store(c.before);
-    EXPECT_TRUE(ProfileFile(path()).write(QString::fromLatin1(c.section), QString::fromLatin1(c.key),
-                                          QString::fromLatin1(c.value)))
+    EXPECT_TRUE(ProfileFile(path()).write(QString::fromLatin1(c.section),
+                                          QString::fromLatin1(c.key), QString::fromLatin1(c.value)))
         << c.name;
     EXPECT_EQ(stored(), c.after) << c.name;
   }
@@ -134,11 +133,14 @@ TEST_F(ProfileFileTest, FailedWritesReturnFalseQuietly) {
   const QString throughFile = path() + QStringLiteral("/VELMO.INI");
   const QString noDirectory = dir_.filePath(QStringLiteral("absent/VELMO.INI"));
   for (const QString& bad : {throughFile, noDirectory}) {
-    EXPECT_FALSE(ProfileFile(bad).write(QStringLiteral("A"), QStringLiteral("X"), QStringLiteral("2")));
-    EXPECT_EQ(ProfileFile(bad).read(QStringLiteral("A"), QStringLiteral("X"), QStringLiteral("d"), 5),
-              QStringLiteral("d"));
+    EXPECT_FALSE(
+        ProfileFile(bad).write(QStringLiteral("A"), QStringLiteral("X"), QStringLiteral("2")));
+    EXPECT_EQ(
+        ProfileFile(bad).read(QStringLiteral("A"), QStringLiteral("X"), QStringLiteral("d"), 5),
+        QStringLiteral("d"));
   }
-  EXPECT_FALSE(ProfileFile(dir_.path()).write(QStringLiteral("A"), QStringLiteral("X"), QStringLiteral("2")));
+  EXPECT_FALSE(ProfileFile(dir_.path())
+                   .write(QStringLiteral("A"), QStringLiteral("X"), QStringLiteral("2")));
   EXPECT_FALSE(QFile::exists(dir_.filePath(QStringLiteral("absent"))));
   EXPECT_EQ(stored(), QByteArray("[A]\r\nX=1\r\n"));
   // No stray temporary files are left behind by the atomic writes.
@@ -152,7 +154,7 @@ TEST_F(ProfileFileTest, DamagedFilesStillGiveTheirGoodKeys) {
   damaged += "a line without an equals sign\r\n";
   damaged += "Credits=12.50\r\n";
   damaged += "[Unclosed\r\n";
-  damaged += "Spins=42\r\n";                     // still in Current Game
+  damaged += "Spins=42\r\n";  // still in Current Game
   damaged += QByteArray(100 * 1024, 'x') + "=long\r\n";
   damaged += QByteArray("Bin\0ary=\xff\0\xfe", 11) + "\r\n";
   damaged += "\xff\xfe\xfd\r\n";
@@ -167,9 +169,12 @@ TEST_F(ProfileFileTest, DamagedFilesStillGiveTheirGoodKeys) {
     const char* key;
     const char* expected;
   } cases[] = {
-      {"Current Game", "Credits", "12.50"}, {"Current Game", "Spins", "42"},
-      {"Current Game", "Bells", "2"},       {"Settings", "LeftPos", "15"},
-      {"Unclosed", "Spins", "none"},        {"Current Game", "Orphan", "none"},
+      {"Current Game", "Credits", "12.50"},
+      {"Current Game", "Spins", "42"},
+      {"Current Game", "Bells", "2"},
+      {"Settings", "LeftPos", "15"},
+      {"Unclosed", "Spins", "none"},
+      {"Current Game", "Orphan", "none"},
       {"Current Game", "a line without an equals sign", "none"},
   };
   for (const Case& c : cases) {
@@ -182,7 +187,8 @@ TEST_F(ProfileFileTest, DamagedFilesStillGiveTheirGoodKeys) {
             QStringLiteral("long"));
 
   // A write into the damaged file changes its one value and keeps the rest, bytes and all.
-  ASSERT_TRUE(file.write(QStringLiteral("Current Game"), QStringLiteral("Bells"), QStringLiteral("1")));
+  ASSERT_TRUE(
+      file.write(QStringLiteral("Current Game"), QStringLiteral("Bells"), QStringLiteral("1")));
   EXPECT_EQ(stored(), QByteArray(damaged).replace("Bells=2", "Bells=1"));
 
   store(QByteArray());

@@ -55,13 +55,13 @@ TEST(SurfaceTest, BlockCopiesAreClippedAtBothSurfacesEdges) {
   struct Case {
     int x, y, w, h, sx, sy;
   } cases[] = {
-      {-3, -2, 6, 6, 0, 0},   // target left and top edges
-      {5, 6, 10, 10, 0, 0},   // past the target's right and bottom
-      {0, 0, 6, 6, -2, -3},   // before the source's origin
-      {2, 2, 20, 20, 5, 6},   // past the source's far edges
-      {-2, 0, 4, 4, 6, -1},   // both at once
-      {0, 0, 0, 5, 0, 0},     // empty block
-      {100, 100, 4, 4, 0, 0}, // wholly outside
+      {-3, -2, 6, 6, 0, 0},    // target left and top edges
+      {5, 6, 10, 10, 0, 0},    // past the target's right and bottom
+      {0, 0, 6, 6, -2, -3},    // before the source's origin
+      {2, 2, 20, 20, 5, 6},    // past the source's far edges
+      {-2, 0, 4, 4, 6, -1},    // both at once
+      {0, 0, 0, 5, 0, 0},      // empty block
+      {100, 100, 4, 4, 0, 0},  // wholly outside
   };
   for (const Case& c : cases) {
     Surface target(8, 8, qRgb(9, 9, 9));
