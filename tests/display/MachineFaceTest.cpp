@@ -83,7 +83,7 @@ TEST_F(FaceFixture, PayLinesOffDrawNoLinesButStillTheMarkers) {
   RepaintMachine(tg.game, face);
   const QRgb grey = PaletteColor(7);
   EXPECT_EQ(face.pixel(150, 115), grey);  // console margin where line 1 would run
-  EXPECT_EQ(face.pixel(202, 40), grey);   // line 4 above the wheels
+  EXPECT_EQ(face.pixel(202, 60), grey);   // line 4 above the wheels
   const Surface& strip0 = tg.game.graphics.SlotWheel[0];
   EXPECT_EQ(face.pixel(200, 115), strip0.pixel(30, 214 + 48));  // no winning line over wheel 0
   EXPECT_EQ(markerCoins(0), 1);
@@ -92,7 +92,7 @@ TEST_F(FaceFixture, PayLinesOffDrawNoLinesButStillTheMarkers) {
   RepaintMachine(tg.game, face);
   EXPECT_EQ(face.pixel(165, 115), PaletteColor(12));  // line 1 in the margin
   EXPECT_EQ(face.pixel(200, 115), PaletteColor(12));  // and, as a winner, across wheel 0
-  EXPECT_EQ(face.pixel(202, 40), PaletteColor(11));
+  EXPECT_EQ(face.pixel(202, 60), PaletteColor(11));
   tg.state().LineWins[0] = 0;
   RepaintMachine(tg.game, face);
   EXPECT_NE(face.pixel(200, 115), PaletteColor(12));  // a losing line stays behind the wheels
