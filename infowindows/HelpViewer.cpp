@@ -101,6 +101,12 @@ HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent), browser_(new Manu
       bar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), QStringLiteral("&Contents"));
   contents_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Home));
 
+  // Escape puts the manual away, as it does a dialog.
+  auto* closeAction = new QAction(this);
+  closeAction->setShortcut(QKeySequence(Qt::Key_Escape));
+  addAction(closeAction);
+  connect(closeAction, &QAction::triggered, this, &QWidget::close);
+
   connect(back_, &QAction::triggered, browser_, &QTextBrowser::backward);
   connect(forward_, &QAction::triggered, browser_, &QTextBrowser::forward);
   connect(contents_, &QAction::triggered, this, [this]() {
