@@ -102,7 +102,8 @@ void PayChart::paintContent() {
 
 void PayChart::paintPayoffPage() {
   const GameState& s = game_.state;
-  if (windowTitle() != QLatin1String("Payoff Chart")) setWindowTitle(QStringLiteral("Payoff Chart"));
+  if (windowTitle() != QLatin1String("Payoff Chart"))
+    setWindowTitle(QStringLiteral("Payoff Chart"));
 
   surface_.setPenWidth(3);
   surface_.drawLine(250, 0, 250, 476, kWhite);
@@ -128,8 +129,9 @@ void PayChart::paintPayoffPage() {
     setFontSize(14);
     printTimesSign(144, top);
     setFontSize(18);
-    printed_.printRightAligned(surface_, 230, 38 + 32 * k, 0, 0, kLightBlue,
-                               FormatNumber(s.LinePays[static_cast<size_t>(k)], QStringLiteral("###0")));
+    printed_.printRightAligned(
+        surface_, 230, 38 + 32 * k, 0, 0, kLightBlue,
+        FormatNumber(s.LinePays[static_cast<size_t>(k)], QStringLiteral("###0")));
   }
 
   // The screen bonuses. One 7 and Two 7s add coins to the bell pool and carry no x sign.
@@ -143,11 +145,11 @@ void PayChart::paintPayoffPage() {
     int valueColor;
   };
   static constexpr ScreenRow kScreenRows[10] = {
-      {"One 7", kYellow, 50, kYellow},           {"Two 7s", kYellow, 80, kYellow},
-      {"Three 7s", kYellow, 140, kLightBlue},    {"Four 7s", kYellow, 170, kLightBlue},
-      {"Five 7s", kYellow, 200, kLightBlue},     {"Six 7s", kYellow, 230, kLightBlue},
-      {"Seven 7s", kYellow, 260, kLightBlue},    {"Eight 7s", kYellow, 290, kLightBlue},
-      {"Nine 7s", kYellow, 320, kLightBlue},     {"All Fruit", kLightRed, 360, kLightRed},
+      {"One 7", kYellow, 50, kYellow},        {"Two 7s", kYellow, 80, kYellow},
+      {"Three 7s", kYellow, 140, kLightBlue}, {"Four 7s", kYellow, 170, kLightBlue},
+      {"Five 7s", kYellow, 200, kLightBlue},  {"Six 7s", kYellow, 230, kLightBlue},
+      {"Seven 7s", kYellow, 260, kLightBlue}, {"Eight 7s", kYellow, 290, kLightBlue},
+      {"Nine 7s", kYellow, 320, kLightBlue},  {"All Fruit", kLightRed, 360, kLightRed},
   };
   setFontSize(18);
   for (size_t i = 0; i < 10; ++i) {
@@ -210,10 +212,12 @@ void PayChart::paintBonusPage() {
     printTimesSign(144, 50 + 36 * k);
     printTimesSign(385, 50 + 36 * k);
     setFontSize(18);
-    printed_.printRightAligned(surface_, 230, 48 + 36 * k, 0, 0, kLightBlue,
-                               FormatNumber(s.CherryRollPays[static_cast<size_t>(k)], QStringLiteral("###0")));
-    printed_.printRightAligned(surface_, 480, 48 + 36 * k, 0, 0, kLightBlue,
-                               FormatNumber(s.BarRollPays[static_cast<size_t>(k)], QStringLiteral("###0")));
+    printed_.printRightAligned(
+        surface_, 230, 48 + 36 * k, 0, 0, kLightBlue,
+        FormatNumber(s.CherryRollPays[static_cast<size_t>(k)], QStringLiteral("###0")));
+    printed_.printRightAligned(
+        surface_, 480, 48 + 36 * k, 0, 0, kLightBlue,
+        FormatNumber(s.BarRollPays[static_cast<size_t>(k)], QStringLiteral("###0")));
   }
   setFontSize(18);
   printed_.printRightAligned(surface_, 480, 192, 0, 0, kLightBlue,

@@ -201,12 +201,12 @@ void Payoffs::drawRollBonus() {
   surface_.setFont(boldSansSerif(kSmall));
   double value = 0;
   if (s.TripleSevenCount > 0) {
-    const QString sentence =
-        FormatNumber(s.TripleSevenCount, QStringLiteral("0")) +
-        (s.TripleSevenCount == 1 ? QStringLiteral(" Seven pays ") : QStringLiteral(" Sevens pays ")) +
-        FormatNumber(2 * s.TripleSevenCount, QStringLiteral("#0")) +
-        QStringLiteral(" times your total last wager of ") +
-        FormatNumber(s.Wager, QStringLiteral("$#0.00")) + QStringLiteral(".");
+    const QString sentence = FormatNumber(s.TripleSevenCount, QStringLiteral("0")) +
+                             (s.TripleSevenCount == 1 ? QStringLiteral(" Seven pays ")
+                                                      : QStringLiteral(" Sevens pays ")) +
+                             FormatNumber(2 * s.TripleSevenCount, QStringLiteral("#0")) +
+                             QStringLiteral(" times your total last wager of ") +
+                             FormatNumber(s.Wager, QStringLiteral("$#0.00")) + QStringLiteral(".");
     printed_.print(surface_, 10, 285, 7, 7, 12, sentence);
     value = static_cast<float>(s.TripleSevenCount * 2.0 * double(s.Wager));
   }
@@ -226,11 +226,10 @@ void Payoffs::drawNormalBonuses() {
       double(s.Wager) >= 8.0 * double(s.CoinValue)) {
     const int times = s.ScreenBonusPays[static_cast<size_t>(s.SevenCount - 1)];
     surface_.setFont(boldSansSerif(kSmall));
-    const QString sentence = FormatNumber(s.SevenCount, QStringLiteral("0")) +
-                             QStringLiteral(" Sevens pays ") +
-                             FormatNumber(times, QStringLiteral("#0")) +
-                             QStringLiteral(" times your total wager of ") +
-                             FormatNumber(s.Wager, QStringLiteral("$#0.00")) + QStringLiteral(".");
+    const QString sentence =
+        FormatNumber(s.SevenCount, QStringLiteral("0")) + QStringLiteral(" Sevens pays ") +
+        FormatNumber(times, QStringLiteral("#0")) + QStringLiteral(" times your total wager of ") +
+        FormatNumber(s.Wager, QStringLiteral("$#0.00")) + QStringLiteral(".");
     printed_.print(surface_, 10, 285, 7, 7, 12, sentence);
     sevens = static_cast<float>(times * double(s.Wager));
   }

@@ -10,15 +10,15 @@
 
 namespace velmora {
 
-void TextLog::print(Surface& target, int x, int y, int firstColor, int secondColor,
-                    int thirdColor, const QString& text) {
+void TextLog::print(Surface& target, int x, int y, int firstColor, int secondColor, int thirdColor,
+                    const QString& text) {
   PrintShadowText(target, x, y, firstColor, secondColor, thirdColor, text);
-  entries_.push_back(PrintedText{x, y, text, thirdColor, target.font().points,
-                                 target.font().italic, target.textWidth(text)});
+  entries_.push_back(PrintedText{x, y, text, thirdColor, target.font().points, target.font().italic,
+                                 target.textWidth(text)});
 }
 
-void TextLog::printRightAligned(Surface& target, int right, int y, int firstColor,
-                                int secondColor, int thirdColor, const QString& text) {
+void TextLog::printRightAligned(Surface& target, int right, int y, int firstColor, int secondColor,
+                                int thirdColor, const QString& text) {
   print(target, right - target.textWidth(text), y, firstColor, secondColor, thirdColor, text);
 }
 

@@ -168,7 +168,8 @@ TEST(PayChart, SymbolPicturesOfTheRows) {
   const Surface& bonus = chart.surface();
   const int bars[5] = {TripleSeven, TripleBar, DoubleBar, SingleBar, AnyBar};
   for (int k = 0; k < 5; ++k)
-    for (int x : {255, 291, 326}) EXPECT_EQ(bonus.pixel(x + 16, 50 + 36 * k + 16), SymbolTestColor(bars[k]));
+    for (int x : {255, 291, 326})
+      EXPECT_EQ(bonus.pixel(x + 16, 50 + 36 * k + 16), SymbolTestColor(bars[k]));
   EXPECT_EQ(bonus.pixel(76 + 16, 50 + 16), SymbolTestColor(TripleSeven));
   EXPECT_EQ(bonus.pixel(41 + 16, 50 + 72 + 16), SymbolTestColor(Cherry));
   EXPECT_EQ(bonus.pixel(76 + 16, 50 + 72 + 16), black);

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "CardGameWindow.h"
 #include "ModalDriver.h"
 #include "Payoffs.h"
 #include "PayoffsWindow.h"
@@ -55,12 +56,10 @@ TEST(PayoffsAutomaticTake, TakesOnlyInAutoSpinBelowTheWinStop) {
     float spinWin;
     bool taken;
   } cases[] = {
-      {0, 0, 12.5f, false},    // Auto Spin off: the window waits whatever the win
-      {0, 100, 99.5f, false},
-      {1, 0, 12.5f, true},     // a win stop of 0 never pauses
-      {1, 0, 25000.0f, true},
-      {1, 100, 99.5f, true},   // below the win stop
-      {1, 100, 100.0f, false}, // a win of exactly the win stop pauses
+      {0, 0, 12.5f, false},  // Auto Spin off: the window waits whatever the win
+      {0, 100, 99.5f, false},  {1, 0, 12.5f, true},    // a win stop of 0 never pauses
+      {1, 0, 25000.0f, true},  {1, 100, 99.5f, true},  // below the win stop
+      {1, 100, 100.0f, false},                         // a win of exactly the win stop pauses
       {1, 100, 150.0f, false},
   };
   for (const Case& c : cases) {
@@ -128,6 +127,42 @@ TEST(PayoffsDouble, StopsTheTimerAndLeavesTheMoneyToTheCardGame) {
   EXPECT_FLOAT_EQ(s.Credits, 108.5f);
   EXPECT_EQ(s.PayoffsLeft, 140 * 15);
   EXPECT_EQ(s.PayoffsTop, 60 * 15);
+}
+
+TEST(PayoffsDouble, TheRealCardGameTakesOverAndNoAutomaticTakeFollows) {
+  WinningGame tg;
+  GameState& s = tg.state();
+  s.AutoSpin = 1;
+  bool cardGameShown = false;
+  testing::WhenModal([&](QWidget* payoffs) {
+    // Armed before Double is clicked: it finds the card game once that is the modal window.
+    testing::WhenModal([&](QWidget* modal) {
+      auto* cards = qobject_cast<CardGame*>(modal);
+      if (!cards) return;
+      cardGameShown = true;
+      // One guess, then Take (or OK after a loss); a guess that leaves the card open is
+      // followed by another.
+      auto* player = new QTimer(cards);
+      QObject::connect(player, &QTimer::timeout, cards, [cards] {
+        if (!cards->Command1->isHidden())
+          cards->Command1->click();
+        else if (!cards->Command4->isHidden())
+          cards->Command4->click();
+      });
+      player->start(100);
+    });
+    testing::ClickButton(payoffs, QStringLiteral("Double"));
+  });
+  QTimer::singleShot(8000, [] {
+    while (QWidget* modal = QApplication::activeModalWidget()) modal->hide();
+  });
+  ShowPayoffs(tg.game, nullptr);
+  EXPECT_TRUE(cardGameShown);
+  testing::Pump(1300);
+  // Whatever the card game left the player with, and nothing more: on return SpinWin holds
+  // what it credited.
+  EXPECT_FLOAT_EQ(s.Credits, 100.0f + s.SpinWin);
+  EXPECT_TRUE(s.SpinWin == 0.0f || s.SpinWin >= 4.75f) << s.SpinWin;
 }
 
 TEST(PayoffsKeys, EnterTakesAndEscapeDoesNotCloseTheWindow) {
@@ -265,7 +300,7 @@ const PrintedText* sentenceAt(const Payoffs& window, int x, int y) {
 TEST(PayoffsBonusRows, SevensSentencesAndFigures) {
   struct Case {
     int reelMode;
-    int sevens;        // SevenCount in normal play, TripleSevenCount in a roll
+    int sevens;  // SevenCount in normal play, TripleSevenCount in a roll
     float wager;
     const char* sentence;  // null: none printed
     const char* figure;    // the Sevens figure as the cells read
@@ -283,13 +318,15 @@ TEST(PayoffsBonusRows, SevensSentencesAndFigures) {
     s.ScreenBonusPays = {7, 10, 2, 5, 10, 25, 50, 100, 200, 20};
     s.ReelMode = static_cast<int16_t>(c.reelMode);
     s.Wager = c.wager;
-    if (c.reelMode == 0) s.SevenCount = static_cast<int16_t>(c.sevens);
-    else s.TripleSevenCount = static_cast<int16_t>(c.sevens);
+    if (c.reelMode == 0)
+      s.SevenCount = static_cast<int16_t>(c.sevens);
+    else
+      s.TripleSevenCount = static_cast<int16_t>(c.sevens);
     Payoffs window(tg.game);
     window.paintContent();
     const PrintedText* sentence = sentenceAt(window, 10, 285);
-    const std::string label = "mode " + std::to_string(c.reelMode) + " sevens " +
-                              std::to_string(c.sevens);
+    const std::string label =
+        "mode " + std::to_string(c.reelMode) + " sevens " + std::to_string(c.sevens);
     if (c.sentence) {
       ASSERT_NE(sentence, nullptr) << label;
       EXPECT_EQ(sentence->text, QString::fromLatin1(c.sentence)) << label;
@@ -316,7 +353,7 @@ TEST(PayoffsBonusRows, AllFruitAndBellPool) {
     const char* fruitFigure;
     const char* poolFigure;
   } cases[] = {
-      {9, 2, 55.0f, "___5.00", "____.__"},       // the pool only on the spin that wins it
+      {9, 2, 55.0f, "___5.00", "____.__"},  // the pool only on the spin that wins it
       {8, 0, 1234.5f, "____.__", "1234.50"},
       {8, -1, 12345.0f, "____.__", "12345.00"},  // one digit more than the frame holds
   };
@@ -338,7 +375,8 @@ TEST(PayoffsBonusRows, AllFruitAndBellPool) {
     } else {
       EXPECT_EQ(sentence, nullptr);
     }
-    EXPECT_EQ(ReadDigits(tg.game, window.surface(), 166, 317, 7), QString::fromLatin1(c.fruitFigure));
+    EXPECT_EQ(ReadDigits(tg.game, window.surface(), 166, 317, 7),
+              QString::fromLatin1(c.fruitFigure));
     const int cells = static_cast<int>(strlen(c.poolFigure));
     EXPECT_EQ(ReadDigits(tg.game, window.surface(), 166, 374, cells),
               QString::fromLatin1(c.poolFigure))

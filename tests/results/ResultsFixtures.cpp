@@ -35,9 +35,12 @@ QString ReadDigits(const Game& game, const Surface& surface, int x, int y, int c
       pen += 6;
       continue;
     }
-    if (cell >= 0 && cell <= 9) text += QChar('0' + cell);
-    else if (cell == kBlankCell) text += QLatin1Char('_');
-    else text += QLatin1Char('?');
+    if (cell >= 0 && cell <= 9)
+      text += QChar('0' + cell);
+    else if (cell == kBlankCell)
+      text += QLatin1Char('_');
+    else
+      text += QLatin1Char('?');
     pen += 16;
   }
   return text;
