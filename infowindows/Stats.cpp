@@ -56,13 +56,13 @@ const CaptionRow kCaptions[] = {
 };
 
 const ValueRow kValues[] = {
-    {0, 1560, 360, 1695, kWhite, true, "0"},     {1, 1560, 720, 1695, kCyan, true, "0"},
-    {2, 1560, 1080, 1695, kCyan, true, "0"},     {11, 1560, 1440, 1695, kCyan, true, "0"},
-    {12, 1560, 1800, 1695, kCyan, true, "0"},    {3, 1800, 2520, 1455, kCyan, true, "0"},
-    {9, 3240, 2580, 975, kWhite, false, "0.00%"}, {4, 1800, 2880, 1455, kCyan, true, "0"},
+    {0, 1560, 360, 1695, kWhite, true, "0"},       {1, 1560, 720, 1695, kCyan, true, "0"},
+    {2, 1560, 1080, 1695, kCyan, true, "0"},       {11, 1560, 1440, 1695, kCyan, true, "0"},
+    {12, 1560, 1800, 1695, kCyan, true, "0"},      {3, 1800, 2520, 1455, kCyan, true, "0"},
+    {9, 3240, 2580, 975, kWhite, false, "0.00%"},  {4, 1800, 2880, 1455, kCyan, true, "0"},
     {10, 3240, 2940, 975, kWhite, false, "0.00%"}, {13, 2040, 3240, 1215, kCyan, true, "0"},
-    {5, 2040, 3600, 1215, kCyan, true, "0"},     {6, 3000, 3960, 1215, kWhite, false, "0"},
-    {7, 3000, 4320, 1215, kWhite, false, "0"},   {8, 3000, 4680, 1215, kWhite, false, "0"},
+    {5, 2040, 3600, 1215, kCyan, true, "0"},       {6, 3000, 3960, 1215, kWhite, false, "0"},
+    {7, 3000, 4320, 1215, kWhite, false, "0"},     {8, 3000, 4680, 1215, kWhite, false, "0"},
 };
 
 QLabel* makeLabel(QWidget* parent, const QString& text, QRect place, QRgb color, double points) {
@@ -105,10 +105,9 @@ Stats::Stats(const GameState& state, QWidget* parent)
                   twipRect(row.left, row.top, row.width, kCaptionHeight), row.color, 12);
   }
   for (const ValueRow& row : kValues) {
-    Label3[static_cast<size_t>(row.index)] =
-        makeLabel(this, QString::fromLatin1(row.design),
-                  twipRect(row.left, row.top, row.width, kValueHeight), row.color,
-                  row.large ? 9.75 : 8.25);
+    Label3[static_cast<size_t>(row.index)] = makeLabel(
+        this, QString::fromLatin1(row.design), twipRect(row.left, row.top, row.width, kValueHeight),
+        row.color, row.large ? 9.75 : 8.25);
   }
 
   Command1 = new QPushButton(QStringLiteral("&OK"), this);

@@ -20,7 +20,8 @@ GameState VelmoraState() {
   GameState state;
   state.ProgramName = QStringLiteral("Velmora");
   state.ProgramVersion = QStringLiteral("v4.6");
-  state.ProgramBlurb = QStringLiteral("Velmora is not your grandmother's slot machine!\r\nNine wheels.");
+  state.ProgramBlurb =
+      QStringLiteral("Velmora is not your grandmother's slot machine!\r\nNine wheels.");
   state.GameInfo.ShortTitle = QStringLiteral("Velmora");  // blank-padded to 30
   return state;
 }
@@ -58,8 +59,8 @@ TEST(About, LongTitleLineDropsTo8Points) {
     int pixels;
   } cases[] = {
       {"Velmora", "v4.6", 16},
-      {"ABCDEFGHIJKLMNOPQ", "v4", 16},             // 20 characters
-      {"ABCDEFGHIJKLMNOPQR", "v4", 11},            // 21 characters
+      {"ABCDEFGHIJKLMNOPQ", "v4", 16},              // 20 characters
+      {"ABCDEFGHIJKLMNOPQR", "v4", 11},             // 21 characters
       {"Velmora", "v4.6                    ", 16},  // trailing blanks do not count
   };
   for (const Case& c : cases) {
@@ -74,7 +75,8 @@ TEST(About, LongTitleLineDropsTo8Points) {
 TEST(About, ProgramBringsTheDescriptionBack) {
   const GameState state = VelmoraState();
   About about(state, QIcon());
-  const QString blurb = QStringLiteral("Velmora is not your grandmother's slot machine!\nNine wheels.");
+  const QString blurb =
+      QStringLiteral("Velmora is not your grandmother's slot machine!\nNine wheels.");
   EXPECT_EQ(about.Text1->toPlainText(), blurb);  // CR LF became a plain line break
 
   about.Command2[1]->click();

@@ -132,7 +132,8 @@ class FencedBrowser : public ::testing::Test {
     write("app/help/picture.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"/>");
     write("app/outside.html", "<html><body>Outside</body></html>");
     write("outside.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"/>");
-    ASSERT_TRUE(QFile::link(root.filePath("app/outside.html"), root.filePath("app/help/link.html")));
+    ASSERT_TRUE(
+        QFile::link(root.filePath("app/outside.html"), root.filePath("app/help/link.html")));
     browser.setFolder(root.filePath("app/help"));
     QObject::connect(&browser, &ManualBrowser::linkRefused, [this](const QUrl&) { ++refusals; });
     browser.setSource(QUrl::fromLocalFile(root.filePath("app/help/index.html")));
@@ -179,13 +180,15 @@ TEST_F(FencedBrowser, FollowsLinksOnlyBetweenPagesOfTheManual) {
 
 TEST_F(FencedBrowser, LoadsPicturesOnlyFromInside) {
   EXPECT_TRUE(browser.loadResource(QTextDocument::ImageResource, QUrl("picture.svg")).isValid());
-  EXPECT_FALSE(browser.loadResource(QTextDocument::ImageResource, QUrl("../../outside.svg")).isValid());
-  EXPECT_FALSE(browser.loadResource(QTextDocument::ImageResource,
-                                    QUrl::fromLocalFile(root.filePath("outside.svg")))
+  EXPECT_FALSE(
+      browser.loadResource(QTextDocument::ImageResource, QUrl("../../outside.svg")).isValid());
+  EXPECT_FALSE(browser
+                   .loadResource(QTextDocument::ImageResource,
+                                 QUrl::fromLocalFile(root.filePath("outside.svg")))
                    .isValid());
-  EXPECT_FALSE(browser.loadResource(QTextDocument::StyleSheetResource,
-                                    QUrl("http://example.com/style.css"))
-                   .isValid());
+  EXPECT_FALSE(
+      browser.loadResource(QTextDocument::StyleSheetResource, QUrl("http://example.com/style.css"))
+          .isValid());
 }
 
 // Every link and picture of the shipped manual stays inside it and leads somewhere, every
@@ -237,7 +240,8 @@ TEST(Manual, LinksAndPicturesAllResolve) {
       }
     }
   }
-  for (const QString& page : pages.keys()) EXPECT_TRUE(reached.contains(page)) << page.toStdString();
+  for (const QString& page : pages.keys())
+    EXPECT_TRUE(reached.contains(page)) << page.toStdString();
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
-#include <cctype>
 #include <QPushButton>
+#include <cctype>
 
 #include "Game.h"
 #include "GameState.h"
@@ -35,27 +35,96 @@ struct StatsCase {
 };
 
 const StatsCase kCases[] = {
-    {"fresh game", 1000, 1000, 0, 0, 0, 0, 0, 0,  //
-     "0", "$1,000.00", "$1,000.00", "$0.00", "$0.00", "$0.00", "0.00%", "$0.00", "0.00%", "$0.00",
-     "$0.00"},
+    {"fresh game", 1000,        1000,        0,       0,       0,       0,       0,       0,  //
+     "0",          "$1,000.00", "$1,000.00", "$0.00", "$0.00", "$0.00", "0.00%", "$0.00", "0.00%",
+     "$0.00",      "$0.00"},
     // Nothing bet, yet credits above the money borrowed: still no percentage, no division.
-    {"no money bet", 1010, 1000, 0, 10, 0, 0, 0, 3,  //
-     "3", "$1,010.00", "$1,000.00", "$0.00", "$10.00", "$10.00", "0.00%", "$0.00", "0.00%",
-     "$10.00", "$0.00"},
-    {"down", 987.5f, 1000, 200, 0, 0, 0, 0, 1234,  //
-     "1,234", "$987.50", "$1,000.00", "$200.00", "-$12.50", "$187.50", "93.75%", "$187.50",
-     "93.75%", "$0.00", "$0.00"},
+    {"no money bet",
+     1010,
+     1000,
+     0,
+     10,
+     0,
+     0,
+     0,
+     3,  //
+     "3",
+     "$1,010.00",
+     "$1,000.00",
+     "$0.00",
+     "$10.00",
+     "$10.00",
+     "0.00%",
+     "$0.00",
+     "0.00%",
+     "$10.00",
+     "$0.00"},
+    {"down",   987.5f,    1000,        200,       0,         0,
+     0,        0,         1234,  //
+     "1,234",  "$987.50", "$1,000.00", "$200.00", "-$12.50", "$187.50",
+     "93.75%", "$187.50", "93.75%",    "$0.00",   "$0.00"},
     // The card game lost $20: Normal payoffs are 20 higher than the total less the bonuses.
-    {"card game loss", 950, 1000, 100, -20, 5, 10, 15, 52,  //
-     "52", "$950.00", "$1,000.00", "$100.00", "-$50.00", "$50.00", "50.00%", "$40.00", "40.00%",
-     "-$20.00", "$30.00"},
+    {"card game loss",
+     950,
+     1000,
+     100,
+     -20,
+     5,
+     10,
+     15,
+     52,  //
+     "52",
+     "$950.00",
+     "$1,000.00",
+     "$100.00",
+     "-$50.00",
+     "$50.00",
+     "50.00%",
+     "$40.00",
+     "40.00%",
+     "-$20.00",
+     "$30.00"},
     // The same game after borrowing $500: only Credits and Borrowed move.
-    {"card game loss, then borrowed", 1450, 1500, 100, -20, 5, 10, 15, 52,  //
-     "52", "$1,450.00", "$1,500.00", "$100.00", "-$50.00", "$50.00", "50.00%", "$40.00",
-     "40.00%", "-$20.00", "$30.00"},
-    {"well ahead, big figures", 1234567.5f, 2000, 1000000, 2500, 100, 200, 3000, 1234567,
-     "1,234,567", "$1,234,567.50", "$2,000.00", "$1,000,000.00", "$1,232,567.50",
-     "$2,232,567.50", "223.26%", "$2,226,767.50", "222.68%", "$2,500.00", "$3,300.00"},
+    {"card game loss, then borrowed",
+     1450,
+     1500,
+     100,
+     -20,
+     5,
+     10,
+     15,
+     52,  //
+     "52",
+     "$1,450.00",
+     "$1,500.00",
+     "$100.00",
+     "-$50.00",
+     "$50.00",
+     "50.00%",
+     "$40.00",
+     "40.00%",
+     "-$20.00",
+     "$30.00"},
+    {"well ahead, big figures",
+     1234567.5f,
+     2000,
+     1000000,
+     2500,
+     100,
+     200,
+     3000,
+     1234567,
+     "1,234,567",
+     "$1,234,567.50",
+     "$2,000.00",
+     "$1,000,000.00",
+     "$1,232,567.50",
+     "$2,232,567.50",
+     "223.26%",
+     "$2,226,767.50",
+     "222.68%",
+     "$2,500.00",
+     "$3,300.00"},
 };
 
 class StatsFigures : public ::testing::TestWithParam<StatsCase> {};
@@ -89,13 +158,12 @@ TEST_P(StatsFigures, LabelsShowTheDerivedFigures) {
   EXPECT_EQ(stats.Label3[8]->text(), FormatNumber(c.poolPts, QStringLiteral("$#,###,##0.00")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Stats, StatsFigures, ::testing::ValuesIn(kCases),
-                         [](const auto& info) {
-                           std::string name = info.param.name;
-                           for (char& ch : name)
-                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Stats, StatsFigures, ::testing::ValuesIn(kCases), [](const auto& info) {
+  std::string name = info.param.name;
+  for (char& ch : name)
+    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  return name;
+});
 
 TEST(Stats, SpinsAreTheCurrentVariantsAndTheFiguresASnapshot) {
   GameState state;
@@ -118,9 +186,9 @@ TEST(Stats, CaptionsAndLayout) {
   GameState state;
   Stats stats(state);
   EXPECT_EQ(stats.windowTitle(), "Game Statistics");
-  const char* captions[] = {"Spins:",      "Credits:",      "Total Bets:", "Payoffs:", "Total:",
-                            "Normal:",     "Borrowed:",     "Bonus:",      "Card Game:",
-                            "Cherry Rolls:", "Bar Rolls:", "Bell Pool:",  "Won/Lost:"};
+  const char* captions[] = {
+      "Spins:", "Credits:",   "Total Bets:",   "Payoffs:",   "Total:",     "Normal:",  "Borrowed:",
+      "Bonus:", "Card Game:", "Cherry Rolls:", "Bar Rolls:", "Bell Pool:", "Won/Lost:"};
   for (size_t i = 0; i < stats.Label2.size(); ++i) {
     ASSERT_NE(stats.Label2[i], nullptr) << i;
     EXPECT_EQ(stats.Label2[i]->text(), captions[i]) << i;
