@@ -44,11 +44,11 @@ class SdlAudio final : public AudioBackend {
     if (wave.samples.isEmpty()) return pcm;
     const SDL_AudioFormat format = wave.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
     SDL_AudioStream* stream =
-        SDL_NewAudioStream(format, static_cast<Uint8>(wave.channels), wave.sampleRate,
-                           spec_.format, spec_.channels, spec_.freq);
+        SDL_NewAudioStream(format, static_cast<Uint8>(wave.channels), wave.sampleRate, spec_.format,
+                           spec_.channels, spec_.freq);
     if (!stream) return pcm;
-    if (SDL_AudioStreamPut(stream, wave.samples.constData(), static_cast<int>(wave.samples.size())) ==
-            0 &&
+    if (SDL_AudioStreamPut(stream, wave.samples.constData(),
+                           static_cast<int>(wave.samples.size())) == 0 &&
         SDL_AudioStreamFlush(stream) == 0) {
       pcm.resize(static_cast<size_t>(SDL_AudioStreamAvailable(stream)));
       const int got = SDL_AudioStreamGet(stream, pcm.data(), static_cast<int>(pcm.size()));
@@ -72,8 +72,8 @@ std::unique_ptr<AudioBackend> OpenDevice() {
   // A short device buffer keeps the cut-off of one wheel click by the next one crisp.
   want.samples = 512;
   SDL_AudioSpec have{};
-  const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have,
-                                                       SDL_AUDIO_ALLOW_ANY_CHANGE);
+  const SDL_AudioDeviceID device =
+      SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_ANY_CHANGE);
   if (device == 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;

@@ -34,7 +34,9 @@ QByteArray WaveOfLength(int ms) {
 
 class RecordingAudio final : public AudioBackend {
  public:
-  void play(const WaveData& wave) override { log << QStringLiteral("play %1").arg(wave.durationMs()); }
+  void play(const WaveData& wave) override {
+    log << QStringLiteral("play %1").arg(wave.durationMs());
+  }
   void stop() override { log << QStringLiteral("stop"); }
   QStringList played() const { return log.filter(QStringLiteral("play")); }
   QStringList log;
@@ -81,9 +83,7 @@ TEST_F(SoundCuesTest, EachCuePlaysItsFileInItsMode) {
   EXPECT_EQ(audio->played(), QStringList({"play 50", "play 400"}));
   EXPECT_EQ(elapsed(), 0u) << "stop and bet sounds do not hold the game";
 
-  const struct {
-    int index, ms;
-  } named[] = {{1, 300}, {2, 310}, {3, 320}};
+  const struct { int index, ms; } named[] = {{1, 300}, {2, 310}, {3, 320}};
   for (const auto& n : named) {
     audio->log.clear();
     const uint32_t before = t.clock.now;
@@ -117,9 +117,8 @@ TEST_F(SoundCuesTest, SilentWhenSoundOffMinimisedOrNoPlayer) {
     int16_t soundOn;
     bool minimized;
     bool player;
-  } cases[] = {{"sound off", 0, false, true},
-               {"minimised", 1, true, true},
-               {"no player", 1, false, false}};
+  } cases[] = {
+      {"sound off", 0, false, true}, {"minimised", 1, true, true}, {"no player", 1, false, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     audio->log.clear();
@@ -165,7 +164,9 @@ TEST_F(SoundCuesTest, MissingFiles) {
 TEST_F(SoundCuesTest, NineWheelStopsEachCutOffTheLast) {
   for (int wheel = 0; wheel < 9; ++wheel) PlayStopSound(t.game);
   QStringList expected;
-  for (int wheel = 0; wheel < 9; ++wheel) expected << "stop" << "play 50";
+  for (int wheel = 0; wheel < 9; ++wheel)
+    expected << "stop"
+             << "play 50";
   EXPECT_EQ(audio->log, expected);
 }
 

@@ -133,7 +133,8 @@ void AddNoiseBurst(Signal& out, double start, double amp, double decay, double c
     burst[i] = noise.next() * std::exp(-static_cast<double>(i) / kRate / decay);
   BandPass(burst, centre, q);
   const size_t first = static_cast<size_t>(FrameAt(start));
-  for (size_t i = 0; i < burst.size() && first + i < out.size(); ++i) out[first + i] += amp * burst[i];
+  for (size_t i = 0; i < burst.size() && first + i < out.size(); ++i)
+    out[first + i] += amp * burst[i];
 }
 
 // A light room: four damped feedback combs and two all-passes, mixed under the dry sound.
@@ -176,7 +177,8 @@ std::vector<int16_t> Finish(Signal s, double peakDb, double fadeIn, double fadeO
   for (int i = 0; i < n; ++i) {
     if (i < in) s[static_cast<size_t>(i)] *= 0.5 - 0.5 * std::cos(kPi * i / in);
     const int fromEnd = n - 1 - i;
-    if (fromEnd < outFrames) s[static_cast<size_t>(i)] *= 0.5 - 0.5 * std::cos(kPi * fromEnd / outFrames);
+    if (fromEnd < outFrames)
+      s[static_cast<size_t>(i)] *= 0.5 - 0.5 * std::cos(kPi * fromEnd / outFrames);
   }
   double peak = 0.0;
   for (double v : s) peak = std::max(peak, std::fabs(v));
@@ -257,8 +259,11 @@ Signal WheelClick() {
 Signal CoinDrop() {
   Signal s = Silence(0.62);
   Noise noise(3);
-  const std::vector<Mode> coin = {{1.0, 1.0, 0.16},  {1.47, 0.55, 0.11}, {2.09, 0.40, 0.08},
-                                  {2.56, 0.22, 0.06}, {3.18, 0.12, 0.04}};
+  const std::vector<Mode> coin = {{1.0, 1.0, 0.16},
+                                  {1.47, 0.55, 0.11},
+                                  {2.09, 0.40, 0.08},
+                                  {2.56, 0.22, 0.06},
+                                  {3.18, 0.12, 0.04}};
   const double f0 = 2350.0;
   const double bounce[] = {0.0, 0.092, 0.160, 0.211, 0.248, 0.274, 0.292};
   double amp = 1.0;
@@ -377,15 +382,16 @@ Signal LoseSlide() {
   for (int i = 0; i < n; ++i) {
     const double t = static_cast<double>(i) / kRate;
     const double glide = std::min(1.0, t / 0.42);
-    const double f = Note(67) * std::pow(2.0, -5.0 / 12.0 * glide) * (1.0 + 0.012 * std::sin(2 * kPi * 5.0 * t));
+    const double f =
+        Note(67) * std::pow(2.0, -5.0 / 12.0 * glide) * (1.0 + 0.012 * std::sin(2 * kPi * 5.0 * t));
     phase += 2.0 * kPi * f / kRate;
     double env = 1.0;
     if (i < attack) env = 0.5 - 0.5 * std::cos(kPi * i / attack);
     if (n - i < release) env *= 0.5 - 0.5 * std::cos(kPi * (n - i) / release);
     // The "wah": the brightness swells twice.
     const double wah = 0.5 - 0.5 * std::cos(2.0 * kPi * t / 0.28);
-    s[static_cast<size_t>(i)] =
-        env * (std::sin(phase) + (0.08 + 0.22 * wah) * std::sin(2 * phase) + 0.06 * wah * std::sin(3 * phase));
+    s[static_cast<size_t>(i)] = env * (std::sin(phase) + (0.08 + 0.22 * wah) * std::sin(2 * phase) +
+                                       0.06 * wah * std::sin(3 * phase));
   }
   LowPass(s, 2200.0);
   return s;
