@@ -1,0 +1,156 @@
+// The spin plan with scripted draws, and the animation's pacing, stop clicks and early end.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "EngineFixtures.h"
+
+namespace velmora::testing {
+namespace {
+
+// Wheel j's last draw is taken at frame 12j; the draws come frame by frame, wheels in order.
+int LastDrawIndexOf(int wheel) {
+  int index = 0, last = -1;
+  for (int f = 0; f < 130; ++f) {
+    for (int j = 0; j < kWheels; ++j) {
+      if (f <= 12 * j) {
+        if (j == wheel) last = index;
+        ++index;
+      }
+    }
+  }
+  return last;
+}
+
+TEST(PlanSpin, LastDrawDecidesTheStopAndEveryOffsetStaysOnTheStrip) {
+  // Last draws k = 14 (position 0, offset 18), 13 (position 19, offset 1272), then others;
+  // every earlier draw is 0.999 (k = 19) so only the last draw can matter.
+  const int lastK[kWheels] = {14, 13, 0, 5, 6, 19, 7, 2, 14};
+  std::vector<double> draws(441, 0.999);
+  for (int j = 0; j < kWheels; ++j) draws[static_cast<size_t>(LastDrawIndexOf(j))] = (lastK[j] + 0.25) / 20.0;
+  TestGame tg;
+  for (double d : draws) tg.random.push(d);
+  GameState& s = tg.state();
+  s.Spins[0] = 41;
+  PlanSpin(tg.game);
+
+  EXPECT_EQ(tg.random.reseeds, 1);
+  EXPECT_EQ(tg.random.draws, 441);
+  EXPECT_EQ(s.Spins[0], 42);
+  EXPECT_EQ(s.StopIndex[0], 0);
+  EXPECT_EQ(s.SpinFrames[0][2][129], 18);
+  EXPECT_EQ(s.StopIndex[1], 19);
+  EXPECT_EQ(s.SpinFrames[1][2][129], 1272);
+  for (int j = 0; j < kWheels; ++j) {
+    EXPECT_EQ(s.StopIndex[static_cast<size_t>(j)], (lastK[j] + 6) % 20) << "wheel " << j;
+    const int landing = 33 + 12 * j;
+    for (int f = 0; f <= 130; ++f) {
+      const int offset = s.SpinFrames[j][2][f];
+      ASSERT_GE(offset, 0);
+      ASSERT_LE(offset, 1319);
+      ASSERT_EQ(s.SpinFrames[j][0][f], 170 + 80 * (j % 3));
+      ASSERT_EQ(s.SpinFrames[j][1][f], 67 + 112 * (j / 3));
+      // Blurring frames show a whole symbol centred; the wheel holds still from its landing.
+      if (f <= 12 * j) {
+        ASSERT_EQ(offset % 66, 18) << "wheel " << j << " frame " << f;
+      }
+      if (f >= landing) {
+        ASSERT_EQ(offset, s.SpinFrames[j][2][landing]);
+      }
+    }
+    // Still moving on the frame before landing.
+    EXPECT_NE(s.SpinFrames[j][2][landing - 1], s.SpinFrames[j][2][landing]);
+    EXPECT_EQ(s.SpinFrames[j][2][landing], 18 + 66 * s.StopIndex[static_cast<size_t>(j)]);
+  }
+}
+
+// A window recording the fake clock's time at every frame and when each stop click came.
+class FrameClockWindow : public SpinWindow {
+ public:
+  explicit FrameClockWindow(FakeClock& clock) : clock_(clock) {}
+  void RunPendingEvents() override {
+    frameTimes.push_back(clock_.now);
+    SpinWindow::RunPendingEvents();
+  }
+  void PlayStopSound() override {
+    stopFrames.push_back(static_cast<int>(frameTimes.size()));
+    SpinWindow::PlayStopSound();
+  }
+  std::vector<uint32_t> frameTimes;
+  std::vector<int> stopFrames;
+
+ private:
+  FakeClock& clock_;
+};
+
+TEST(AnimateSpin, FramesArePacedAndWheelsClickAsTheyLand) {
+  for (int speed = 0; speed < 4; ++speed) {
+    SpinGame sg;
+    FrameClockWindow window(sg.clock);
+    sg.game.window = &window;
+    SpinSpeedCommand(sg.game, speed);
+    const uint32_t delay = static_cast<uint32_t>(sg.state().FrameDelay);
+    sg.clock.now = 0xFFFFFF00u;  // the tick counter wraps during the spin
+    PlanSpin(sg.game);
+    window.calls.clear();
+    const uint32_t start = sg.clock.now;
+    ASSERT_TRUE(AnimateSpin(sg.game));
+    ASSERT_EQ(window.frameTimes.size(), 131u);
+    EXPECT_GE(window.frameTimes[0] - start, delay + 1);
+    for (size_t f = 1; f < window.frameTimes.size(); ++f) {
+      ASSERT_GE(window.frameTimes[f] - window.frameTimes[f - 1], delay + 1) << "speed " << speed << " frame " << f;
+    }
+    // Stop clicks on frames 33, 45, ... 129 (recorded before that frame's events ran).
+    EXPECT_EQ(window.stopFrames, (std::vector<int>{33, 45, 57, 69, 81, 93, 105, 117, 129}));
+    EXPECT_EQ(window.calls.first(), QStringLiteral("SetButtonImages 2"));
+    EXPECT_EQ(window.calls.last(), QStringLiteral("SetButtonImages 0"));
+  }
+}
+
+TEST(AnimateSpin, DrawsEveryWheelFromItsStripAndCountsAutoSpins) {
+  SpinGame sg;
+  GameState& s = sg.state();
+  sg.random.queue({0, 1, 2, 3, 4, 5, 6, 7, 8});
+  PlanSpin(sg.game);
+  s.AutoSpin = 0;
+  s.AutoSpinCount = 5;
+  ASSERT_TRUE(AnimateSpin(sg.game));
+  EXPECT_EQ(s.AutoSpinCount, 5);
+  // At rest each window shows its stop's symbol in rows 16..79 and white rows 14, 15, 80, 81.
+  const Surface& face = sg.window.surface;
+  for (int j = 0; j < kWheels; ++j) {
+    const int x = 170 + 80 * (j % 3), y = 67 + 112 * (j / 3);
+    const QRgb symbol = SymbolTestColor(SymbolOnWheel(s, j));
+    EXPECT_EQ(face.pixel(x, y + 16), symbol) << j;
+    EXPECT_EQ(face.pixel(x + 63, y + 79), symbol) << j;
+    EXPECT_EQ(face.pixel(x, y + 15), qRgb(255, 255, 255)) << j;
+    EXPECT_EQ(face.pixel(x, y + 80), qRgb(255, 255, 255)) << j;
+  }
+  s.AutoSpin = 1;
+  PlanSpin(sg.game);
+  AnimateSpin(sg.game);
+  EXPECT_EQ(s.AutoSpinCount, 6);
+}
+
+TEST(AnimateSpin, StopsAtOnceWhenTheProgramCloses) {
+  {
+    SpinGame sg;
+    int frames = 0;
+    sg.window.betweenFrames = [&] {
+      if (++frames == 10) sg.window.closing = true;
+    };
+    PlanSpin(sg.game);
+    EXPECT_FALSE(AnimateSpin(sg.game));
+    EXPECT_EQ(frames, 10);
+  }
+  {
+    SpinGame sg;
+    sg.clock.quitting = true;
+    PlanSpin(sg.game);
+    EXPECT_FALSE(AnimateSpin(sg.game));
+    EXPECT_EQ(sg.window.eventRuns, 0);
+  }
+}
+
+}  // namespace
+}  // namespace velmora::testing
