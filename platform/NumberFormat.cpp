@@ -68,31 +68,40 @@ struct Decimal {
 };
 
 // The decimal digits the value stands for. A value that is exactly a single-precision number
-// (the game's money) takes the shortest digits that give back that single, so 2.675f is 2.675
-// and not 2.67499995...; other values take fifteen significant digits, which hides the noise
-// of double arithmetic.
-Decimal toDecimal(double magnitude) {
+// (the game's money) is taken to two places beyond what the pattern shows, rounded from its
+// exact binary value, so 2.675f reads 2.6750 (and rounds to 2.68) while every digit a large
+// amount really holds stays (2226767.25f keeps its .25). Other values take fifteen significant
+// digits, which hides the noise of double arithmetic.
+Decimal toDecimal(double magnitude, int decimalsShown) {
   Decimal d;
   if (!std::isfinite(magnitude) || magnitude == 0.0) return d;
-  char buffer[64];
-  std::to_chars_result result;
+  char buffer[400];
   const auto single = static_cast<float>(magnitude);
   if (std::isfinite(single) && static_cast<double>(single) == magnitude) {
-    result = std::to_chars(buffer, buffer + sizeof buffer, single, std::chars_format::scientific);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                      std::chars_format::fixed, decimalsShown + 2);
+    const std::string text(buffer, result.ptr);
+    const auto point = text.find('.');
+    d.pointPos = static_cast<int>(point == std::string::npos ? text.size() : point);
+    for (char c : text) {
+      if (c != '.') d.digits.push_back(c);
+    }
+    size_t lead = 0;
+    while (lead < d.digits.size() && d.digits[lead] == '0') ++lead;
+    d.digits.erase(0, lead);
+    d.pointPos -= static_cast<int>(lead);
   } else {
-    result =
+    const auto result =
         std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14);
+    const std::string text(buffer, result.ptr);
+    const auto e = text.find('e');
+    for (char c : text.substr(0, e)) {
+      if (c != '.') d.digits.push_back(c);
+    }
+    d.pointPos = std::stoi(text.substr(e + 1)) + 1;
   }
-  const std::string text(buffer, result.ptr);
-  const auto e = text.find('e');
-  std::string mantissa = text.substr(0, e);
-  const int exponent = std::stoi(text.substr(e + 1));
-  for (char c : mantissa) {
-    if (c != '.') d.digits.push_back(c);
-  }
-  while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
-  d.pointPos = exponent + 1;
-  if (d.digits == "0") d.digits.clear();
+  while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+  if (d.digits.empty()) d.pointPos = 0;
   return d;
 }
 
@@ -127,7 +136,7 @@ void roundTo(Decimal& d, int decimals) {
 
 QString FormatNumber(double value, const QString& pattern) {
   const Pattern p = parsePattern(pattern);
-  Decimal d = toDecimal(std::fabs(value));
+  Decimal d = toDecimal(std::fabs(value), p.maxDecimals + (p.percent ? 2 : 0));
   if (p.percent && !d.digits.empty()) d.pointPos += 2;
   roundTo(d, p.maxDecimals);
 

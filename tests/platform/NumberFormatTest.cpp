@@ -47,6 +47,9 @@ TEST(NumberFormatTest, PatternsRoundAndPadAsTheGameShowsThem) {
       {2.675, "#0.00", "2.68"},
       {static_cast<float>(2.675), "######0.00", "2.68"},
       {static_cast<float>(1.005), "0.00", "1.01"},
+      // A large single-precision amount keeps the cents it really holds.
+      {static_cast<float>(2226767.25), "$#,###,##0.00", "$2,226,767.25"},
+      {static_cast<float>(1234567.875), "######0.00", "1234567.88"},
       {static_cast<float>(0.95125), "###0.00%", "95.13%"},
       {999999.995, "$#,###,##0.00", "$1,000,000.00"},
       {0.5, "0", "1"},
