@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -317,7 +318,11 @@ TEST(SdlAudio, FallsBackToTheDummyDriverWhenNoDeviceOpens) {
 // --- The game's sound files -------------------------------------------------------------------
 
 TEST(SoundFiles, EachFitsItsCue) {
-  const QDir programDir(qEnvironmentVariable("VELMORA_PROGRAM_DIR"));
+  // The program directory of the build: named by the test environment, else beside tests/.
+  QString dirName = qEnvironmentVariable("VELMORA_PROGRAM_DIR");
+  if (dirName.isEmpty())
+    dirName = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin");
+  const QDir programDir(dirName);
   if (!programDir.exists(QStringLiteral("VELMO4.WAV"))) GTEST_SKIP() << "sounds not built";
   const struct {
     const char* name;
