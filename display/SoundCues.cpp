@@ -36,8 +36,8 @@ void PlayBetSound(Game& game) {
 
 void PlayNamedSound(Game& game, int index) {
   if (!SoundMayPlay(game)) return;
-  // Callers pass 1 to 3; anything outside the table names no sound at all.
-  if (index < 0 || index >= static_cast<int>(game.state.SoundNames.size())) return;
+  // Callers pass 1 to 3; an index outside entries 1 to 6 names no sound at all.
+  if (index < 1 || index >= static_cast<int>(game.state.SoundNames.size())) return;
   game.sound->playFile(SoundFile(game, game.state.SoundNames[static_cast<size_t>(index)].trimmed()),
                        SoundSync);
 }

@@ -161,6 +161,12 @@ TEST_F(SoundCuesTest, MissingFiles) {
   EXPECT_EQ(elapsed(), static_cast<uint32_t>(3 * beepMs));
 }
 
+TEST_F(SoundCuesTest, IndexOutsideTheNamesIsIgnored) {
+  for (int index : {0, 7, -1, 1000}) PlayNamedSound(t.game, index);
+  EXPECT_TRUE(audio->log.isEmpty()) << audio->log.join(", ").toStdString();
+  EXPECT_EQ(elapsed(), 0u);
+}
+
 TEST_F(SoundCuesTest, NineWheelStopsEachCutOffTheLast) {
   for (int wheel = 0; wheel < 9; ++wheel) PlayStopSound(t.game);
   QStringList expected;
