@@ -19,6 +19,9 @@ struct Game {
   Clock* clock = nullptr;
   GameWindow* window = nullptr;
   WavePlayer* sound = nullptr;  // null: silent (simulator, most tests)
+  // False for a machine nobody watches (the simulator): a spin is still planned in full, but
+  // its frames are not played.
+  bool playFrames = true;
 };
 
 }  // namespace velmora

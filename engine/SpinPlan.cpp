@@ -72,15 +72,16 @@ bool AnimateSpin(Game& game) {
   GameWindow& window = *game.window;
   Clock& clock = *game.clock;
   window.SetButtonImages(2);
+  const Surface* strips[kWheels];
+  for (int j = 0; j < kWheels; ++j) strips[j] = &game.graphics.SlotWheel[static_cast<size_t>(StripColumnOf(j))];
   uint32_t t = clock.tickCount();
-  for (int f = 0; f < kFrames; ++f) {
+  for (int f = 0; game.playFrames && f < kFrames; ++f) {
     // The frame is due once the tick count exceeds t + FrameDelay.
     if (!clock.waitUntil(t + static_cast<uint32_t>(s.FrameDelay) + 1u)) return false;
     t = clock.tickCount();
     Surface& machine = window.MachineSurface();
     for (int j = 0; j < kWheels; ++j) {
-      machine.copyBlock(s.SpinFrames[j][0][f], s.SpinFrames[j][1][f], 64, 96,
-                        game.graphics.SlotWheel[static_cast<size_t>(StripColumnOf(j))], 0, s.SpinFrames[j][2][f]);
+      machine.copyBlock(s.SpinFrames[j][0][f], s.SpinFrames[j][1][f], 64, 96, *strips[j], 0, s.SpinFrames[j][2][f]);
     }
     if (f >= kLandingFrame && f < kRestFrame && (f - kLandingFrame) % kWheelLag == 0) window.PlayStopSound();
     window.RunPendingEvents();

@@ -132,6 +132,25 @@ TEST(AnimateSpin, DrawsEveryWheelFromItsStripAndCountsAutoSpins) {
   EXPECT_EQ(s.AutoSpinCount, 6);
 }
 
+TEST(AnimateSpin, AMachineNobodyWatchesSkipsTheFramesOnly) {
+  SpinGame watched, unwatched;
+  unwatched.game.playFrames = false;
+  for (SpinGame* sg : {&watched, &unwatched}) {
+    sg->random.queue({3, 1, 4, 1, 5, 9, 2, 6, 5});
+    BetCommand(sg->game, 8);
+    SpinCommand(sg->game);
+  }
+  EXPECT_EQ(unwatched.state().StopIndex, watched.state().StopIndex);
+  EXPECT_EQ(unwatched.state().Credits, watched.state().Credits);
+  EXPECT_EQ(unwatched.random.plans, watched.random.plans);
+  EXPECT_EQ(unwatched.window.eventRuns, 0);
+  EXPECT_EQ(unwatched.window.count(QStringLiteral("PlayStopSound")), 0);
+  EXPECT_EQ(watched.window.count(QStringLiteral("PlayStopSound")), 9 * watched.random.plans);
+  unwatched.state().AutoSpin = 1;
+  EXPECT_TRUE(AnimateSpin(unwatched.game));
+  EXPECT_EQ(unwatched.state().AutoSpinCount, 1);
+}
+
 TEST(AnimateSpin, StopsAtOnceWhenTheProgramCloses) {
   {
     SpinGame sg;

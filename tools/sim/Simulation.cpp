@@ -1,0 +1,128 @@
+// The headless machine and its tallies.
+#include "Simulation.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "Procedures.h"
+
+namespace velmora::sim {
+
+Tally& Tally::operator+=(const Tally& o) {
+  paidSpins += o.paidSpins;
+  cherryRollSpins += o.cherryRollSpins;
+  barRollSpins += o.barRollSpins;
+  hits += o.hits;
+  poolsWon += o.poolsWon;
+  wagered += o.wagered;
+  lines += o.lines;
+  sevens += o.sevens;
+  allFruit += o.allFruit;
+  bellPool += o.bellPool;
+  cherryRolls += o.cherryRolls;
+  barRolls += o.barRolls;
+  total += o.total;
+  poolLeft += o.poolLeft;
+  return *this;
+}
+
+void SilentWindow::DrawSpinCounter() {
+  const GameState& s = game_.state;
+  switch (s.ReelMode) {
+    case 1:
+      ++tally_.cherryRollSpins;
+      break;
+    case 2:
+      ++tally_.barRollSpins;
+      break;
+    default:
+      ++tally_.paidSpins;
+      tally_.wagered += s.Wager;
+      break;
+  }
+}
+
+void SilentWindow::ShowPayoffs() {
+  GameState& s = game_.state;
+  tally_.total += s.SpinWin;
+  if (s.ReelMode == 1) {
+    tally_.cherryRolls += s.SpinWin;
+  } else if (s.ReelMode == 2) {
+    tally_.barRolls += s.SpinWin;
+  } else {
+    // The win taken apart the way the evaluation put it together.
+    ++tally_.hits;
+    for (int line = 0; line < kLines; ++line) {
+      const size_t i = static_cast<size_t>(line);
+      tally_.lines += double(s.LineWins[i]) * double(s.CoinValue) * s.LineCoins[i];
+    }
+    if (s.SevenCount >= 3 && double(s.Wager) >= 8.0 * double(s.CoinValue)) {
+      tally_.sevens += double(s.Wager) * s.ScreenBonusPays[static_cast<size_t>(s.SevenCount - 1)];
+    }
+    if (s.FruitCount == 9) tally_.allFruit += double(s.Wager) * s.ScreenBonusPays[9];
+    if (s.Bells < 1) {
+      tally_.bellPool += s.CurrentPool();
+      ++tally_.poolsWon;
+    }
+  }
+  s.Credits = static_cast<float>(double(s.Credits) + s.SpinWin);  // Take
+}
+
+Machine::Machine(int coins, int coinItem, std::unique_ptr<Random> random)
+    : coins_(coins), random_(random ? std::move(random) : std::make_unique<SystemRandom>()) {
+  game_.random = random_.get();
+  game_.clock = &clock_;
+  game_.window = &window_;
+  game_.playFrames = false;
+  // Nothing is ever shown: one-pixel pictures make the strip painting as cheap as the frames.
+  game_.graphics.Picture2 = Surface(1, 1);
+  for (Surface& strip : game_.graphics.SlotWheel) strip = Surface(1, 1);
+  GameState& s = game_.state;
+  // A new game as the New Game command starts it, without its banner text (no game file here).
+  SelectGameVariant(s, 0);
+  s.VariantIndex = 0;
+  BuildReelStrips(game_);
+  ResetGameState(s);
+  BetAmountCommand(game_, coinItem);
+  SetRestFrame(s);
+}
+
+void Machine::PlayPaidSpin() {
+  GameState& s = game_.state;
+  const double stake = double(s.CoinValue) * coins_;
+  // Credits never run out: borrowing is not a win and is not counted as one. A bank grown
+  // huge is cut back to a player's size so the float amounts keep their cents; the credits
+  // decide nothing else.
+  while (double(s.Credits) < stake) BorrowCommand(game_, 0);
+  if (s.Credits > 100000) s.Credits = 1000;
+  // The coins go on as a player puts them on: eights first, then single coins. The 64th coin
+  // starts the spin by itself.
+  for (int i = 0; i < coins_ / 8; ++i) BetCommand(game_, 8);
+  for (int i = 0; i < coins_ % 8; ++i) BetCommand(game_, 1);
+  if (coins_ < 64) SpinCommand(game_);
+  if (window_.messages != 0) throw std::logic_error("the machine refused a bet or a spin");
+}
+
+void Machine::Play(int64_t spins, std::atomic<int64_t>* done) {
+  for (int64_t i = 0; i < spins; ++i) {
+    PlayPaidSpin();
+    if (done && (i & 1023) == 1023) done->fetch_add(1024, std::memory_order_relaxed);
+  }
+  if (done) done->fetch_add(spins & 1023, std::memory_order_relaxed);
+}
+
+Tally Machine::Finish() {
+  Tally t = tally_;
+  t.poolLeft = game_.state.CurrentPool();
+  return t;
+}
+
+int CoinItemOf(double coinValue) {
+  const double values[] = {1, 0.5, 0.25, 0.1, 0.05};
+  for (int i = 0; i < 5; ++i) {
+    if (std::fabs(coinValue - values[i]) < 1e-9) return i;
+  }
+  return -1;
+}
+
+}  // namespace velmora::sim

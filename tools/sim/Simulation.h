@@ -1,0 +1,126 @@
+// The headless machine: the real engine driven with a window that draws nothing and takes every
+// win, a clock that never waits, and the tallies of a run of paid spins.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+
+#include "Clock.h"
+#include "Game.h"
+#include "GameWindow.h"
+#include "Random.h"
+#include "Surface.h"
+
+namespace velmora::sim {
+
+// What a run paid, by source. Money in dollars, summed in double.
+struct Tally {
+  int64_t paidSpins = 0;
+  int64_t cherryRollSpins = 0;
+  int64_t barRollSpins = 0;
+  int64_t hits = 0;  // paid spins whose own evaluation paid
+  int64_t poolsWon = 0;
+  double wagered = 0;
+  double lines = 0;
+  double sevens = 0;
+  double allFruit = 0;
+  double bellPool = 0;
+  double cherryRolls = 0;
+  double barRolls = 0;
+  double total = 0;  // every win credited, as the game credits it
+  double poolLeft = 0;
+
+  Tally& operator+=(const Tally& other);
+};
+
+// Ticks move on by one per look and a wait never waits, should a frame ever be played.
+class InstantClock final : public Clock {
+ public:
+  uint32_t tickCount() override { return ++now_; }
+  bool waitUntil(uint32_t tick) override {
+    if (static_cast<int32_t>(tick - now_) > 0) now_ = tick;
+    return true;
+  }
+  void processEvents() override {}
+
+ private:
+  uint32_t now_ = 0;
+};
+
+// A seeded stream that ignores the game's reseeds, so the same seed gives the same run.
+class SeededRandom final : public Random {
+ public:
+  explicit SeededRandom(uint64_t seed) : random_(seed) {}
+  void reseed() override {}
+  double next() override { return random_.next(); }
+
+ private:
+  SystemRandom random_;
+};
+
+// The main window of a machine nobody watches: nothing drawn or heard, every win taken.
+class SilentWindow final : public GameWindow {
+ public:
+  SilentWindow(Game& game, Tally& tally) : game_(game), tally_(tally) {}
+
+  Surface& MachineSurface() override { return surface_; }
+  bool IsMinimized() const override { return false; }
+  bool IsClosing() const override { return false; }
+  void RunPendingEvents() override {}
+  void RepaintMachine() override {}
+  void DrawStatusPanel() override {}
+  void DrawSpinCounter() override;  // called once per spin, when it is counted
+  void DrawLineCoins() override {}
+  void ClearBanner() override {}
+  void StartBannerTimer() override {}
+  void SetButtonImages(int) override {}
+  void SetButtonsEnabled(bool) override {}
+  void EnableMenus(bool) override {}
+  void MenuChecksChanged() override {}
+  void ShowRollCaption(const QString&, int) override {}
+  void HideRollCaption() override {}
+  void PlayStopSound() override {}
+  void PlayBetSound() override {}
+  void PlayNamedSound(int) override {}
+  void PlayNumberedSound() override {}
+  void ShowPayoffs() override;  // Take: credits the win and books it by source
+  void ShowMessage(const QString&, const QString&) override { ++messages; }
+  QString ShowWinStop() override { return QStringLiteral("0"); }
+
+  int64_t messages = 0;  // a refused bet or spin: the driver has gone wrong
+
+ private:
+  Game& game_;
+  Tally& tally_;
+  // The machine face the game asks for; its frames are not played (Game::playFrames).
+  Surface surface_{1, 1};
+};
+
+// One machine with its own random stream, playing paid spins of `coins` coins.
+class Machine {
+ public:
+  // `random` null: the production generator with its time-mixed reseeds.
+  Machine(int coins, int coinItem, std::unique_ptr<Random> random);
+  // Plays `spins` paid spins (each with the free rolls it brings), adding them to the tally;
+  // `done` counts paid spins as they finish.
+  void Play(int64_t spins, std::atomic<int64_t>* done = nullptr);
+  // Exactly one paid spin and its free rolls.
+  void PlayPaidSpin();
+  const Tally& tally() const { return tally_; }
+  Tally Finish();  // the tally with the pool still in hand
+  Game& game() { return game_; }
+
+ private:
+  int coins_;
+  Tally tally_;
+  Game game_;
+  std::unique_ptr<Random> random_;
+  InstantClock clock_;
+  SilentWindow window_{game_, tally_};
+};
+
+// Bet Amount menu item of a coin value (1, 0.5, 0.25, 0.1, 0.05), or -1.
+int CoinItemOf(double coinValue);
+
+}  // namespace velmora::sim

@@ -1,0 +1,61 @@
+// Micro-benchmark of the engine's spin: one paid spin (plan, evaluation, free rolls, bets) on the
+// headless machine against its floor, the 441 random draws a spin plan takes.
+#include <benchmark/benchmark.h>
+
+#include "Procedures.h"
+#include "Simulation.h"
+
+namespace {
+
+using velmora::sim::Machine;
+using velmora::sim::SeededRandom;
+
+void PaidSpin(benchmark::State& state) {
+  Machine machine(static_cast<int>(state.range(0)), 2, std::make_unique<SeededRandom>(1));
+  for (auto _ : state) machine.PlayPaidSpin();
+  state.counters["spins/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(PaidSpin)->Arg(1)->Arg(8)->Arg(64);
+
+// The same with the production generator and its two time-mixed reseeds per spin.
+void PaidSpinReseeded(benchmark::State& state) {
+  Machine machine(8, 2, nullptr);
+  for (auto _ : state) machine.PlayPaidSpin();
+}
+BENCHMARK(PaidSpinReseeded);
+
+void PlanOnly(benchmark::State& state) {
+  Machine machine(8, 2, std::make_unique<SeededRandom>(1));
+  for (auto _ : state) {
+    velmora::PlanSpin(machine.game());
+    benchmark::DoNotOptimize(machine.game().state.StopIndex);
+  }
+}
+BENCHMARK(PlanOnly);
+
+// The floor: the draws of one plan and nothing else.
+void Draws441(benchmark::State& state) {
+  velmora::SystemRandom random(1);
+  for (auto _ : state) {
+    double sum = 0;
+    for (int i = 0; i < 441; ++i) sum += random.next();
+    benchmark::DoNotOptimize(sum);
+  }
+}
+BENCHMARK(Draws441);
+
+void Draws441Reseeded(benchmark::State& state) {
+  velmora::SystemRandom random(1);
+  for (auto _ : state) {
+    random.reseed();
+    double sum = 0;
+    for (int i = 0; i < 441; ++i) sum += random.next();
+    random.reseed();
+    benchmark::DoNotOptimize(sum);
+  }
+}
+BENCHMARK(Draws441Reseeded);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,265 @@
+// velmora-sim: plays millions of paid spins on the real engine, headless and on every core,
+// and reports what the machine pays back and where the pay comes from.
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <optional>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Simulation.h"
+
+namespace {
+
+using velmora::sim::Tally;
+
+constexpr const char* kVersion = "velmora-sim 4.6";
+
+const char* kHelp =
+    "Usage: velmora-sim [options]\n"
+    "Plays paid spins of the Velmora Video Slots machine headless, with its real spin plan,\n"
+    "evaluation and free rolls, taking every win, and reports the pay-back.\n"
+    "\n"
+    "  --spins N        paid spins to play, 1 to 10^12 (default 1000000)\n"
+    "  --coins C        coins per paid spin, 1 to 64, placed as eights then single coins and\n"
+    "                   dealt over the pay lines as the game deals them (default 8)\n"
+    "  --coin-value V   dollars per coin: 1, 0.5, 0.25, 0.1 or 0.05 (default 0.25)\n"
+    "  --seed S         seed, 0 to 2^64-1: thread t draws from the stream of seed S + t and\n"
+    "                   ignores the game's time-of-day reseeds, so the same seed and thread count\n"
+    "                   give the same result. Without a seed the game's own generator runs,\n"
+    "                   reseeded from the time as in play, and no two runs agree.\n"
+    "  --threads T      machines playing at once, 1 to 1024 (default: every core)\n"
+    "  --json           one JSON object on standard output instead of the report\n"
+    "  --help           this text\n"
+    "  --version        the program's version\n"
+    "\n"
+    "Credits never run out: the machine borrows $1000 whenever a bet would pass the credits;\n"
+    "borrowing is not counted as a win. Pay-back is total paid / total wagered; the bell pool\n"
+    "still in hand at the end is shown apart. Hit frequency is the share of paid spins whose own\n"
+    "evaluation pays (in JSON a fraction from 0 to 1). Spins per second counts paid spins. Bell pools won counts the\n"
+    "times the bells ran out, an empty pool (fewer than 8 coins feed none) included.\n"
+    "Exit status: 0 done, 2 bad options.\n";
+
+struct Options {
+  int64_t spins = 1000000;
+  int coins = 8;
+  double coinValue = 0.25;
+  std::optional<uint64_t> seed;
+  int threads = 0;
+  bool json = false;
+};
+
+[[noreturn]] void Fail(const std::string& message) {
+  std::fprintf(stderr, "velmora-sim: %s (see --help)\n", message.c_str());
+  std::exit(2);
+}
+
+// A whole number in [low, high], all of the text.
+bool ParseWhole(const std::string& text, uint64_t low, uint64_t high, uint64_t& out) {
+  if (text.empty() || text.size() > 20) return false;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+  }
+  errno = 0;
+  char* end = nullptr;
+  const unsigned long long v = std::strtoull(text.c_str(), &end, 10);
+  if (errno != 0 || *end != '\0' || v < low || v > high) return false;
+  out = v;
+  return true;
+}
+
+Options ParseOptions(int argc, char** argv) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    std::string value;
+    bool hasValue = false;
+    if (const auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+      value = arg.substr(eq + 1);
+      arg = arg.substr(0, eq);
+      hasValue = true;
+    }
+    auto needValue = [&](const char* range) {
+      if (!hasValue) {
+        if (i + 1 >= argc) Fail(arg + " needs a value: " + range);
+        value = argv[++i];
+      }
+    };
+    uint64_t whole = 0;
+    if (arg == "--help" || arg == "-h") {
+      std::fputs(kHelp, stdout);
+      std::exit(0);
+    } else if (arg == "--version") {
+      std::puts(kVersion);
+      std::exit(0);
+    } else if (arg == "--json") {
+      if (hasValue) Fail("--json takes no value");
+      o.json = true;
+    } else if (arg == "--spins") {
+      const char* range = "a whole number from 1 to 1000000000000";
+      needValue(range);
+      if (!ParseWhole(value, 1, 1000000000000ull, whole)) Fail("--spins must be " + std::string(range));
+      o.spins = static_cast<int64_t>(whole);
+    } else if (arg == "--coins") {
+      const char* range = "a whole number from 1 to 64";
+      needValue(range);
+      if (!ParseWhole(value, 1, 64, whole)) Fail("--coins must be " + std::string(range));
+      o.coins = static_cast<int>(whole);
+    } else if (arg == "--coin-value") {
+      const char* range = "one of 1, 0.5, 0.25, 0.1, 0.05";
+      needValue(range);
+      char* end = nullptr;
+      const double v = std::strtod(value.c_str(), &end);
+      if (value.empty() || *end != '\0' || velmora::sim::CoinItemOf(v) < 0) {
+        Fail("--coin-value must be " + std::string(range));
+      }
+      o.coinValue = v;
+    } else if (arg == "--seed") {
+      const char* range = "a whole number from 0 to 18446744073709551615";
+      needValue(range);
+      if (!ParseWhole(value, 0, std::numeric_limits<uint64_t>::max(), whole)) {
+        Fail("--seed must be " + std::string(range));
+      }
+      o.seed = whole;
+    } else if (arg == "--threads") {
+      const char* range = "a whole number from 1 to 1024";
+      needValue(range);
+      if (!ParseWhole(value, 1, 1024, whole)) Fail("--threads must be " + std::string(range));
+      o.threads = static_cast<int>(whole);
+    } else {
+      Fail("unknown option '" + arg + "'");
+    }
+  }
+  if (o.threads == 0) o.threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  if (o.threads > o.spins) o.threads = static_cast<int>(o.spins);
+  return o;
+}
+
+std::string Grouped(int64_t n) {
+  std::string digits = std::to_string(n < 0 ? -n : n);
+  for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<size_t>(i), ",");
+  return (n < 0 ? "-" : "") + digits;
+}
+
+std::string Dollars(double v) {
+  const double cents = std::nearbyint(std::fabs(v) * 100);
+  const auto whole = static_cast<int64_t>(cents / 100);
+  char tail[8];
+  std::snprintf(tail, sizeof tail, ".%02d", static_cast<int>(cents - double(whole) * 100));
+  return (v < 0 ? "-$" : "$") + Grouped(whole) + tail;
+}
+
+double Share(double part, double whole) { return whole > 0 ? part / whole : 0; }
+
+void PrintReport(const Options& o, const Tally& t, double seconds) {
+  const double sps = seconds > 0 ? double(t.paidSpins) / seconds : 0;
+  std::printf("Velmora Video Slots, %d coin%s of %s per paid spin, %d thread%s%s\n", o.coins, o.coins == 1 ? "" : "s",
+              Dollars(o.coinValue).c_str(), o.threads, o.threads == 1 ? "" : "s",
+              o.seed ? (", seed " + std::to_string(*o.seed)).c_str() : "");
+  std::printf("Paid spins             %18s\n", Grouped(t.paidSpins).c_str());
+  std::printf("Cherry Roll spins      %18s\n", Grouped(t.cherryRollSpins).c_str());
+  std::printf("Bar Roll spins         %18s\n", Grouped(t.barRollSpins).c_str());
+  std::printf("Total wagered          %18s\n", Dollars(t.wagered).c_str());
+  std::printf("Total paid             %18s\n", Dollars(t.total).c_str());
+  std::printf("  line pays            %18s  %6.2f%%\n", Dollars(t.lines).c_str(), 100 * Share(t.lines, t.wagered));
+  std::printf("  sevens bonus         %18s  %6.2f%%\n", Dollars(t.sevens).c_str(), 100 * Share(t.sevens, t.wagered));
+  std::printf("  All Fruit            %18s  %6.2f%%\n", Dollars(t.allFruit).c_str(),
+              100 * Share(t.allFruit, t.wagered));
+  std::printf("  bell pool            %18s  %6.2f%%\n", Dollars(t.bellPool).c_str(),
+              100 * Share(t.bellPool, t.wagered));
+  std::printf("  Cherry Rolls         %18s  %6.2f%%\n", Dollars(t.cherryRolls).c_str(),
+              100 * Share(t.cherryRolls, t.wagered));
+  std::printf("  Bar Rolls            %18s  %6.2f%%\n", Dollars(t.barRolls).c_str(),
+              100 * Share(t.barRolls, t.wagered));
+  std::printf("Pool left in hand      %18s\n", Dollars(t.poolLeft).c_str());
+  std::printf("Pay-back               %17.3f%%  (%.3f%% counting the pool left)\n", 100 * Share(t.total, t.wagered),
+              100 * Share(t.total + t.poolLeft, t.wagered));
+  std::printf("Hit frequency          %17.3f%%\n", 100 * Share(double(t.hits), double(t.paidSpins)));
+  std::printf("Bell pools won         %18s\n", Grouped(t.poolsWon).c_str());
+  std::printf("Paid spins per second  %18s\n", Grouped(static_cast<int64_t>(sps)).c_str());
+}
+
+void PrintJson(const Tally& t, double seconds) {
+  const double sps = seconds > 0 ? double(t.paidSpins) / seconds : 0;
+  std::printf(
+      "{\"paid_spins\":%lld,\"cherry_roll_spins\":%lld,\"bar_roll_spins\":%lld,\"wagered\":%.2f,"
+      "\"paid\":{\"lines\":%.2f,\"sevens\":%.2f,\"all_fruit\":%.2f,\"bell_pool\":%.2f,\"cherry_rolls\":%.2f,"
+      "\"bar_rolls\":%.2f,\"total\":%.2f},\"pool_left\":%.2f,\"payback_percent\":%.4f,"
+      "\"payback_percent_with_pool\":%.4f,\"hit_frequency\":%.6f,\"pools_won\":%lld,\"spins_per_second\":%.0f}\n",
+      static_cast<long long>(t.paidSpins), static_cast<long long>(t.cherryRollSpins),
+      static_cast<long long>(t.barRollSpins), t.wagered, t.lines, t.sevens, t.allFruit, t.bellPool, t.cherryRolls,
+      t.barRolls, t.total, t.poolLeft, 100 * Share(t.total, t.wagered), 100 * Share(t.total + t.poolLeft, t.wagered),
+      Share(double(t.hits), double(t.paidSpins)), static_cast<long long>(t.poolsWon), sps);
+}
+
+void DrawProgress(int64_t done, int64_t total, double seconds) {
+  constexpr int width = 40;
+  const double share = Share(double(done), double(total));
+  const int filled = static_cast<int>(share * width);
+  std::string bar(static_cast<size_t>(filled), '#');
+  bar.resize(width, '.');
+  const double eta = share > 0 ? seconds * (1 - share) / share : 0;
+  std::fprintf(stderr, "\r[%s] %5.1f%%  %s spins  %.0fs left ", bar.c_str(), 100 * share, Grouped(done).c_str(), eta);
+  std::fflush(stderr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Options o = ParseOptions(argc, argv);
+  const int coinItem = velmora::sim::CoinItemOf(o.coinValue);
+
+  std::vector<Tally> tallies(static_cast<size_t>(o.threads));
+  std::atomic<int64_t> done{0};
+  std::atomic<bool> failed{false};
+  const auto start = std::chrono::steady_clock::now();
+  std::vector<std::thread> threads;
+  for (int t = 0; t < o.threads; ++t) {
+    const int64_t share = o.spins / o.threads + (t < o.spins % o.threads ? 1 : 0);
+    threads.emplace_back([&, t, share] {
+      std::unique_ptr<velmora::Random> random;
+      if (o.seed) random = std::make_unique<velmora::sim::SeededRandom>(*o.seed + static_cast<uint64_t>(t));
+      try {
+        velmora::sim::Machine machine(o.coins, coinItem, std::move(random));
+        machine.Play(share, &done);
+        tallies[static_cast<size_t>(t)] = machine.Finish();
+      } catch (const std::exception& e) {
+        std::fprintf(stderr, "velmora-sim: %s\n", e.what());
+        failed = true;
+      }
+    });
+  }
+
+  const bool tty = isatty(fileno(stderr)) != 0;
+  bool progressShown = false;
+  auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+  while (done.load(std::memory_order_relaxed) < o.spins && !failed) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (tty && elapsed() > 1.0) {
+      DrawProgress(done.load(std::memory_order_relaxed), o.spins, elapsed());
+      progressShown = true;
+    }
+  }
+  for (std::thread& th : threads) th.join();
+  const double seconds = elapsed();
+  if (progressShown) std::fprintf(stderr, "\r%*s\r", 78, "");
+  if (failed) return 1;
+
+  Tally total;
+  for (const Tally& t : tallies) total += t;
+  if (o.json) {
+    PrintJson(total, seconds);
+  } else {
+    PrintReport(o, total, seconds);
+  }
+  return 0;
+}
