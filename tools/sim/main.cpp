@@ -42,11 +42,12 @@ const char* kHelp =
     "  --help           this text\n"
     "  --version        the program's version\n"
     "\n"
-    "Credits never run out: the machine borrows $1000 whenever a bet would pass the credits;\n"
-    "borrowing is not counted as a win. Pay-back is total paid / total wagered; the bell pool\n"
-    "still in hand at the end is shown apart. Hit frequency is the share of paid spins whose own\n"
-    "evaluation pays (in JSON a fraction from 0 to 1). Spins per second counts paid spins. Bell pools won counts the\n"
-    "times the bells ran out, an empty pool (fewer than 8 coins feed none) included.\n"
+    "Credits never run out: the machine borrows $1000 whenever a bet would pass the credits, and\n"
+    "a bank grown past $100,000 is set back to $1000; neither counts as a win or a loss.\n"
+    "Pay-back is total paid / total wagered; the bell pool still in hand at the end is shown\n"
+    "apart. Hit frequency is the share of paid spins whose own evaluation pays (in JSON a\n"
+    "fraction from 0 to 1). Spins per second counts paid spins. Bell pools won counts the times\n"
+    "the bells ran out, empty pools included (under 8 coins feed the pool nothing).\n"
     "Exit status: 0 done, 2 bad options.\n";
 
 struct Options {
