@@ -69,8 +69,7 @@ SurfaceView::SurfaceView(Surface& surface, QWidget* parent) : QWidget(parent), s
 
 void SurfaceView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  const QRect r = event->rect();
-  painter.drawImage(r.topLeft(), surface_.image(), r);
+  for (const QRect& r : event->region()) painter.drawImage(r.topLeft(), surface_.image(), r);
 }
 
 PictureButton::PictureButton(QWidget* parent) : QWidget(parent) {
@@ -109,7 +108,7 @@ Slots::Slots(Game& game, QWidget* parent)
   view_ = new SurfaceView(face_, this);
   view_->setFocusPolicy(Qt::StrongFocus);
   setCentralWidget(view_);
-  face_.setChangedHandler([this] { view_->update(); });
+  face_.setChangedAreaHandler([this](const QRect& area) { view_->update(area); });
   buildMenus();
   buildControls();
   setWindowIcon(art::AppIcon());

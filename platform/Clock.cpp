@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QPointer>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -51,10 +52,17 @@ bool SystemClock::waitUntil(uint32_t tick) {
     if (applicationQuitting()) return false;
     const auto remaining = static_cast<int32_t>(tick - tickCount());
     if (remaining <= 0) return true;
+    // The wait ends at the moment the tick count turns over to `tick`, not a timer's
+    // resolution later, so frames keep their pace: the timer sleeps to within a millisecond of
+    // it and short naps cover the rest.
+    const qint64 nowNs = monotonic().nsecsElapsed();
+    const qint64 targetNs = (nowNs / 1000000 + remaining) * 1000000;
+    const qint64 leftNs = targetNs - nowNs;
     QCoreApplication* app = QCoreApplication::instance();
-    if (app == nullptr) {
-      // No window events to run (command-line tools): a plain sleep.
-      std::this_thread::sleep_for(std::chrono::milliseconds(remaining));
+    if (leftNs <= 1500000 || app == nullptr) {
+      if (app != nullptr) QCoreApplication::processEvents();
+      const qint64 napNs = app == nullptr ? leftNs : std::min<qint64>(leftNs, 200000);
+      std::this_thread::sleep_for(std::chrono::nanoseconds(napNs));
       continue;
     }
     QEventLoop loop;
@@ -67,7 +75,7 @@ bool SystemClock::waitUntil(uint32_t tick) {
       loop.quit();
     });
     QObject::connect(app, &QCoreApplication::aboutToQuit, &loop, &QEventLoop::quit);
-    timer.start(remaining);
+    timer.start(static_cast<int>((leftNs - 1000000) / 1000000));
     loop.exec();
     // Only the application's own exit ends this loop early (it ends every running loop, and
     // refuses to start new ones until the main loop runs again), so the game is quitting.

@@ -82,7 +82,7 @@ QRgb Surface::pixel(int x, int y) const {
 void Surface::setPixel(int x, int y, QRgb color) {
   if (x < 0 || y < 0 || x >= width() || y >= height()) return;
   reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = color | 0xff000000u;
-  notify();
+  notify(QRect(x, y, 1, 1));
 }
 
 void Surface::copyBlock(int x, int y, int w, int h, const Surface& source, int sx, int sy,
@@ -140,7 +140,7 @@ void Surface::copyBlock(int x, int y, int w, int h, const Surface& source, int s
         break;
     }
   }
-  notify();
+  notify(QRect(x, y, w, h));
 }
 
 namespace {
@@ -207,7 +207,9 @@ void Surface::drawLine(int x1, int y1, int x2, int y2, int color) {
   } else {
     walkLine(x1, y1, x2, y2, true, [&](int x, int y) { stampPen(image_, x, y, penWidth_, rgb); });
   }
-  notify();
+  const int reach = penWidth_ / 2 + 1;
+  notify(QRect(QPoint(std::min(x1, x2) - reach, std::min(y1, y2) - reach),
+               QPoint(std::max(x1, x2) + reach, std::max(y1, y2) + reach)));
 }
 
 void Surface::drawRect(int x1, int y1, int x2, int y2, int color) {
@@ -232,7 +234,8 @@ void Surface::drawRect(int x1, int y1, int x2, int y2, int color) {
     side(x2, y2, x1, y2);
     side(x1, y2, x1, y1);
   }
-  notify();
+  const int reach = penWidth_ / 2 + 1;
+  notify(QRect(QPoint(x1 - reach, y1 - reach), QPoint(x2 + reach, y2 + reach)));
 }
 
 void Surface::fillRect(int x1, int y1, int x2, int y2, int color) {
@@ -253,7 +256,7 @@ void Surface::fillRectRgb(int x1, int y1, int x2, int y2, QRgb color) {
       std::fill(row + x1, row + x2 + 1, rgb);
     }
   }
-  notify();
+  notify(QRect(QPoint(x1, y1), QPoint(x2, y2)));
 }
 
 void Surface::print(const QString& text) {
@@ -268,9 +271,10 @@ void Surface::print(const QString& text) {
     painter.setBackgroundMode(Qt::TransparentMode);
     painter.drawText(QPoint(printX_, printY_ + metrics.ascent()), text);
   }
+  const QRect area(printX_ - 2, printY_, metrics.horizontalAdvance(text) + 4, metrics.height());
   printX_ = 0;
   printY_ += metrics.height();
-  notify();
+  notify(area);
 }
 
 int Surface::textWidth(const QString& text) const {

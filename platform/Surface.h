@@ -78,10 +78,16 @@ class Surface {
 
   // Called after every change of pixels, so a window showing the surface can update.
   void setChangedHandler(std::function<void()> handler) { changed_ = std::move(handler); }
+  // The same, told which area changed (a window then updates only that area).
+  void setChangedAreaHandler(std::function<void(const QRect&)> handler) {
+    changedArea_ = std::move(handler);
+  }
 
  private:
-  void notify() {
+  void notify() { notify(QRect(0, 0, width(), height())); }
+  void notify(const QRect& area) {
     if (changed_) changed_();
+    if (changedArea_) changedArea_(area);
   }
 
   QImage image_;
@@ -92,6 +98,7 @@ class Surface {
   int printX_ = 0;
   int printY_ = 0;
   std::function<void()> changed_;
+  std::function<void(const QRect&)> changedArea_;
 };
 
 }  // namespace velmora

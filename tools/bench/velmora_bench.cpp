@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
   velmora::art::LoadMachineArt(game.graphics);
   velmora::Slots window(game);
   window.Load();
-  window.show();
+  if (!qEnvironmentVariableIsSet("BENCH_HIDDEN")) window.show();
   game.state.SoundOn = sound ? 1 : 0;
   pump(1500);
 
