@@ -32,29 +32,36 @@ void PlanSpin(Game& game) {
   // Wraps like the 32-bit counter it is, rather than overflowing.
   s.CurrentSpins() = static_cast<int32_t>(static_cast<uint32_t>(s.CurrentSpins()) + 1u);
 
-  for (int f = 0; f < kRestFrame; ++f) {
-    for (int j = 0; j < kWheels; ++j) {
-      auto& x = s.SpinFrames[j][0];
-      auto& y = s.SpinFrames[j][1];
-      auto& offset = s.SpinFrames[j][2];
-      if (f >= kWheelLag * j + kLandingFrame + 1) {
+  // The draws come first, in the plan's order: frame by frame, and within a frame every wheel
+  // still blurring (wheel j up to frame 12j), wheels 0 to 8. Wheel by wheel the frames follow.
+  int16_t drawn[kWheels][kWheelLag * (kWheels - 1) + 1];
+  for (int f = 0; f <= kWheelLag * (kWheels - 1); ++f) {
+    for (int j = f == 0 ? 0 : (f - 1) / kWheelLag + 1; j < kWheels; ++j) {
+      drawn[j][f] = static_cast<int16_t>(
+          std::clamp(static_cast<int>(game.random->next() * kStripPositions), 0, kStripPositions - 1));
+    }
+  }
+
+  for (int j = 0; j < kWheels; ++j) {
+    auto& x = s.SpinFrames[j][0];
+    auto& y = s.SpinFrames[j][1];
+    auto& offset = s.SpinFrames[j][2];
+    const int16_t wheelX = static_cast<int16_t>(170 + 80 * (j % 3));
+    const int16_t wheelY = static_cast<int16_t>(67 + 112 * (j / 3));
+    const int landing = kWheelLag * j + kLandingFrame;
+    for (int f = 0; f < kRestFrame; ++f) {
+      if (f > landing) {
+        // Stopped: the frame before, unchanged.
         x[f] = x[f - 1];
         y[f] = y[f - 1];
         offset[f] = offset[f - 1];
         continue;
       }
-      x[f] = static_cast<int16_t>(170 + 80 * (j % 3));
-      y[f] = static_cast<int16_t>(67 + 112 * (j / 3));
+      x[f] = wheelX;
+      y[f] = wheelY;
       const int e = f + 1 - kWheelLag * j;
-      int v;
-      if (e <= 1) {
-        // Still blurring: a random symbol, centred, every frame.
-        const int k = std::clamp(static_cast<int>(game.random->next() * kStripPositions), 0,
-                                 kStripPositions - 1);
-        v = 66 * k + 36;
-      } else {
-        v = offset[f - 1] + DecelerationStep(e);
-      }
+      // Still blurring: a random symbol, centred, every frame; then slowing down.
+      const int v = e <= 1 ? 66 * drawn[j][f] + 36 : offset[f - 1] + DecelerationStep(e);
       int next = v - 18;
       if (next < 0) next += kStripPeriod;
       offset[f] = static_cast<int16_t>(next);
