@@ -14,7 +14,9 @@ bool IsBar(int code) { return code == TripleBar || code == DoubleBar || code == 
 bool IsFruit(int code) {
   return code == Watermelon || code == Plum || code == Grapes || code == Cherry || code == Lemon;
 }
-bool AllThree(const int (&line)[3], int code) { return line[0] == code && line[1] == code && line[2] == code; }
+bool AllThree(const int (&line)[3], int code) {
+  return line[0] == code && line[1] == code && line[2] == code;
+}
 bool AllBars(const int (&line)[3]) { return IsBar(line[0]) && IsBar(line[1]) && IsBar(line[2]); }
 
 // Money arithmetic: formed in double, held in single precision.
@@ -113,7 +115,8 @@ void EvaluateSpin(Game& game) {
 
   float& pool = s.CurrentPool();
   if (s.ReelMode == 1 || s.ReelMode == 2) {
-    if (s.TripleSevenCount > 0) s.SpinWin = static_cast<float>(s.TripleSevenCount * 2.0 * double(s.Wager));
+    if (s.TripleSevenCount > 0)
+      s.SpinWin = static_cast<float>(s.TripleSevenCount * 2.0 * double(s.Wager));
   } else if (s.ReelMode == 0) {
     const double coinValue = s.CoinValue;
     if (s.SevenCount > 0 && double(s.Wager) >= 8.0 * coinValue) {
@@ -122,7 +125,8 @@ void EvaluateSpin(Game& game) {
       } else if (s.SevenCount == 2) {
         AddMoney(pool, coinValue * s.ScreenBonusPays[1]);
       } else {
-        s.SpinWin = static_cast<float>(double(s.Wager) * s.ScreenBonusPays[static_cast<size_t>(s.SevenCount - 1)]);
+        s.SpinWin = static_cast<float>(double(s.Wager) *
+                                       s.ScreenBonusPays[static_cast<size_t>(s.SevenCount - 1)]);
       }
     }
     if (s.FruitCount == 9) AddMoney(s.SpinWin, double(s.Wager) * s.ScreenBonusPays[9]);

@@ -4,8 +4,8 @@
 #include <iterator>
 
 #include "GameWindow.h"
-#include "ProfileFile.h"
 #include "Procedures.h"
+#include "ProfileFile.h"
 
 namespace velmora {
 
@@ -100,10 +100,10 @@ void StartNewGame(Game& game) {
     s.SoundNames[static_cast<size_t>(i)] = QStringLiteral("VELMO") + letters.mid(i - 1, 1);
   }
   ResetGameState(s);
-  const QString fallback =
-      QString(15, QLatin1Char(' ')) + QStringLiteral("Welcome to ") + s.GameInfo.Title.trimmed() + QLatin1Char('!');
-  s.BannerText = ProfileFile(GameFilePath(s)).read(QStringLiteral("Settings"), QStringLiteral("BannerText"),
-                                                   fallback, 254);
+  const QString fallback = QString(15, QLatin1Char(' ')) + QStringLiteral("Welcome to ") +
+                           s.GameInfo.Title.trimmed() + QLatin1Char('!');
+  s.BannerText = ProfileFile(GameFilePath(s))
+                     .read(QStringLiteral("Settings"), QStringLiteral("BannerText"), fallback, 254);
   s.BannerReady = 0;
 }
 

@@ -15,7 +15,7 @@ struct CoinRow {
 };
 
 constexpr CoinRow kCoinRows[] = {
-    {1.0f, "$1.00", 64.0f}, {0.5f, "50\u00a2", 32.0f}, {0.25f, "25\u00a2", 16.0f},
+    {1.0f, "$1.00", 64.0f},   {0.5f, "50\u00a2", 32.0f}, {0.25f, "25\u00a2", 16.0f},
     {0.1f, "10\u00a2", 6.4f}, {0.05f, "5\u00a2", 3.2f},
 };
 constexpr int16_t kFrameDelays[] = {10, 25, 40, 60};

@@ -12,9 +12,12 @@ namespace {
 // Each strip is written as 40 digits, two per position, position 0 first, in the pieces the
 // machine's strip sheet lists them.
 const QString kNormalStrips[3] = {
-    QStringLiteral("07020409010603") + QStringLiteral("0700050704060304") + QStringLiteral("0109030506"),
-    QStringLiteral("07020409010603") + QStringLiteral("0700050702060905") + QStringLiteral("0403090206"),
-    QStringLiteral("07020409010603") + QStringLiteral("0700050704050607") + QStringLiteral("0911050406"),
+    QStringLiteral("07020409010603") + QStringLiteral("0700050704060304") +
+        QStringLiteral("0109030506"),
+    QStringLiteral("07020409010603") + QStringLiteral("0700050702060905") +
+        QStringLiteral("0403090206"),
+    QStringLiteral("07020409010603") + QStringLiteral("0700050704050607") +
+        QStringLiteral("0911050406"),
 };
 const QString kCherryRollStrip = QStringLiteral("1209120912") + QStringLiteral("0912091210") +
                                  QStringLiteral("1209120912") + QStringLiteral("0912091209");
@@ -33,15 +36,14 @@ constexpr int kFirstPositionRow = 34;
 constexpr int kRepeatRow = kFirstPositionRow + kPositionPitch * kStripPositions;  // 1354
 constexpr int kTailRow = kRepeatRow + kPositionPitch;                             // 1420
 
-int PositionCode(const QString& text, int position) {
-  return text.mid(2 * position, 2).toInt();
-}
+int PositionCode(const QString& text, int position) { return text.mid(2 * position, 2).toInt(); }
 
 // Copies rows [firstRow, firstRow + rows) of a symbol's 64-pixel picture to row y of a strip.
 // A Blank (or any code without a picture) leaves the strip white.
 void DrawSymbolRows(Surface& strip, int y, const Surface& sheet, int code, int firstRow, int rows) {
   if (code < 0 || code >= Blank) return;
-  strip.copyBlock(0, y, kSymbolSize, rows, sheet, kSymbolSize * (code % 4), kSymbolSize * (code / 4) + firstRow);
+  strip.copyBlock(0, y, kSymbolSize, rows, sheet, kSymbolSize * (code % 4),
+                  kSymbolSize * (code / 4) + firstRow);
 }
 
 }  // namespace
@@ -74,11 +76,13 @@ void BuildReelStrips(Game& game) {
 
     // The ends carry copies so that any 96-row window starting at rows 0..1319 shows a
     // seamless piece of the endless strip.
-    DrawSymbolRows(strip, 0, g.Picture2, PositionCode(text, kStripPositions - 1), kHalfSymbol, kHalfSymbol);
+    DrawSymbolRows(strip, 0, g.Picture2, PositionCode(text, kStripPositions - 1), kHalfSymbol,
+                   kHalfSymbol);
     for (int j = 0; j < kStripPositions; ++j) {
       const int code = PositionCode(text, j);
       s.ReelStrips[j][i] = static_cast<int16_t>(code);
-      DrawSymbolRows(strip, kFirstPositionRow + kPositionPitch * j, g.Picture2, code, 0, kSymbolSize);
+      DrawSymbolRows(strip, kFirstPositionRow + kPositionPitch * j, g.Picture2, code, 0,
+                     kSymbolSize);
     }
     DrawSymbolRows(strip, kRepeatRow, g.Picture2, PositionCode(text, 0), 0, kSymbolSize);
     DrawSymbolRows(strip, kTailRow, g.Picture2, PositionCode(text, 1), 0, kHalfSymbol);

@@ -32,7 +32,8 @@ bool PlayOneSpin(Game& game) {
 }
 
 // The free spins of one kind, all played on the wager of the spin that earned them.
-bool PlayRolls(Game& game, int16_t& rollsLeft, int16_t reelMode, const QString& caption, int color) {
+bool PlayRolls(Game& game, int16_t& rollsLeft, int16_t reelMode, const QString& caption,
+               int color) {
   GameState& s = game.state;
   while (rollsLeft > 0) {
     game.window->ShowRollCaption(caption, color);
@@ -54,19 +55,22 @@ bool PlaceLastBet(Game& game) {
   GameWindow& window = *game.window;
   if (s.Wager > 0) return true;
   if (s.LastBet <= 0) {
-    window.ShowMessage(QStringLiteral("Place a bet before spinning!"), QStringLiteral("No Wager Placed"));
+    window.ShowMessage(QStringLiteral("Place a bet before spinning!"),
+                       QStringLiteral("No Wager Placed"));
     return false;
   }
   if (s.Credits < s.LastBet) {
-    window.ShowMessage(QStringLiteral("Your last wager is more than your available credits!  You need to "
-                                      "borrow more credits or place a new wager."),
-                       QStringLiteral("Invalid Wager"));
+    window.ShowMessage(
+        QStringLiteral("Your last wager is more than your available credits!  You need to "
+                       "borrow more credits or place a new wager."),
+        QStringLiteral("Invalid Wager"));
     if (s.AutoSpin == 1) {
       s.AutoSpin = 0;
       window.MenuChecksChanged();
-      window.ShowMessage(QStringLiteral("Auto Spin mode turned off due to lack of available credits.  Maybe "
-                                        "you should borrow some credits!"),
-                         QStringLiteral("Auto Spin Off"));
+      window.ShowMessage(
+          QStringLiteral("Auto Spin mode turned off due to lack of available credits.  Maybe "
+                         "you should borrow some credits!"),
+          QStringLiteral("Auto Spin Off"));
     }
     return false;
   }
@@ -92,11 +96,12 @@ void BetCommand(Game& game, int coins) {
   // The 64-coin limit is tested in single precision, with a tolerance for the float amounts.
   const float stake = s.CoinValue * static_cast<float>(coins);
   if (s.MaxWager + 0.001f < s.Wager + stake) {
-    window.ShowMessage(QStringLiteral("You cannot wager more than 64 coins at a time.  At the current coin value "
-                                      "of ") +
-                           s.CoinLabel + QStringLiteral(", your maximum bet is $") +
-                           FormatNumber(s.MaxWager, QStringLiteral("#0.00")) + QStringLiteral("."),
-                       QStringLiteral("Wager Not Allowed"));
+    window.ShowMessage(
+        QStringLiteral("You cannot wager more than 64 coins at a time.  At the current coin value "
+                       "of ") +
+            s.CoinLabel + QStringLiteral(", your maximum bet is $") +
+            FormatNumber(s.MaxWager, QStringLiteral("#0.00")) + QStringLiteral("."),
+        QStringLiteral("Wager Not Allowed"));
     return;
   }
   const double amount = double(s.CoinValue) * coins;
@@ -175,10 +180,12 @@ int32_t ParseWinStopValue(const QString& text) {
 
 void DealWagerToLines(GameState& state) {
   long coins = 0;
-  if (state.CoinValue > 0 && state.Wager > 0) coins = std::lround(double(state.Wager) / double(state.CoinValue));
+  if (state.CoinValue > 0 && state.Wager > 0)
+    coins = std::lround(double(state.Wager) / double(state.CoinValue));
   for (int16_t& c : state.LineCoins) c = 0;
   for (int k = 0; k < kLines; ++k) {
-    state.LineCoins[static_cast<size_t>(k)] = static_cast<int16_t>(coins / kLines + (k < coins % kLines ? 1 : 0));
+    state.LineCoins[static_cast<size_t>(k)] =
+        static_cast<int16_t>(coins / kLines + (k < coins % kLines ? 1 : 0));
   }
 }
 

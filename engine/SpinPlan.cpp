@@ -37,8 +37,8 @@ void PlanSpin(Game& game) {
   int16_t drawn[kWheels][kWheelLag * (kWheels - 1) + 1];
   for (int f = 0; f <= kWheelLag * (kWheels - 1); ++f) {
     for (int j = f == 0 ? 0 : (f - 1) / kWheelLag + 1; j < kWheels; ++j) {
-      drawn[j][f] = static_cast<int16_t>(
-          std::clamp(static_cast<int>(game.random->next() * kStripPositions), 0, kStripPositions - 1));
+      drawn[j][f] = static_cast<int16_t>(std::clamp(
+          static_cast<int>(game.random->next() * kStripPositions), 0, kStripPositions - 1));
     }
   }
 
@@ -69,8 +69,10 @@ void PlanSpin(Game& game) {
   }
 
   for (int j = 0; j < kWheels; ++j) {
-    s.StopIndex[static_cast<size_t>(j)] = static_cast<int16_t>(s.SpinFrames[j][2][kRestFrame - 1] / 66);
-    for (int item = 0; item < 3; ++item) s.SpinFrames[j][item][kRestFrame] = s.SpinFrames[j][item][kRestFrame - 1];
+    s.StopIndex[static_cast<size_t>(j)] =
+        static_cast<int16_t>(s.SpinFrames[j][2][kRestFrame - 1] / 66);
+    for (int item = 0; item < 3; ++item)
+      s.SpinFrames[j][item][kRestFrame] = s.SpinFrames[j][item][kRestFrame - 1];
   }
 }
 
@@ -80,7 +82,8 @@ bool AnimateSpin(Game& game) {
   Clock& clock = *game.clock;
   window.SetButtonImages(2);
   const Surface* strips[kWheels];
-  for (int j = 0; j < kWheels; ++j) strips[j] = &game.graphics.SlotWheel[static_cast<size_t>(StripColumnOf(j))];
+  for (int j = 0; j < kWheels; ++j)
+    strips[j] = &game.graphics.SlotWheel[static_cast<size_t>(StripColumnOf(j))];
   uint32_t t = clock.tickCount();
   for (int f = 0; game.playFrames && f < kFrames; ++f) {
     // The frame is due once the tick count exceeds t + FrameDelay.
@@ -88,9 +91,11 @@ bool AnimateSpin(Game& game) {
     t = clock.tickCount();
     Surface& machine = window.MachineSurface();
     for (int j = 0; j < kWheels; ++j) {
-      machine.copyBlock(s.SpinFrames[j][0][f], s.SpinFrames[j][1][f], 64, 96, *strips[j], 0, s.SpinFrames[j][2][f]);
+      machine.copyBlock(s.SpinFrames[j][0][f], s.SpinFrames[j][1][f], 64, 96, *strips[j], 0,
+                        s.SpinFrames[j][2][f]);
     }
-    if (f >= kLandingFrame && f < kRestFrame && (f - kLandingFrame) % kWheelLag == 0) window.PlayStopSound();
+    if (f >= kLandingFrame && f < kRestFrame && (f - kLandingFrame) % kWheelLag == 0)
+      window.PlayStopSound();
     window.RunPendingEvents();
     if (window.IsClosing()) return false;
   }

@@ -2,20 +2,23 @@
 // every planned spin onto a chosen screen, and a game wired for whole spin sequences.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QString>
 #include <QStringList>
-#include <ostream>
 #include <array>
 #include <deque>
 #include <functional>
-#include <gtest/gtest.h>
+#include <ostream>
 #include <vector>
 
 #include "Procedures.h"
 #include "TestGame.h"
 
 // Failures show texts as texts.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* os) {
+  *os << '"' << text.toStdString() << '"';
+}
 inline void PrintTo(const QStringList& list, std::ostream* os) {
   *os << '{' << list.join(QStringLiteral(" | ")).toStdString() << '}';
 }

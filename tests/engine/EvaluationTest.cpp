@@ -97,7 +97,8 @@ TEST(EvaluateSpin, ScreenTable) {
 
     EXPECT_FLOAT_EQ(s.SpinWin, c.spinWin);
     for (int line = 0; line < 8; ++line) {
-      EXPECT_EQ(s.LineWins[static_cast<size_t>(line)], c.lineWins[static_cast<size_t>(line)]) << "line " << line;
+      EXPECT_EQ(s.LineWins[static_cast<size_t>(line)], c.lineWins[static_cast<size_t>(line)])
+          << "line " << line;
     }
     EXPECT_EQ(s.Bells, c.bellsOut);
     EXPECT_EQ(s.Cherries, c.cherriesOut);
@@ -141,9 +142,10 @@ TEST(EvaluateSpin, StatusPanelThenCueThenResultsWindow) {
   DealWagerToLines(s);
   tg.random.push(0.99);  // the cue is drawn after the reseed: 0.99 picks the third win sound
   EvaluateSpin(tg.game);
-  EXPECT_EQ(tg.window.calls, (QStringList{QStringLiteral("DrawStatusPanel"), QStringLiteral("PlayNamedSound 3"),
-                                          QStringLiteral("ShowPayoffs"), QStringLiteral("EnableMenus 1"),
-                                          QStringLiteral("SetButtonsEnabled 1")}));
+  EXPECT_EQ(tg.window.calls,
+            (QStringList{QStringLiteral("DrawStatusPanel"), QStringLiteral("PlayNamedSound 3"),
+                         QStringLiteral("ShowPayoffs"), QStringLiteral("EnableMenus 1"),
+                         QStringLiteral("SetButtonsEnabled 1")}));
 }
 
 }  // namespace

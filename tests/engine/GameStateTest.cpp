@@ -1,7 +1,8 @@
 // Start of a run, game variants and the New Game command.
+#include <gtest/gtest.h>
+
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "EngineFixtures.h"
 #include "ProfileFile.h"
@@ -18,7 +19,8 @@ TEST(InitializeRun, PathsNeverDoubleTheSeparator) {
   };
   const Case cases[] = {
       {"/opt/velmora", "/home/ann/.config/velmora/", "/opt/velmora", "/home/ann/.config/velmora/"},
-      {"  /opt/velmora/ ", "/home/ann/.config/velmora", "/opt/velmora", "/home/ann/.config/velmora/"},
+      {"  /opt/velmora/ ", "/home/ann/.config/velmora", "/opt/velmora",
+       "/home/ann/.config/velmora/"},
       {"/", "/", "", "/"},
   };
   for (const Case& c : cases) {
@@ -26,7 +28,8 @@ TEST(InitializeRun, PathsNeverDoubleTheSeparator) {
     InitializeRun(tg.game, QString::fromLatin1(c.programDir), QString::fromLatin1(c.gameFileDir));
     EXPECT_EQ(tg.state().AppPath, QString::fromLatin1(c.appPath)) << c.programDir;
     EXPECT_EQ(tg.state().WindowsDir, QString::fromLatin1(c.windowsDir)) << c.gameFileDir;
-    EXPECT_FALSE((tg.state().AppPath + QStringLiteral("/VELMO3.WAV")).contains(QStringLiteral("//")));
+    EXPECT_FALSE(
+        (tg.state().AppPath + QStringLiteral("/VELMO3.WAV")).contains(QStringLiteral("//")));
   }
 }
 
@@ -49,8 +52,10 @@ TEST(InitializeRun, StartValuesAndStopSound) {
   EXPECT_EQ(s.NewLine, QStringLiteral("\r\n"));
   EXPECT_EQ(s.ProgramName, QStringLiteral("Velmora"));
   EXPECT_EQ(s.ProgramVersion, QStringLiteral("v4.6"));
-  EXPECT_TRUE(s.ProgramBlurb.startsWith(QStringLiteral("Velmora is not your grandmother's slot machine!  ")));
-  EXPECT_TRUE(s.ProgramBlurb.endsWith(QStringLiteral("actually bring strategy to slot machine play.")));
+  EXPECT_TRUE(s.ProgramBlurb.startsWith(
+      QStringLiteral("Velmora is not your grandmother's slot machine!  ")));
+  EXPECT_TRUE(
+      s.ProgramBlurb.endsWith(QStringLiteral("actually bring strategy to slot machine play.")));
   EXPECT_EQ(s.FrameDelay, 25);
   EXPECT_EQ(s.SoundOn, 1);
   EXPECT_EQ(s.ControlsEnabled, 1);
@@ -156,7 +161,8 @@ TEST(NewGameCommand, BuildsTheGameAndReadsTheBannerText) {
   EXPECT_EQ(s.VariantIndex, 0);
   EXPECT_EQ(s.Credits, 1000.0f);
   EXPECT_EQ(s.BannerReady, 0);
-  EXPECT_EQ(s.BannerText, QString(15, QLatin1Char(' ')) + QStringLiteral("Welcome to Velmora Video Slots!"));
+  EXPECT_EQ(s.BannerText,
+            QString(15, QLatin1Char(' ')) + QStringLiteral("Welcome to Velmora Video Slots!"));
   EXPECT_EQ(s.SoundNames[1], QStringLiteral("VELMOA"));
   EXPECT_EQ(s.SoundNames[5], QStringLiteral("VELMOE"));
   EXPECT_EQ(s.SoundNames[6], QStringLiteral("VELMO"));
@@ -164,8 +170,9 @@ TEST(NewGameCommand, BuildsTheGameAndReadsTheBannerText) {
   EXPECT_EQ(s.ReelStrips[16][2], Lemon);
   EXPECT_TRUE(tg.window.calls.isEmpty()) << "a new game draws nothing by itself";
 
-  ProfileFile(GameFilePath(s)).write(QStringLiteral("Settings"), QStringLiteral("BannerText"),
-                                     QString(300, QLatin1Char('x')));
+  ProfileFile(GameFilePath(s))
+      .write(QStringLiteral("Settings"), QStringLiteral("BannerText"),
+             QString(300, QLatin1Char('x')));
   NewGameCommand(tg.game);
   EXPECT_EQ(s.BannerText, QString(254, QLatin1Char('x')));
 }

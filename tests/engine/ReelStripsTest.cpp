@@ -19,12 +19,40 @@ struct StripCase {
 
 // The symbol counts of every strip, as the machine's odds sheet lists them.
 const StripCase kStripCounts[] = {
-    {0, 0, {{Seven, 1}, {TripleBar, 2}, {DoubleBar, 1}, {SingleBar, 3}, {Watermelon, 3}, {Bell, 2}, {Plum, 3},
-            {Grapes, 3}, {Cherry, 2}}},
-    {0, 1, {{Seven, 1}, {TripleBar, 1}, {DoubleBar, 3}, {SingleBar, 2}, {Watermelon, 2}, {Bell, 2}, {Plum, 3},
-            {Grapes, 3}, {Cherry, 3}}},
-    {0, 2, {{Seven, 1}, {TripleBar, 1}, {DoubleBar, 1}, {SingleBar, 1}, {Watermelon, 3}, {Bell, 3}, {Plum, 3},
-            {Grapes, 4}, {Cherry, 2}, {Lemon, 1}}},
+    {0,
+     0,
+     {{Seven, 1},
+      {TripleBar, 2},
+      {DoubleBar, 1},
+      {SingleBar, 3},
+      {Watermelon, 3},
+      {Bell, 2},
+      {Plum, 3},
+      {Grapes, 3},
+      {Cherry, 2}}},
+    {0,
+     1,
+     {{Seven, 1},
+      {TripleBar, 1},
+      {DoubleBar, 3},
+      {SingleBar, 2},
+      {Watermelon, 2},
+      {Bell, 2},
+      {Plum, 3},
+      {Grapes, 3},
+      {Cherry, 3}}},
+    {0,
+     2,
+     {{Seven, 1},
+      {TripleBar, 1},
+      {DoubleBar, 1},
+      {SingleBar, 1},
+      {Watermelon, 3},
+      {Bell, 3},
+      {Plum, 3},
+      {Grapes, 4},
+      {Cherry, 2},
+      {Lemon, 1}}},
     {1, 0, {{Blank, 10}, {Cherry, 9}, {TripleSeven, 1}}},
     {1, 2, {{Blank, 10}, {Cherry, 9}, {TripleSeven, 1}}},
     {2, 1, {{Blank, 10}, {SingleBar, 5}, {DoubleBar, 2}, {TripleBar, 2}, {TripleSeven, 1}}},
@@ -57,7 +85,8 @@ TEST(ReelStrips, DecodedStripsHaveTheListedSymbolCounts) {
 }
 
 TEST(ReelStrips, StripColumnIsRowPlusColumnModThree) {
-  for (int w = 0; w < kWheels; ++w) EXPECT_EQ(StripColumnOf(w), (w / 3 + w % 3) % 3) << "wheel " << w;
+  for (int w = 0; w < kWheels; ++w)
+    EXPECT_EQ(StripColumnOf(w), (w / 3 + w % 3) % 3) << "wheel " << w;
   // Only wheels on column 2 of the strips can show the Lemon.
   int lemonWheels = 0;
   for (int w = 0; w < kWheels; ++w) lemonWheels += StripColumnOf(w) == 2;
@@ -122,7 +151,8 @@ TEST_P(StripPictures, AreSeamlessAndRestWindowsShowWholePositions) {
         if (i < 14) want = PositionColor(s, p - 1, column);
         if (i >= 16 && i < 80) want = PositionColor(s, p, column);
         if (i >= 82) want = PositionColor(s, p + 1, column);
-        ASSERT_TRUE(RowIs(strip, top + i, want)) << "column " << column << " position " << p << " row " << i;
+        ASSERT_TRUE(RowIs(strip, top + i, want))
+            << "column " << column << " position " << p << " row " << i;
       }
     }
   }

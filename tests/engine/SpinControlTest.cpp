@@ -10,15 +10,19 @@ namespace velmora::testing {
 namespace {
 
 const QString kMaxBet25 = QString::fromUtf8(
-    "Wager Not Allowed: You cannot wager more than 64 coins at a time.  At the current coin value of 25\u00a2, "
+    "Wager Not Allowed: You cannot wager more than 64 coins at a time.  At the current coin value "
+    "of 25\u00a2, "
     "your maximum bet is $16.00.");
-const QString kNoCredits = QStringLiteral("Wager Not Allowed: You cannot wager more credits than you have!");
+const QString kNoCredits =
+    QStringLiteral("Wager Not Allowed: You cannot wager more credits than you have!");
 const QString kNoWager = QStringLiteral("No Wager Placed: Place a bet before spinning!");
 const QString kInvalidWager = QStringLiteral(
-    "Invalid Wager: Your last wager is more than your available credits!  You need to borrow more credits or "
+    "Invalid Wager: Your last wager is more than your available credits!  You need to borrow more "
+    "credits or "
     "place a new wager.");
 const QString kAutoSpinOff = QStringLiteral(
-    "Auto Spin Off: Auto Spin mode turned off due to lack of available credits.  Maybe you should borrow some "
+    "Auto Spin Off: Auto Spin mode turned off due to lack of available credits.  Maybe you should "
+    "borrow some "
     "credits!");
 
 void Bets(Game& game, std::initializer_list<int> coins) {
@@ -48,8 +52,9 @@ TEST(BetCommand, SixtyCoinsRefuseBetEightButTakeFourSingleCoins) {
   dimes.state().Wager = 6.0f;
   BetCommand(dimes.game, 8);
   EXPECT_EQ(dimes.window.messages,
-            QStringList{QString::fromUtf8("Wager Not Allowed: You cannot wager more than 64 coins at a time.  At the "
-                                          "current coin value of 10\u00a2, your maximum bet is $6.40.")});
+            QStringList{QString::fromUtf8(
+                "Wager Not Allowed: You cannot wager more than 64 coins at a time.  At the "
+                "current coin value of 10\u00a2, your maximum bet is $6.40.")});
 }
 
 TEST(BetCommand, TheSixtyFourthCoinSpinsForEveryCoinValueAndMix) {
@@ -287,7 +292,8 @@ TEST(AutoSpinCommand, TogglesAndReadsTheWinStopValue) {
   EXPECT_EQ(s.AutoSpin, 1);
   EXPECT_EQ(s.WinStopValue, 1000);
   EXPECT_EQ(s.AutoSpinCount, 0);
-  EXPECT_EQ(sg.window.calls, (QStringList{QStringLiteral("MenuChecksChanged"), QStringLiteral("ShowWinStop")}));
+  EXPECT_EQ(sg.window.calls,
+            (QStringList{QStringLiteral("MenuChecksChanged"), QStringLiteral("ShowWinStop")}));
   s.AutoSpinCount = 12;
   AutoSpinCommand(sg.game);
   EXPECT_EQ(s.AutoSpin, 0);
@@ -315,7 +321,8 @@ TEST(ParseWinStopValue, LeadingNumberRoundedHalfToEvenAndClamped) {
       {"99999999999", std::numeric_limits<int32_t>::max()},
       {"-99999999999", std::numeric_limits<int32_t>::min()},
   };
-  for (const Case& c : cases) EXPECT_EQ(ParseWinStopValue(QString::fromLatin1(c.text)), c.value) << c.text;
+  for (const Case& c : cases)
+    EXPECT_EQ(ParseWinStopValue(QString::fromLatin1(c.text)), c.value) << c.text;
 }
 
 TEST(DealWagerToLines, LowerLinesTakeTheRemainderFirst) {
@@ -332,7 +339,8 @@ TEST(DealWagerToLines, LowerLinesTakeTheRemainderFirst) {
     GameState s;
     s.CoinValue = 0.05f;
     s.Wager = 0;
-    for (int i = 0; i < c.coins; ++i) s.Wager = static_cast<float>(double(s.Wager) + double(s.CoinValue));
+    for (int i = 0; i < c.coins; ++i)
+      s.Wager = static_cast<float>(double(s.Wager) + double(s.CoinValue));
     DealWagerToLines(s);
     EXPECT_EQ(s.LineCoins, c.lines) << c.coins << " coins";
   }
@@ -352,8 +360,11 @@ TEST(BetAmountCommand, SetsTheCoinAndDropsThePlacedWager) {
     const char* label;
     float maxWager;
   };
-  const Row rows[] = {{1, "$1.00", 64}, {0.5f, "50\u00a2", 32}, {0.25f, "25\u00a2", 16},
-                      {0.1f, "10\u00a2", 6.4f}, {0.05f, "5\u00a2", 3.2f}};
+  const Row rows[] = {{1, "$1.00", 64},
+                      {0.5f, "50\u00a2", 32},
+                      {0.25f, "25\u00a2", 16},
+                      {0.1f, "10\u00a2", 6.4f},
+                      {0.05f, "5\u00a2", 3.2f}};
   for (int index = 0; index < 5; ++index) {
     SpinGame sg;
     GameState& s = sg.state();
@@ -411,8 +422,9 @@ TEST(OptionsAndBank, SpeedBorrowAndBanner) {
   BannerCommand(sg.game, 0);
   EXPECT_EQ(s.BannerItem, 0);
   BannerCommand(sg.game, 2);
-  EXPECT_EQ(sg.window.calls, (QStringList{QStringLiteral("ClearBanner"), QStringLiteral("MenuChecksChanged"),
-                                          QStringLiteral("StartBannerTimer"), QStringLiteral("MenuChecksChanged")}));
+  EXPECT_EQ(sg.window.calls,
+            (QStringList{QStringLiteral("ClearBanner"), QStringLiteral("MenuChecksChanged"),
+                         QStringLiteral("StartBannerTimer"), QStringLiteral("MenuChecksChanged")}));
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ TEST(PlanSpin, LastDrawDecidesTheStopAndEveryOffsetStaysOnTheStrip) {
   // every earlier draw is 0.999 (k = 19) so only the last draw can matter.
   const int lastK[kWheels] = {14, 13, 0, 5, 6, 19, 7, 2, 14};
   std::vector<double> draws(441, 0.999);
-  for (int j = 0; j < kWheels; ++j) draws[static_cast<size_t>(LastDrawIndexOf(j))] = (lastK[j] + 0.25) / 20.0;
+  for (int j = 0; j < kWheels; ++j)
+    draws[static_cast<size_t>(LastDrawIndexOf(j))] = (lastK[j] + 0.25) / 20.0;
   TestGame tg;
   for (double d : draws) tg.random.push(d);
   GameState& s = tg.state();
@@ -98,7 +99,8 @@ TEST(AnimateSpin, FramesArePacedAndWheelsClickAsTheyLand) {
     ASSERT_EQ(window.frameTimes.size(), 131u);
     EXPECT_GE(window.frameTimes[0] - start, delay + 1);
     for (size_t f = 1; f < window.frameTimes.size(); ++f) {
-      ASSERT_GE(window.frameTimes[f] - window.frameTimes[f - 1], delay + 1) << "speed " << speed << " frame " << f;
+      ASSERT_GE(window.frameTimes[f] - window.frameTimes[f - 1], delay + 1)
+          << "speed " << speed << " frame " << f;
     }
     // Stop clicks on frames 33, 45, ... 129 (recorded before that frame's events ran).
     EXPECT_EQ(window.stopFrames, (std::vector<int>{33, 45, 57, 69, 81, 93, 105, 117, 129}));

@@ -108,7 +108,8 @@ Options ParseOptions(int argc, char** argv) {
     } else if (arg == "--spins") {
       const char* range = "a whole number from 1 to 1000000000000";
       needValue(range);
-      if (!ParseWhole(value, 1, 1000000000000ull, whole)) Fail("--spins must be " + std::string(range));
+      if (!ParseWhole(value, 1, 1000000000000ull, whole))
+        Fail("--spins must be " + std::string(range));
       o.spins = static_cast<int64_t>(whole);
     } else if (arg == "--coins") {
       const char* range = "a whole number from 1 to 64";
@@ -140,14 +141,16 @@ Options ParseOptions(int argc, char** argv) {
       Fail("unknown option '" + arg + "'");
     }
   }
-  if (o.threads == 0) o.threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  if (o.threads == 0)
+    o.threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   if (o.threads > o.spins) o.threads = static_cast<int>(o.spins);
   return o;
 }
 
 std::string Grouped(int64_t n) {
   std::string digits = std::to_string(n < 0 ? -n : n);
-  for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<size_t>(i), ",");
+  for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
+    digits.insert(static_cast<size_t>(i), ",");
   return (n < 0 ? "-" : "") + digits;
 }
 
@@ -163,16 +166,19 @@ double Share(double part, double whole) { return whole > 0 ? part / whole : 0; }
 
 void PrintReport(const Options& o, const Tally& t, double seconds) {
   const double sps = seconds > 0 ? double(t.paidSpins) / seconds : 0;
-  std::printf("Velmora Video Slots, %d coin%s of %s per paid spin, %d thread%s%s\n", o.coins, o.coins == 1 ? "" : "s",
-              Dollars(o.coinValue).c_str(), o.threads, o.threads == 1 ? "" : "s",
+  std::printf("Velmora Video Slots, %d coin%s of %s per paid spin, %d thread%s%s\n", o.coins,
+              o.coins == 1 ? "" : "s", Dollars(o.coinValue).c_str(), o.threads,
+              o.threads == 1 ? "" : "s",
               o.seed ? (", seed " + std::to_string(*o.seed)).c_str() : "");
   std::printf("Paid spins             %18s\n", Grouped(t.paidSpins).c_str());
   std::printf("Cherry Roll spins      %18s\n", Grouped(t.cherryRollSpins).c_str());
   std::printf("Bar Roll spins         %18s\n", Grouped(t.barRollSpins).c_str());
   std::printf("Total wagered          %18s\n", Dollars(t.wagered).c_str());
   std::printf("Total paid             %18s\n", Dollars(t.total).c_str());
-  std::printf("  line pays            %18s  %6.2f%%\n", Dollars(t.lines).c_str(), 100 * Share(t.lines, t.wagered));
-  std::printf("  sevens bonus         %18s  %6.2f%%\n", Dollars(t.sevens).c_str(), 100 * Share(t.sevens, t.wagered));
+  std::printf("  line pays            %18s  %6.2f%%\n", Dollars(t.lines).c_str(),
+              100 * Share(t.lines, t.wagered));
+  std::printf("  sevens bonus         %18s  %6.2f%%\n", Dollars(t.sevens).c_str(),
+              100 * Share(t.sevens, t.wagered));
   std::printf("  All Fruit            %18s  %6.2f%%\n", Dollars(t.allFruit).c_str(),
               100 * Share(t.allFruit, t.wagered));
   std::printf("  bell pool            %18s  %6.2f%%\n", Dollars(t.bellPool).c_str(),
@@ -182,9 +188,10 @@ void PrintReport(const Options& o, const Tally& t, double seconds) {
   std::printf("  Bar Rolls            %18s  %6.2f%%\n", Dollars(t.barRolls).c_str(),
               100 * Share(t.barRolls, t.wagered));
   std::printf("Pool left in hand      %18s\n", Dollars(t.poolLeft).c_str());
-  std::printf("Pay-back               %17.3f%%  (%.3f%% counting the pool left)\n", 100 * Share(t.total, t.wagered),
-              100 * Share(t.total + t.poolLeft, t.wagered));
-  std::printf("Hit frequency          %17.3f%%\n", 100 * Share(double(t.hits), double(t.paidSpins)));
+  std::printf("Pay-back               %17.3f%%  (%.3f%% counting the pool left)\n",
+              100 * Share(t.total, t.wagered), 100 * Share(t.total + t.poolLeft, t.wagered));
+  std::printf("Hit frequency          %17.3f%%\n",
+              100 * Share(double(t.hits), double(t.paidSpins)));
   std::printf("Bell pools won         %18s\n", Grouped(t.poolsWon).c_str());
   std::printf("Paid spins per second  %18s\n", Grouped(static_cast<int64_t>(sps)).c_str());
 }
@@ -193,13 +200,16 @@ void PrintJson(const Tally& t, double seconds) {
   const double sps = seconds > 0 ? double(t.paidSpins) / seconds : 0;
   std::printf(
       "{\"paid_spins\":%lld,\"cherry_roll_spins\":%lld,\"bar_roll_spins\":%lld,\"wagered\":%.2f,"
-      "\"paid\":{\"lines\":%.2f,\"sevens\":%.2f,\"all_fruit\":%.2f,\"bell_pool\":%.2f,\"cherry_rolls\":%.2f,"
+      "\"paid\":{\"lines\":%.2f,\"sevens\":%.2f,\"all_fruit\":%.2f,\"bell_pool\":%.2f,\"cherry_"
+      "rolls\":%.2f,"
       "\"bar_rolls\":%.2f,\"total\":%.2f},\"pool_left\":%.2f,\"payback_percent\":%.4f,"
-      "\"payback_percent_with_pool\":%.4f,\"hit_frequency\":%.6f,\"pools_won\":%lld,\"spins_per_second\":%.0f}\n",
+      "\"payback_percent_with_pool\":%.4f,\"hit_frequency\":%.6f,\"pools_won\":%lld,\"spins_per_"
+      "second\":%.0f}\n",
       static_cast<long long>(t.paidSpins), static_cast<long long>(t.cherryRollSpins),
-      static_cast<long long>(t.barRollSpins), t.wagered, t.lines, t.sevens, t.allFruit, t.bellPool, t.cherryRolls,
-      t.barRolls, t.total, t.poolLeft, 100 * Share(t.total, t.wagered), 100 * Share(t.total + t.poolLeft, t.wagered),
-      Share(double(t.hits), double(t.paidSpins)), static_cast<long long>(t.poolsWon), sps);
+      static_cast<long long>(t.barRollSpins), t.wagered, t.lines, t.sevens, t.allFruit, t.bellPool,
+      t.cherryRolls, t.barRolls, t.total, t.poolLeft, 100 * Share(t.total, t.wagered),
+      100 * Share(t.total + t.poolLeft, t.wagered), Share(double(t.hits), double(t.paidSpins)),
+      static_cast<long long>(t.poolsWon), sps);
 }
 
 void DrawProgress(int64_t done, int64_t total, double seconds) {
@@ -209,7 +219,8 @@ void DrawProgress(int64_t done, int64_t total, double seconds) {
   std::string bar(static_cast<size_t>(filled), '#');
   bar.resize(width, '.');
   const double eta = share > 0 ? seconds * (1 - share) / share : 0;
-  std::fprintf(stderr, "\r[%s] %5.1f%%  %s spins  %.0fs left ", bar.c_str(), 100 * share, Grouped(done).c_str(), eta);
+  std::fprintf(stderr, "\r[%s] %5.1f%%  %s spins  %.0fs left ", bar.c_str(), 100 * share,
+               Grouped(done).c_str(), eta);
   std::fflush(stderr);
 }
 
@@ -228,7 +239,8 @@ int main(int argc, char** argv) {
     const int64_t share = o.spins / o.threads + (t < o.spins % o.threads ? 1 : 0);
     threads.emplace_back([&, t, share] {
       std::unique_ptr<velmora::Random> random;
-      if (o.seed) random = std::make_unique<velmora::sim::SeededRandom>(*o.seed + static_cast<uint64_t>(t));
+      if (o.seed)
+        random = std::make_unique<velmora::sim::SeededRandom>(*o.seed + static_cast<uint64_t>(t));
       try {
         velmora::sim::Machine machine(o.coins, coinItem, std::move(random));
         machine.Play(share, &done);
@@ -242,7 +254,9 @@ int main(int argc, char** argv) {
 
   const bool tty = isatty(fileno(stderr)) != 0;
   bool progressShown = false;
-  auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+  auto elapsed = [&] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
   while (done.load(std::memory_order_relaxed) < o.spins && !failed) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     if (tty && elapsed() > 1.0) {

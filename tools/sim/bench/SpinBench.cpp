@@ -13,7 +13,8 @@ using velmora::sim::SeededRandom;
 void PaidSpin(benchmark::State& state) {
   Machine machine(static_cast<int>(state.range(0)), 2, std::make_unique<SeededRandom>(1));
   for (auto _ : state) machine.PlayPaidSpin();
-  state.counters["spins/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["spins/s"] =
+      benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(PaidSpin)->Arg(1)->Arg(8)->Arg(64);
 
