@@ -1,6 +1,7 @@
 # Helpers for driving the real program under Xvfb: a private X server, the game's window, its
 # pixels, and clean shut-down.
 set -euo pipefail
+trap 'echo "FAIL: command failed at ${BASH_SOURCE[0]}:${LINENO}: ${BASH_COMMAND}" >&2' ERR
 
 smoke_fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -74,9 +75,50 @@ smoke_take_if_won() {
   results=$(xdotool search --onlyvisible --name 'Results$' 2>/dev/null | head -n1 || true)
   if [[ -n "$results" ]]; then
     xdotool windowfocus "$results" 2>/dev/null || true
-    xdotool key --window "$results" Return
+    xdotool key --window "$results" Return 2>/dev/null || true
     sleep 1
   fi
+}
+
+# After a spin has started: takes every win the results window shows, and returns once the
+# Spin button has shown its normal face for two seconds with no results window open (the face
+# checksum $1 was taken before the spin; the spin dims it).
+smoke_wait_spin_done() {
+  local normal=$1 quiet=0 shot="$SMOKE_TMP/poll.png"
+  sleep 1
+  for _ in $(seq 120); do
+    if xdotool search --onlyvisible --name 'Results$' >/dev/null 2>&1; then
+      smoke_take_if_won
+      quiet=0
+      continue
+    fi
+    smoke_shot "$shot"
+    if [[ "$(smoke_area "$shot" 472 352 127 75)" == "$normal" ]]; then
+      quiet=$((quiet + 1))
+      [[ $quiet -ge 4 ]] && return 0
+    else
+      quiet=0
+    fi
+    sleep 0.5
+  done
+  smoke_fail "the spin did not end"
+}
+
+# File > Quit (the last item of the File menu), tried again should a key go astray.
+smoke_quit_via_menu() {
+  for _ in 1 2 3; do
+    smoke_take_if_won
+    xdotool windowfocus "$SMOKE_WIN" 2>/dev/null || true
+    xdotool key --window "$SMOKE_WIN" alt+f 2>/dev/null || true
+    sleep 0.5
+    xdotool key Up Return 2>/dev/null || true
+    for _ in $(seq 40); do
+      kill -0 "$SMOKE_GAME" 2>/dev/null || { SMOKE_GAME=""; return 0; }
+      sleep 0.1
+    done
+    xdotool key Escape Escape 2>/dev/null || true
+  done
+  smoke_fail "File > Quit did not end the game"
 }
 
 # Waits until the game process has ended (at most $1 seconds).
@@ -85,5 +127,6 @@ smoke_wait_exit() {
     kill -0 "$SMOKE_GAME" 2>/dev/null || { SMOKE_GAME=""; return 0; }
     sleep 0.1
   done
+  import -window root "${SMOKE_SHOTS:-$SMOKE_TMP}/not-ended.png" 2>/dev/null || true
   smoke_fail "the game did not end"
 }

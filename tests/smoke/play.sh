@@ -30,18 +30,14 @@ smoke_shot "$shot"
 [[ "$(smoke_area "$shot" 410 106 31 21)" != "$first" ]] || smoke_fail "Bet 8 put no coin on line 1"
 [[ "$(smoke_area "$shot" 410 27 31 21)" != "$first" ]] || smoke_fail "Bet 8 put no coin on line 8"
 
+spin_face=$(smoke_area "$shot" 472 352 127 75)
 xdotool key --window "$SMOKE_WIN" Return
-sleep 6
-smoke_take_if_won
+smoke_wait_spin_done "$spin_face"
 shot="$SMOKE_TMP/spun.png"
 smoke_shot "$shot"
 cp "$shot" "${SMOKE_SHOTS:-$SMOKE_TMP}/after-spin.png" 2>/dev/null || true
 
-# File > Quit: the last item of the File menu.
-xdotool key --window "$SMOKE_WIN" alt+f
-sleep 0.3
-xdotool key Up Return
-smoke_wait_exit 10
+smoke_quit_via_menu
 
 ini="$home/VELMO.INI"
 [[ -f "$ini" ]] || smoke_fail "no game file after quitting"
@@ -53,4 +49,14 @@ grep -q '^GameName=Current Game Settings' <<<"$current" || smoke_fail "current g
 grep -q '^Spins=1$' <<<"$current" || smoke_fail "the spin was not counted: $(grep Spins <<<"$current")"
 grep -q '^TotalWagers=2.00$' <<<"$current" || smoke_fail "the bet was not counted"
 grep -q '^LastBet=2.00$' <<<"$current" || smoke_fail "last bet"
+
+# The game on the table comes back, and a termination signal keeps it too.
+smoke_start_game "$exe" "$home"
+smoke_click 535 229   # Bet 1
+sleep 0.5
+kill -TERM "$SMOKE_GAME"
+smoke_wait_exit 10
+current=$(sed -n '/^\[Current Game\]/,$p' "$ini" | tr -d '\r')
+grep -q '^Spins=1$' <<<"$current" || smoke_fail "the restored game lost its spin"
+grep -q '^TotalWagers=2.25$' <<<"$current" || smoke_fail "SIGTERM did not save the bet: $(grep TotalWagers <<<"$current")"
 echo "smoke.play passed"
