@@ -5,6 +5,7 @@
 #include <QSessionManager>
 #include <QSocketNotifier>
 #include <csignal>
+#include <memory>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -50,9 +51,14 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QCoreApplication::setOrganizationName(QStringLiteral("velmora"));
   QCoreApplication::setApplicationName(QStringLiteral("velmora"));
-  QGuiApplication::setApplicationDisplayName(QStringLiteral("Velmora Video Slots"));
 
-  velmora::SystemRandom random;
+  // VELMORA_SEED plays a reproducible game: the same seed deals the same spins and cards.
+  velmora::SystemRandom systemRandom;
+  std::unique_ptr<velmora::SeededRandom> seeded;
+  bool seedGiven = false;
+  const qulonglong seed = qEnvironmentVariable("VELMORA_SEED").toULongLong(&seedGiven);
+  if (seedGiven) seeded = std::make_unique<velmora::SeededRandom>(seed);
+  velmora::Random& random = seeded ? static_cast<velmora::Random&>(*seeded) : systemRandom;
   velmora::SystemClock clock;
   velmora::WavePlayer sound(velmora::CreateSdlAudioBackend(), clock);
 

@@ -33,6 +33,18 @@ class SystemRandom final : public Random {
   uint64_t s_[4];
 };
 
+// A seeded stream that ignores the game's reseeds, so the same seed gives the same run
+// (the simulator's --seed, and VELMORA_SEED for a reproducible game).
+class SeededRandom final : public Random {
+ public:
+  explicit SeededRandom(uint64_t seed) : random_(seed) {}
+  void reseed() override {}
+  double next() override { return random_.next(); }
+
+ private:
+  SystemRandom random_;
+};
+
 // Tests: hands out the scripted values in order, then repeats the last one (0 when empty);
 // counts reseeds.
 class ScriptedRandom final : public Random {

@@ -26,7 +26,8 @@ smoke_cleanup() {
 # Starts the game with VELMORA_HOME=$1; sets SMOKE_GAME and SMOKE_WIN (the main window).
 smoke_start_game() {
   local exe=$1 home=$2
-  VELMORA_HOME="$home" SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb "$exe" >"$SMOKE_TMP/game.log" 2>&1 &
+  VELMORA_HOME="$home" VELMORA_SEED="${SMOKE_SEED:-}" SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb \
+    "$exe" >"$SMOKE_TMP/game.log" 2>&1 &
   SMOKE_GAME=$!
   SMOKE_WIN=""
   for _ in $(seq 150); do
@@ -75,9 +76,20 @@ smoke_take_if_won() {
   results=$(xdotool search --onlyvisible --name 'Results$' 2>/dev/null | head -n1 || true)
   if [[ -n "$results" ]]; then
     xdotool windowfocus "$results" 2>/dev/null || true
-    xdotool key --window "$results" Return 2>/dev/null || true
+    xdotool key Return 2>/dev/null || true
     sleep 1
   fi
+}
+
+# Waits (at most $1 seconds) for the results window; sets SMOKE_RESULTS.
+smoke_wait_results() {
+  SMOKE_RESULTS=""
+  for _ in $(seq $(($1 * 10))); do
+    SMOKE_RESULTS=$(xdotool search --onlyvisible --name 'Results$' 2>/dev/null | head -n1 || true)
+    [[ -n "$SMOKE_RESULTS" ]] && return 0
+    sleep 0.1
+  done
+  smoke_fail "no results window"
 }
 
 # After a spin has started: takes every win the results window shows, and returns once the

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Starts the game on an empty game directory, checks the machine face, bets 8 coins with the
-# mouse, spins with Enter, quits from the File menu and checks the game file it wrote.
+# mouse and spins with Enter. The seed deals a first spin that wins $25: the results window
+# shows it and Take credits it. Then File > Quit, and the game file it wrote; then a second run
+# that restores the game and keeps a bet through a termination signal.
 source "$(dirname "$0")/lib.sh"
 exe=${1:?path of velmora}
 smoke_start_x
+export SMOKE_SEED=6
 home="$SMOKE_TMP/home"
 mkdir -p "$home"
 smoke_start_game "$exe" "$home"
@@ -32,6 +35,16 @@ smoke_shot "$shot"
 
 spin_face=$(smoke_area "$shot" 472 352 127 75)
 xdotool key --window "$SMOKE_WIN" Return
+smoke_wait_results 15
+sleep 0.5
+import -window root "$SMOKE_TMP/results.png"
+cp "$SMOKE_TMP/results.png" "${SMOKE_SHOTS:-$SMOKE_TMP}/results.png" 2>/dev/null || true
+title=$(xdotool getwindowname "$SMOKE_RESULTS")
+[[ "$title" == "Velmora Video Slots -- Spin #1 Results" ]] || smoke_fail "results caption: $title"
+xdotool windowfocus "$SMOKE_RESULTS" 2>/dev/null || true
+# Take is the default button. The press closes the window, so the key goes through the focus
+# (a key sent to the window itself would find it gone by the release).
+xdotool key Return
 smoke_wait_spin_done "$spin_face"
 shot="$SMOKE_TMP/spun.png"
 smoke_shot "$shot"
@@ -49,6 +62,7 @@ grep -q '^GameName=Current Game Settings' <<<"$current" || smoke_fail "current g
 grep -q '^Spins=1$' <<<"$current" || smoke_fail "the spin was not counted: $(grep Spins <<<"$current")"
 grep -q '^TotalWagers=2.00$' <<<"$current" || smoke_fail "the bet was not counted"
 grep -q '^LastBet=2.00$' <<<"$current" || smoke_fail "last bet"
+grep -q '^Credits=1023.00$' <<<"$current" || smoke_fail "Take did not credit the win: $(grep Credits <<<"$current")"
 
 # The game on the table comes back, and a termination signal keeps it too.
 smoke_start_game "$exe" "$home"

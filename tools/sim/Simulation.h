@@ -48,17 +48,6 @@ class InstantClock final : public Clock {
   uint32_t now_ = 0;
 };
 
-// A seeded stream that ignores the game's reseeds, so the same seed gives the same run.
-class SeededRandom final : public Random {
- public:
-  explicit SeededRandom(uint64_t seed) : random_(seed) {}
-  void reseed() override {}
-  double next() override { return random_.next(); }
-
- private:
-  SystemRandom random_;
-};
-
 // The main window of a machine nobody watches: nothing drawn or heard, every win taken.
 class SilentWindow final : public GameWindow {
  public:

@@ -240,7 +240,7 @@ int main(int argc, char** argv) {
     threads.emplace_back([&, t, share] {
       std::unique_ptr<velmora::Random> random;
       if (o.seed)
-        random = std::make_unique<velmora::sim::SeededRandom>(*o.seed + static_cast<uint64_t>(t));
+        random = std::make_unique<velmora::SeededRandom>(*o.seed + static_cast<uint64_t>(t));
       try {
         velmora::sim::Machine machine(o.coins, coinItem, std::move(random));
         machine.Play(share, &done);
