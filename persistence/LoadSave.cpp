@@ -143,13 +143,10 @@ void LoadSave::Command1Click(int index) {
   Text1->show();
   Command3->show();
   Command3->setDefault(true);
-  // A click on a slot button takes the focus from the name box, so the box gains it again
-  // and selects the name; a click made by the keyboard or by code may leave it there.
-  if (Text1->hasFocus()) {
-    Text1GotFocus();
-  } else {
-    Text1->setFocus(Qt::OtherFocusReason);
-  }
+  // The name is selected now, and again when the box gains the focus (which comes later when
+  // the window is not yet active), so typing always replaces it.
+  Text1->setFocus(Qt::OtherFocusReason);
+  Text1GotFocus();
 }
 
 void LoadSave::Command2Click() { reject(); }
