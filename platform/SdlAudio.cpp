@@ -19,7 +19,7 @@ class SilentAudio final : public AudioBackend {
 
 class SdlAudio final : public AudioBackend {
  public:
-  SdlAudio(SDL_AudioDeviceID device, const SDL_AudioSpec& spec) : device_(device), spec_(spec) {
+  SdlAudio(SDL_AudioDeviceID device, const SDL_AudioSpec& obtained) : device_(device), device_format_(obtained) {
     SDL_PauseAudioDevice(device_, 0);
   }
   ~SdlAudio() override {
@@ -44,8 +44,8 @@ class SdlAudio final : public AudioBackend {
     if (wave.samples.isEmpty()) return pcm;
     const SDL_AudioFormat format = wave.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
     SDL_AudioStream* stream =
-        SDL_NewAudioStream(format, static_cast<Uint8>(wave.channels), wave.sampleRate, spec_.format,
-                           spec_.channels, spec_.freq);
+        SDL_NewAudioStream(format, static_cast<Uint8>(wave.channels), wave.sampleRate, device_format_.format,
+                           device_format_.channels, device_format_.freq);
     if (!stream) return pcm;
     if (SDL_AudioStreamPut(stream, wave.samples.constData(),
                            static_cast<int>(wave.samples.size())) == 0 &&
@@ -59,7 +59,7 @@ class SdlAudio final : public AudioBackend {
   }
 
   SDL_AudioDeviceID device_;
-  SDL_AudioSpec spec_;
+  SDL_AudioSpec device_format_;
 };
 
 // Opens the default output; on success the audio subsystem stays initialised for the backend.

@@ -14,9 +14,9 @@ namespace velmora {
 
 int PointsToPixels(double points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
 
-QFont ToQFont(const FontSpec& spec) {
+QFont ToQFont(const FontSpec& wanted) {
   // The game's faces are the old Windows ones; the Liberation faces share their widths.
-  const QString face = spec.face.trimmed();
+  const QString face = wanted.face.trimmed();
   QString family = face;
   if (face.isEmpty() || face.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0 ||
       face.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0) {
@@ -28,9 +28,9 @@ QFont ToQFont(const FontSpec& spec) {
     family = QStringLiteral("Liberation Mono");
   }
   QFont font(family);
-  font.setPixelSize(std::max(1, PointsToPixels(spec.points)));
-  font.setBold(spec.bold);
-  font.setItalic(spec.italic);
+  font.setPixelSize(std::max(1, PointsToPixels(wanted.points)));
+  font.setBold(wanted.bold);
+  font.setItalic(wanted.italic);
   font.setStyleStrategy(static_cast<QFont::StyleStrategy>(QFont::NoAntialias | QFont::PreferMatch));
   // Full hinting snaps the glyphs to the pixel grid, which is what crisp one-bit text wants.
   font.setHintingPreference(QFont::PreferFullHinting);

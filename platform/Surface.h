@@ -21,7 +21,7 @@ struct FontSpec {
 
 // The Qt font a FontSpec draws with: "MS Sans Serif" becomes Liberation Sans, and points
 // become pixels at 96 dots per inch (8 -> 11, 10 -> 13, 12 -> 16), without antialiasing.
-QFont ToQFont(const FontSpec& spec);
+QFont ToQFont(const FontSpec& wanted);
 int PointsToPixels(double points);
 
 class Surface {
