@@ -12,6 +12,7 @@
 
 #include "Banner.h"
 #include "Surface.h"
+#include "WindowPlacement.h"
 
 namespace velmora {
 
@@ -32,15 +33,6 @@ constexpr Qt::WindowFlags kNoControlBox =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
 
 }  // namespace
-
-void CentreOnScreen(QWidget* window) {
-  QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-  if (!screen) return;
-  const QRect area = screen->geometry();
-  const QSize frame = window->frameGeometry().size();
-  window->move(area.x() + (area.width() - frame.width()) / 2,
-               area.y() + (area.height() - frame.height()) / 2);
-}
 
 WinStop::WinStop(QWidget* parent) : QDialog(parent, kNoControlBox) {
   setWindowTitle(QStringLiteral("Win Stop Value"));

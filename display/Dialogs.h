@@ -47,7 +47,4 @@ class CustomBanner : public QDialog {
   QString custom_;
 };
 
-// Centre a top-level window on its screen.
-void CentreOnScreen(QWidget* window);
-
 }  // namespace velmora

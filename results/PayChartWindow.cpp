@@ -8,6 +8,7 @@
 #include "Game.h"
 #include "NumberFormat.h"
 #include "Payoffs.h"
+#include "WindowPlacement.h"
 
 namespace velmora {
 
@@ -54,7 +55,7 @@ PayChart::PayChart(Game& game, QWidget* parent)
   Command1[1]->setDefault(true);
 
   BonusPage = 0;
-  CentreOnScreen(*this);
+  CentreOnScreen(this);
 }
 
 void PayChart::Command1Click(int index) {

@@ -12,6 +12,7 @@
 #include "Game.h"
 #include "NumberFormat.h"
 #include "Payoffs.h"
+#include "WindowPlacement.h"
 
 namespace velmora {
 
@@ -76,7 +77,7 @@ Payoffs::Payoffs(Game& game, QWidget* parent)
   setWindowTitle(PayoffsCaption(game_));
   const GameState& s = game_.state;
   if (s.PayoffsLeft <= 0) {
-    CentreOnScreen(*this);
+    CentreOnScreen(this);
   } else {
     move(qRound(s.PayoffsLeft / double(kTwipsPerPixel)),
          qRound(s.PayoffsTop / double(kTwipsPerPixel)));

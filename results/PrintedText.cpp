@@ -1,8 +1,6 @@
 // The print log of the results and chart windows, and placing their frames on the screen.
 #include "PrintedText.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QWidget>
 
 #include "Drawing.h"
@@ -27,17 +25,6 @@ const PrintedText* TextLog::at(int x, int y) const {
     if (entry.x == x && entry.y == y) return &entry;
   }
   return nullptr;
-}
-
-void CentreOnScreen(QWidget& window) {
-  QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-  if (!screen) return;
-  const QRect area = screen->geometry();
-  // Before the window is first shown the window system has not told us its frame yet.
-  QSize outer = window.frameGeometry().size();
-  if (outer == window.size()) outer = OuterSizeOf(window.size());
-  window.move(area.x() + (area.width() - outer.width()) / 2,
-              area.y() + (area.height() - outer.height()) / 2);
 }
 
 }  // namespace velmora

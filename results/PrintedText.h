@@ -48,7 +48,5 @@ class TextLog {
 // The game's window sizes are outer sizes of a framed window; its frame is 3 pixels each side
 // and its caption 19 pixels high.
 inline QSize OuterSizeOf(QSize client) { return client + QSize(6, 25); }
-// Puts a top-level window's frame in the middle of its screen.
-void CentreOnScreen(QWidget& window);
 
 }  // namespace velmora

@@ -1,5 +1,5 @@
-// Placement helpers the information windows share: twips to pixels and centring a window on
-// the screen by its outer size.
+// Placement helpers every window shares: twips to pixels and centring a window on the screen
+// by its outer size.
 #pragma once
 
 #include <QSize>

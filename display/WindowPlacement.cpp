@@ -1,4 +1,4 @@
-// Centring the information windows on the screen they open on.
+// Centring a window on the screen it opens on.
 #include "WindowPlacement.h"
 
 #include <QGuiApplication>
