@@ -3,12 +3,10 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${VELMORA_BUILD:-$here/build}
-"$here/scripts/setup.sh" "$build"
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
-  if ! command -v xvfb-run >/dev/null; then
-    "$here/scripts/setup.sh" --tests "$build"
-  fi
+  "$here/scripts/setup.sh" --xvfb "$build"
   echo "No display found: running Velmora under Xvfb (a virtual screen; nothing will be visible)."
   exec xvfb-run -a -s "-screen 0 1024x768x24" "$build/bin/velmora" "$@"
 fi
+"$here/scripts/setup.sh" "$build"
 exec "$build/bin/velmora" "$@"

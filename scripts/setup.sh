@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs (with --tests also those of the tests), each only
 # when it is missing, then configures and builds into the given build directory.
-# Usage: scripts/setup.sh [--tests] [--sanitize] BUILD_DIR
+# Usage: scripts/setup.sh [--tests] [--sanitize] [--xvfb] BUILD_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 tests=0
 sanitize=0
+xvfb=0
 while [[ $# -gt 1 ]]; do
   case "$1" in
     --tests) tests=1 ;;
     --sanitize) sanitize=1 ;;
+    --xvfb) xvfb=1 ;;
     *) echo "setup.sh: unknown option $1" >&2; exit 2 ;;
   esac
   shift
@@ -21,6 +23,7 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libsdl2-dev 
 if [[ $tests == 1 ]]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils)
 fi
+[[ $xvfb == 1 ]] && packages+=(xvfb xauth)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
