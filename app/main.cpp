@@ -49,6 +49,7 @@ void watchTerminationSignals(velmora::Slots& window) {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  velmora::ConfigureApplication();
   QCoreApplication::setOrganizationName(QStringLiteral("velmora"));
   QCoreApplication::setApplicationName(QStringLiteral("velmora"));
 

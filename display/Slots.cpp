@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
+#include <QThreadPool>
 
 #include "Art.h"
 #include "Banner.h"
@@ -62,6 +63,13 @@ ScreenTwips screenTwips(const QWidget* window) {
 
 }  // namespace
 
+void ConfigureApplication() {
+  // The game runs on one thread. Qt would hand the conversion of every repainted area to its
+  // thread pool, which for the machine's small areas costs more in hand-offs than it saves:
+  // a third of the process's time during a spin.
+  QThreadPool::globalInstance()->setMaxThreadCount(1);
+}
+
 SurfaceView::SurfaceView(Surface& surface, QWidget* parent) : QWidget(parent), surface_(surface) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFixedSize(surface.width(), surface.height());
@@ -69,6 +77,7 @@ SurfaceView::SurfaceView(Surface& surface, QWidget* parent) : QWidget(parent), s
 
 void SurfaceView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
   for (const QRect& r : event->region()) painter.drawImage(r.topLeft(), surface_.image(), r);
 }
 

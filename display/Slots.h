@@ -19,6 +19,9 @@ namespace velmora {
 
 struct Game;
 
+// Settings of the application object the game runs best with; call once after creating it.
+void ConfigureApplication();
+
 // Shows a surface; the game draws into the surface and the widget only displays it.
 class SurfaceView : public QWidget {
   Q_OBJECT

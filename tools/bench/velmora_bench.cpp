@@ -33,6 +33,7 @@ void pump(int ms) {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  velmora::ConfigureApplication();
   int spins = 3;
   int idleSeconds = 10;
   bool sound = true;
