@@ -2,6 +2,9 @@
 // (the cut-off) and queues the clip converted to whatever format the device runs at.
 #include <SDL.h>
 
+#include <QCoreApplication>
+#include <QTimer>
+
 #include <vector>
 
 #include "WavePlayer.h"
@@ -17,35 +20,79 @@ class SilentAudio final : public AudioBackend {
   void stop() override {}
 };
 
+// Opens the default output at the format the game asks for; 0 when none opens.
+SDL_AudioDeviceID OpenOutput(SDL_AudioSpec& have) {
+  SDL_AudioSpec want{};
+  want.freq = 44100;
+  want.format = AUDIO_S16SYS;
+  want.channels = 2;
+  // A short device buffer keeps the cut-off of one wheel click by the next one crisp.
+  want.samples = 512;
+  return SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_ANY_CHANGE);
+}
+
 class SdlAudio final : public AudioBackend {
  public:
-  SdlAudio(SDL_AudioDeviceID device, const SDL_AudioSpec& obtained) : device_(device), device_format_(obtained) {
+  SdlAudio(SDL_AudioDeviceID device, const SDL_AudioSpec& obtained)
+      : device_(device), device_format_(obtained) {
     SDL_PauseAudioDevice(device_, 0);
+    // An open device keeps SDL's mixing thread waking every few milliseconds; between sounds
+    // the machine sits idle for long stretches, so the device is let go after a few quiet
+    // seconds and opened again by the next sound.
+    idle_.setSingleShot(true);
+    QObject::connect(&idle_, &QTimer::timeout, [this] { closeWhenQuiet(); });
+    if (QCoreApplication::instance() != nullptr) idle_.start(kQuietMs);
   }
   ~SdlAudio() override {
-    SDL_ClearQueuedAudio(device_);
-    SDL_CloseAudioDevice(device_);
+    close();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
 
   void play(const WaveData& wave) override {
+    if (device_ == 0) {
+      SDL_AudioSpec have{};
+      device_ = OpenOutput(have);
+      if (device_ == 0) return;
+      device_format_ = have;
+      SDL_PauseAudioDevice(device_, 0);
+    }
     SDL_ClearQueuedAudio(device_);
     const std::vector<Uint8> pcm = convertForDevice(wave);
     if (!pcm.empty()) SDL_QueueAudio(device_, pcm.data(), static_cast<Uint32>(pcm.size()));
+    if (QCoreApplication::instance() != nullptr) idle_.start(wave.durationMs() + kQuietMs);
   }
 
-  void stop() override { SDL_ClearQueuedAudio(device_); }
+  void stop() override {
+    if (device_ != 0) SDL_ClearQueuedAudio(device_);
+  }
 
  private:
+  static constexpr int kQuietMs = 3000;
+
+  void closeWhenQuiet() {
+    if (device_ != 0 && SDL_GetQueuedAudioSize(device_) > 0) {
+      idle_.start(kQuietMs);
+      return;
+    }
+    close();
+  }
+
+  void close() {
+    if (device_ == 0) return;
+    SDL_ClearQueuedAudio(device_);
+    SDL_CloseAudioDevice(device_);
+    device_ = 0;
+  }
+
   std::vector<Uint8> convertForDevice(const WaveData& wave) const {
     std::vector<Uint8> pcm;
     if (wave.samples.isEmpty()) return pcm;
     const SDL_AudioFormat format = wave.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
-    SDL_AudioStream* stream =
-        SDL_NewAudioStream(format, static_cast<Uint8>(wave.channels), wave.sampleRate, device_format_.format,
-                           device_format_.channels, device_format_.freq);
+    SDL_AudioStream* stream = SDL_NewAudioStream(format, static_cast<Uint8>(wave.channels),
+                                                 wave.sampleRate, device_format_.format,
+                                                 device_format_.channels, device_format_.freq);
     if (!stream) return pcm;
     if (SDL_AudioStreamPut(stream, wave.samples.constData(),
                            static_cast<int>(wave.samples.size())) == 0 &&
@@ -60,20 +107,14 @@ class SdlAudio final : public AudioBackend {
 
   SDL_AudioDeviceID device_;
   SDL_AudioSpec device_format_;
+  QTimer idle_;
 };
 
 // Opens the default output; on success the audio subsystem stays initialised for the backend.
 std::unique_ptr<AudioBackend> OpenDevice() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
-  SDL_AudioSpec want{};
-  want.freq = 44100;
-  want.format = AUDIO_S16SYS;
-  want.channels = 2;
-  // A short device buffer keeps the cut-off of one wheel click by the next one crisp.
-  want.samples = 512;
   SDL_AudioSpec have{};
-  const SDL_AudioDeviceID device =
-      SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_ANY_CHANGE);
+  const SDL_AudioDeviceID device = OpenOutput(have);
   if (device == 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
