@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
   watchTerminationSignals(window);
   QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
                    [&window](QSessionManager&) { window.ExitSave(); });
-  QObject::connect(&app, &QCoreApplication::aboutToQuit, &window, [&window] { window.ExitSave(); });
+  QObject::connect(&app, &QCoreApplication::aboutToQuit, &window, [&window] { window.FinalSave(); });
   window.show();
   return app.exec();
 }

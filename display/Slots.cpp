@@ -257,9 +257,13 @@ void Slots::Load() {
   RepaintMachine();
 }
 
-void Slots::ExitSave() {
+void Slots::FinalSave() {
   if (saved_) return;
   saved_ = true;
+  ExitSave();
+}
+
+void Slots::ExitSave() {
   const QPoint topLeft = frameGeometry().topLeft();
   velmora::ExitSave(game_, TwipsPoint{topLeft.x() * kTwipsPerPixel, topLeft.y() * kTwipsPerPixel},
                     screenTwips(this));
@@ -267,7 +271,7 @@ void Slots::ExitSave() {
 
 void Slots::closeEvent(QCloseEvent* event) {
   closing_ = true;
-  ExitSave();
+  FinalSave();
   event->accept();
   // The program ends at once, also from inside a spin or a modal window.
   QCoreApplication::quit();

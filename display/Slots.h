@@ -68,8 +68,11 @@ class Slots : public QMainWindow, public GameWindow {
   // The rest of start-up once the window exists: new game, images, banner, rest frame,
   // current game from the game file and the window's place.
   void Load();
-  // Stores the window position and the game on the table; runs once however the program ends.
+  // Stores the window position and the game on the table (also when the desktop session asks
+  // the program to keep its data, which may go on running afterwards).
   void ExitSave();
+  // The save at the program's end: runs once however the program ends.
+  void FinalSave();
 
   // GameWindow
   Surface& MachineSurface() override { return face_; }
