@@ -7,6 +7,7 @@ function(velmora_add_test name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
+    NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen\;VELMORA_PROGRAM_DIR=${VELMORA_PROGRAM_DIR}\;SDL_AUDIODRIVER=dummy"
                TIMEOUT 120)
 endfunction()
