@@ -441,7 +441,8 @@ void Slots::keyPressEvent(QKeyEvent* event) {
   if (!Image3[2]->isActive()) return;
   const int key = event->key();
   if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-    if (event->isAutoRepeat()) return;
+    // Every press spins, the repeats of a held key too: holding Enter plays spin after spin,
+    // as the repeats that arrive while the wheels turn find the controls locked.
     if (hasBet()) Image3[0]->setImage(buttonFace(0, 1).image());
     SpinCommand(game_);
     if (!closing_ && game_.state.ControlsEnabled == 1) SetButtonImages(0);

@@ -1,9 +1,15 @@
-// The main window: its menus, their check marks, and what stays live during a spin.
+// The main window: its menus, their check marks, what stays live during a spin, and the keys
+// and picture buttons.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 
+#include "ModalDriver.h"
 #include "Procedures.h"
 #include "Slots.h"
 #include "TestGame.h"
@@ -97,6 +103,87 @@ TEST_F(SlotsFixture, BorrowingShowsOnThePanelAndNewGameResetsTheBank) {
   window->mnuNewGame->trigger();
   EXPECT_FLOAT_EQ(tg.state().Credits, 1000.0f);
   EXPECT_EQ(window->Label1[0]->text(), QStringLiteral("To Win Pool:  3"));
+}
+
+// The picture buttons get faces of known colours: up, pressed, dimmed.
+struct ButtonFixture : SlotsFixture {
+  ButtonFixture() {
+    Graphics& g = tg.game.graphics;
+    for (size_t f = 0; f < 3; ++f) {
+      for (auto* faces : {&g.spin, &g.Bet1, &g.Bet8}) (*faces)[f] = Surface(127, 75, kFaces[f]);
+    }
+    window->SetButtonImages(0);
+  }
+  QRgb faceOf(int button) {
+    return window->Image3[static_cast<size_t>(button)]->grab().toImage().pixel(10, 10);
+  }
+  void key(QEvent::Type type, int code, bool repeat = false) {
+    QKeyEvent event(type, code, Qt::NoModifier, QString(), repeat);
+    QApplication::sendEvent(window.get(), &event);
+  }
+  void mouse(int button, QEvent::Type type) {
+    PictureButton* target = window->Image3[static_cast<size_t>(button)];
+    const QPointF at(20, 20);
+    QMouseEvent event(type, at, target->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+  }
+  // Runs `act`, answering the message box it opens; returns the box's text ("" if none).
+  QString messageOf(const std::function<void()>& act) {
+    QString text;
+    testing::WhenModal(
+        [&](QWidget* modal) {
+          if (auto* box = qobject_cast<QMessageBox*>(modal)) text = box->text();
+          testing::ClickButton(modal, QStringLiteral("OK"));
+        },
+        2000);
+    act();
+    return text;
+  }
+  static constexpr QRgb kFaces[3] = {qRgb(10, 20, 30), qRgb(200, 0, 0), qRgb(90, 90, 90)};
+};
+
+TEST_F(ButtonFixture, TheBKeyBetsOneCoinOnReleaseAndHoldingItBetsOnce) {
+  key(QEvent::KeyPress, Qt::Key_B);
+  EXPECT_FLOAT_EQ(tg.state().Wager, 0.0f);
+  EXPECT_EQ(faceOf(1), kFaces[1]);
+  for (int i = 0; i < 3; ++i) {  // the press and release pairs a held key repeats with
+    key(QEvent::KeyRelease, Qt::Key_B, true);
+    key(QEvent::KeyPress, Qt::Key_B, true);
+  }
+  EXPECT_FLOAT_EQ(tg.state().Wager, 0.0f);
+  key(QEvent::KeyRelease, Qt::Key_B);
+  EXPECT_FLOAT_EQ(tg.state().Wager, 0.25f);
+  EXPECT_FLOAT_EQ(tg.state().Credits, 999.75f);
+  EXPECT_EQ(faceOf(1), kFaces[0]);
+
+  // While the controls are locked the keys do nothing.
+  window->SetButtonsEnabled(false);
+  key(QEvent::KeyPress, Qt::Key_B);
+  key(QEvent::KeyRelease, Qt::Key_B);
+  EXPECT_FLOAT_EQ(tg.state().Wager, 0.25f);
+  window->SetButtonsEnabled(true);
+}
+
+TEST_F(ButtonFixture, EnterWithNoBetAsksForOneAndEveryRepeatOfAHeldEnterSpinsAgain) {
+  const QString ask = QStringLiteral("Place a bet before spinning!");
+  EXPECT_EQ(messageOf([&] { key(QEvent::KeyPress, Qt::Key_Return); }), ask);
+  EXPECT_EQ(faceOf(0), kFaces[0]);  // no bet: no pressed look
+  EXPECT_EQ(messageOf([&] { key(QEvent::KeyPress, Qt::Key_Return, true); }), ask);
+  EXPECT_EQ(messageOf([&] { key(QEvent::KeyPress, Qt::Key_Enter, true); }), ask);
+}
+
+TEST_F(ButtonFixture, MouseShowsThePressedFaceOnlyOnceABetIsPlaced) {
+  mouse(1, QEvent::MouseButtonPress);
+  EXPECT_EQ(faceOf(1), kFaces[0]);
+  mouse(1, QEvent::MouseButtonRelease);  // the click: one coin
+  EXPECT_FLOAT_EQ(tg.state().Wager, 0.25f);
+  mouse(2, QEvent::MouseButtonPress);
+  EXPECT_EQ(faceOf(2), kFaces[1]);
+  mouse(2, QEvent::MouseButtonRelease);
+  EXPECT_EQ(faceOf(2), kFaces[0]);
+  EXPECT_FLOAT_EQ(tg.state().Wager, 2.25f);
 }
 
 }  // namespace
