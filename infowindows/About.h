@@ -31,6 +31,9 @@ class About : public QDialog {
   QPlainTextEdit* Text1 = nullptr;
   std::array<QPushButton*, 4> Command2{};  // Program, Company, Internet, OK
 
+ protected:
+  void reject() override {}  // no control box: only OK ends it
+
  private:
   void Command2Click(int index);
   void showPanelText(const QString& text);

@@ -22,6 +22,9 @@ class Stats : public QDialog {
   std::array<QLabel*, 14> Label3{};  // values
   QPushButton* Command1 = nullptr;   // OK
 
+ protected:
+  void reject() override {}  // no control box: only OK ends it
+
  private:
   void fillValues(const GameState& state);
 };

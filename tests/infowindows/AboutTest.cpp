@@ -1,6 +1,8 @@
 // The about box: caption, title line and its font rule, the panel's three texts.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -94,17 +96,23 @@ TEST(About, ProgramBringsTheDescriptionBack) {
   EXPECT_EQ(about.Text1->toPlainText(), blurb);
 }
 
-TEST(About, ShowAboutOpensModallyAndOkCloses) {
+TEST(About, ShowAboutOpensModallyAndOnlyOkCloses) {
   Game game;
   game.state = VelmoraState();
   QString title;
   bool clicked = false;
+  bool openAfterEscape = false;
   testing::WhenModal([&](QWidget* dialog) {
     title = dialog->windowTitle();
+    // Without a control box the window has no Cancel: Escape leaves it open.
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(dialog, &escape);
+    openAfterEscape = dialog->isVisible();
     clicked = testing::ClickButton(dialog, "OK");
   });
   ShowAbout(game, nullptr, RedIcon());
   EXPECT_EQ(title, "About Velmora");
+  EXPECT_TRUE(openAfterEscape);
   EXPECT_TRUE(clicked);
 }
 

@@ -1,6 +1,8 @@
 // The statistics window: the figures it derives from the game state, read from its labels.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <cctype>
@@ -145,17 +147,23 @@ TEST(Stats, CaptionsAndLayout) {
   EXPECT_EQ(stats.width(), 283);
 }
 
-TEST(Stats, ShowStatsIsModalAndOkClosesIt) {
+TEST(Stats, ShowStatsIsModalAndOnlyOkClosesIt) {
   Game game;
   game.state.Credits = game.state.Borrowed = 1000;
   QString title;
   bool clicked = false;
+  bool openAfterEscape = false;
   testing::WhenModal([&](QWidget* dialog) {
     title = dialog->windowTitle();
+    // Without a control box the window has no Cancel: Escape leaves it open.
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(dialog, &escape);
+    openAfterEscape = dialog->isVisible();
     clicked = testing::ClickButton(dialog, "OK");
   });
   ShowStats(game, nullptr);
   EXPECT_EQ(title, "Game Statistics");
+  EXPECT_TRUE(openAfterEscape);
   EXPECT_TRUE(clicked);
 }
 
