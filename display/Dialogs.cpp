@@ -88,7 +88,9 @@ void WinStop::showEvent(QShowEvent* event) {
 CustomBanner::CustomBanner(const QString& bannerText, QWidget* parent)
     : QDialog(parent, kNoControlBox) {
   setWindowTitle(QStringLiteral("Change the Banner Text"));
-  setFixedSize(491, 152);
+  // Outer 491 x 150 leaves a client of 485 x 125, but the OK button ends 145 pixels down: the
+  // client grows to hold it with a margin.
+  setFixedSize(485, 152);
   setFont(sansSerif(8.25, true));
 
   Text1 = new QPlainTextEdit(this);

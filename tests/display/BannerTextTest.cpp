@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include "Dialogs.h"
@@ -28,6 +29,8 @@ struct BannerTextFixture : ::testing::Test {
       auto* dialog = qobject_cast<CustomBanner*>(modal);
       ASSERT_NE(dialog, nullptr);
       EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Change the Banner Text"));
+      EXPECT_EQ(dialog->width(), 485);  // the outer 491 less the frame
+      EXPECT_TRUE(dialog->rect().contains(dialog->Command1->geometry()));
       dialog->Text1->setPlainText(text);
       velmora::testing::ClickButton(dialog, QStringLiteral("OK"));
     });
