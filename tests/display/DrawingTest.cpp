@@ -113,6 +113,9 @@ TEST(DrawDigits, ZeroStylesAsTheStatusPanelAndResultsWindowUseThem) {
       {"0000.00", 2, "____.__"},         // unlit results figure
       {"0000.50", 2, "____.50"},
       {"0000.50", 0, "___0.50"},
+      {"-01.50", 0, "001.50"},           // a minus sign is drawn as a digit 0 ...
+      {"-01.50", 1, "001.50"},
+      {"-01.50", 2, "___.__"},           // ... or blank, as is all of a value not above zero
   };
   const Surface sheet = testDigitSheet();
   for (const Case& c : cases) {
