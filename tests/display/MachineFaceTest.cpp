@@ -109,5 +109,36 @@ TEST_F(FaceFixture, WheelsShowTheirRestFrame) {
   }
 }
 
+// Every panel number at its place and in its colour row; the coin value is red whatever the
+// digit colour. Each sheet cell gets its own colour, so a pixel tells row and cell.
+TEST_F(FaceFixture, StatusPanelNumbersStandAtTheirPlacesInTheirRows) {
+  auto cellColor = [](int row, int cell) { return qRgb(10 + 30 * row, 5 + 20 * cell, 77); };
+  Surface& digits = tg.game.graphics.Digits;
+  digits = Surface(188, 147);
+  for (int row = 0; row < 7; ++row)
+    for (int cell = 0; cell < 11; ++cell)
+      digits.fillRectRgb(16 * cell, 21 * row, 16 * cell + 15, 21 * row + 20, cellColor(row, cell));
+  constexpr int kBlank = 10;
+  GameState& s = tg.state();
+  s.DigitColor = 5;
+  s.CoinValue = 0.25f;
+  s.Credits = 1234.5f;
+  s.Wager = 2.25f;
+  s.CurrentPool() = 12.5f;
+  s.CurrentSpins() = 7;
+  DrawStatusPanel(tg.game, face);
+  auto at = [&](int x, int y) { return face.pixel(x + 1, y + 1); };
+  EXPECT_EQ(at(458, 50), cellColor(4, 0));          // coin value 0.25, red
+  EXPECT_EQ(at(458 + 16 + 6, 50), cellColor(4, 2));
+  EXPECT_EQ(at(458, 100), cellColor(5, kBlank));    // credits ___1234.50
+  EXPECT_EQ(at(458 + 48, 100), cellColor(5, 1));
+  EXPECT_EQ(at(538, 50), cellColor(5, kBlank));     // wager _2.25
+  EXPECT_EQ(at(538 + 16, 50), cellColor(5, 2));
+  EXPECT_EQ(at(0, 50), cellColor(5, kBlank));       // bell pool __12.50
+  EXPECT_EQ(at(32, 50), cellColor(5, 1));
+  EXPECT_EQ(at(512 + 64, 150), cellColor(5, kBlank));  // spins _____7
+  EXPECT_EQ(at(512 + 80, 150), cellColor(5, 7));
+}
+
 }  // namespace
 }  // namespace velmora
