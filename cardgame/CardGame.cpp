@@ -36,7 +36,7 @@ const QString kStakePattern = QStringLiteral("$######0.00");
 QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& place, double points,
                   bool bold, Qt::Alignment alignment, const QColor& color) {
   auto* label = new QLabel(text, parent);
-  label->setFont(ToQFont(FontSpec{QStringLiteral("MS Sans Serif"), points, bold, false}));
+  label->setFont(SansSerifFont(points, bold));
   label->setAlignment(alignment);
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, color);
@@ -47,7 +47,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& place, doub
 
 QPushButton* MakeButton(QWidget* parent, const QString& caption, const QRect& place) {
   auto* button = new QPushButton(caption, parent);
-  button->setFont(ToQFont(FontSpec{}));
+  button->setFont(SansSerifFont(8.25));
   button->setGeometry(place);
   return button;
 }

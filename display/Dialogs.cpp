@@ -18,10 +18,6 @@ namespace velmora {
 
 namespace {
 
-QFont sansSerif(double points, bool bold) {
-  return ToQFont(FontSpec{QStringLiteral("MS Sans Serif"), points, bold, false});
-}
-
 void setTextColour(QWidget* w, QColor colour) {
   QPalette p = w->palette();
   p.setColor(QPalette::WindowText, colour);
@@ -41,7 +37,7 @@ WinStop::WinStop(QWidget* parent) : QDialog(parent, kNoControlBox) {
   QPalette p = palette();
   p.setColor(QPalette::Window, QColor(0, 0, 128));
   setPalette(p);
-  setFont(sansSerif(8.25, true));
+  setFont(SansSerifFont(8.25, true));
 
   Label1 = new QLabel(this);
   Label1->setText(QStringLiteral(
@@ -56,14 +52,14 @@ WinStop::WinStop(QWidget* parent) : QDialog(parent, kNoControlBox) {
   Label2 = new QLabel(QStringLiteral("Win Stop Value:"), this);
   Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   Label2->setGeometry(16, 120, 177, 22);
-  Label2->setFont(sansSerif(9.75, true));
+  Label2->setFont(SansSerifFont(9.75, true));
   setTextColour(Label2, QColor(255, 255, 0));
 
   Text1 = new QLineEdit(QStringLiteral("0"), this);
   Text1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   Text1->setFrame(false);
   Text1->setGeometry(201, 120, 97, 22);
-  Text1->setFont(sansSerif(9.75, true));
+  Text1->setFont(SansSerifFont(9.75, true));
 
   Command1 = new QPushButton(QStringLiteral("&OK"), this);
   Command1->setGeometry(306, 116, 71, 30);
@@ -91,17 +87,17 @@ CustomBanner::CustomBanner(const QString& bannerText, QWidget* parent)
   // Outer 491 x 150 leaves a client of 485 x 125, but the OK button ends 145 pixels down: the
   // client grows to hold it with a margin.
   setFixedSize(485, 152);
-  setFont(sansSerif(8.25, true));
+  setFont(SansSerifFont(8.25, true));
 
   Text1 = new QPlainTextEdit(this);
   Text1->setGeometry(16, 8, 457, 97);
-  Text1->setFont(sansSerif(12, false));
+  Text1->setFont(SansSerifFont(12, false));
   Text1->setPlainText(bannerText);
   Text1->installEventFilter(this);
 
   Command1 = new QPushButton(QStringLiteral("&OK"), this);
   Command1->setGeometry(96, 112, 297, 33);
-  Command1->setFont(sansSerif(12, true));
+  Command1->setFont(SansSerifFont(12, true));
   Command1->setDefault(true);
   connect(Command1, &QPushButton::clicked, this, [this] { confirm(); });
   QTimer::singleShot(0, this, [this] { CentreOnScreen(this); });

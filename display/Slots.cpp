@@ -38,14 +38,10 @@ constexpr int kOuterWidth = 617;
 constexpr int kOuterHeight = 485;
 constexpr int kTwipsPerPixel = 15;
 
-QFont sansSerif(double points, bool bold) {
-  return ToQFont(FontSpec{QStringLiteral("MS Sans Serif"), points, bold, false});
-}
-
 QLabel* captionLabel(QWidget* parent, int x, int y, int w, int h, const QString& text) {
   auto* label = new QLabel(text, parent);
   label->setGeometry(x, y, w, h);
-  label->setFont(sansSerif(8.25, true));
+  label->setFont(SansSerifFont(8.25, true));
   label->setAttribute(Qt::WA_TransparentForMouseEvents);
   QPalette p = label->palette();
   p.setColor(QPalette::WindowText, Qt::white);
@@ -113,7 +109,7 @@ Slots::Slots(Game& game, QWidget* parent)
                               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       game_(game),
       face_(kFaceWidth, kFaceHeight) {
-  setFont(sansSerif(8.25, true));
+  setFont(SansSerifFont(8.25, true));
   view_ = new SurfaceView(face_, this);
   view_->setFocusPolicy(Qt::StrongFocus);
   setCentralWidget(view_);
@@ -228,7 +224,7 @@ void Slots::buildControls() {
   Label2 = new QLabel(view_);
   Label2->setGeometry(152, 0, 257, 25);
   Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  Label2->setFont(sansSerif(12, true));
+  Label2->setFont(SansSerifFont(12, true));
   Label2->setAttribute(Qt::WA_TransparentForMouseEvents);
   Label2->hide();
 }

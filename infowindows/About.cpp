@@ -19,10 +19,6 @@ QRect twipRect(int left, int top, int width, int height) {
   return QRect(Twips(left), Twips(top), Twips(width), Twips(height));
 }
 
-QFont sansSerif(double points, bool bold = false) {
-  return ToQFont(FontSpec{QStringLiteral("MS Sans Serif"), points, bold, false});
-}
-
 }  // namespace
 
 QString About::CompanyText(const QString& newLine) {
@@ -73,12 +69,12 @@ About::About(const GameState& state, const QIcon& icon, QWidget* parent)
   label1[0]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   label1[0]->setText(state.ProgramName + QLatin1Char(' ') + state.ProgramVersion);
   // A long title line would not fit between the icons at 12 points.
-  label1[0]->setFont(sansSerif(label1[0]->text().trimmed().size() > 20 ? 8 : 12, true));
+  label1[0]->setFont(SansSerifFont(label1[0]->text().trimmed().size() > 20 ? 8 : 12, true));
 
   Text1 = new QPlainTextEdit(Frame1);
   Text1->setGeometry(twipRect(120, 960, 4455, 3375));
   Text1->setReadOnly(true);
-  Text1->setFont(sansSerif(9.75));
+  Text1->setFont(SansSerifFont(9.75));
   QPalette panel = Text1->palette();
   panel.setColor(QPalette::Base, QColor(0, 128, 128));
   panel.setColor(QPalette::Text, Qt::white);
@@ -90,7 +86,7 @@ About::About(const GameState& state, const QIcon& icon, QWidget* parent)
   for (int i = 0; i < 4; ++i) {
     auto* button = new QPushButton(QString::fromLatin1(captions[i]), Frame2);
     button->setGeometry(twipRect(120, 480 + 960 * i, 1335, 735));
-    button->setFont(sansSerif(9.75));
+    button->setFont(SansSerifFont(9.75));
     connect(button, &QPushButton::clicked, this, [this, i]() { Command2Click(i); });
     Command2[static_cast<size_t>(i)] = button;
   }

@@ -69,7 +69,7 @@ QLabel* makeLabel(QWidget* parent, const QString& text, QRect place, QRgb color,
   auto* label = new QLabel(text, parent);
   label->setGeometry(place);
   label->setAlignment(Qt::AlignRight | Qt::AlignTop);
-  label->setFont(ToQFont(FontSpec{QStringLiteral("MS Sans Serif"), points, true, false}));
+  label->setFont(SansSerifFont(points, true));
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, QColor(color));
   label->setPalette(palette);
@@ -97,7 +97,7 @@ Stats::Stats(const GameState& state, QWidget* parent)
   palette.setColor(QPalette::Window, Qt::black);
   setPalette(palette);
   setAutoFillBackground(true);
-  setFont(ToQFont(FontSpec{QStringLiteral("MS Sans Serif"), 8.25, true, false}));
+  setFont(SansSerifFont(8.25, true));
 
   for (const CaptionRow& row : kCaptions) {
     Label2[static_cast<size_t>(row.index)] =

@@ -62,7 +62,7 @@ LoadSave::LoadSave(Game& game, const QString& caption, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), game_(game) {
   setWindowTitle(caption);
   setFixedSize(kClientWidth, kClientHeight);
-  setFont(ToQFont(FontSpec{QStringLiteral("MS Sans Serif"), 8.25, true, false}));
+  setFont(SansSerifFont(8.25, true));
 
   QPalette face = palette();
   const QColor lightGrey(192, 192, 192);
@@ -73,7 +73,7 @@ LoadSave::LoadSave(Game& game, const QString& caption, QWidget* parent)
 
   Label1 = new QLabel(QStringLiteral("Name of Game:"), this);
   Label1->setGeometry(twipsRect(120, 120, 1935, 375));
-  Label1->setFont(ToQFont(FontSpec{QStringLiteral("MS Sans Serif"), 9.75, true, false}));
+  Label1->setFont(SansSerifFont(9.75, true));
   QPalette blueText = Label1->palette();
   blueText.setColor(QPalette::WindowText, QColor(0, 0, 255));
   Label1->setPalette(blueText);
@@ -86,7 +86,7 @@ LoadSave::LoadSave(Game& game, const QString& caption, QWidget* parent)
   Text1->setGeometry(twipsRect(2160, 120, 2415, 285));
   Text1->hide();
 
-  const QFont slotFont = ToQFont(FontSpec{QStringLiteral("MS Sans Serif"), 8.25, false, false});
+  const QFont slotFont = SansSerifFont(8.25, false);
   for (int i = 0; i < 10; ++i) {
     const int left = i < 5 ? 120 : 2400;
     const int top = 600 + 480 * (i % 5);

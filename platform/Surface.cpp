@@ -277,6 +277,10 @@ void Surface::print(const QString& text) {
   notify(area);
 }
 
+QFont SansSerifFont(double points, bool bold, bool italic) {
+  return ToQFont(FontSpec{QStringLiteral("MS Sans Serif"), points, bold, italic});
+}
+
 int Surface::textWidth(const QString& text) const {
   return QFontMetrics(ToQFont(font_)).horizontalAdvance(text);
 }

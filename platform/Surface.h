@@ -23,6 +23,8 @@ struct FontSpec {
 // become pixels at 96 dots per inch (8 -> 11, 10 -> 13, 12 -> 16), without antialiasing.
 QFont ToQFont(const FontSpec& wanted);
 int PointsToPixels(double points);
+// The game's window font, "MS Sans Serif", at a size in points.
+QFont SansSerifFont(double points, bool bold = false, bool italic = false);
 
 class Surface {
  public:
