@@ -137,16 +137,25 @@ QImage CardBack() {
   return back;
 }
 
-QImage SuitPips() {
-  QImage sheet(60, 30, QImage::Format_RGB32);
+namespace {
+
+// The four suits drawn at one cell size on white: suit s at x = width * s, upright in the top
+// row and upside down in the row below.
+QImage SuitSheet(int cellWidth, int cellHeight) {
+  QImage sheet(4 * cellWidth, 2 * cellHeight, QImage::Format_RGB32);
   sheet.fill(kWhite);
   for (int suit = 0; suit < 4; ++suit) {
-    const QImage pip = Threshold(ReadSource(kSuitNames[suit]), 15, 15, SuitInk(suit));
-    Place(sheet, pip, 15 * suit, 0);
-    Place(sheet, Turned(pip), 15 * suit, 15);
+    const QImage sign =
+        Threshold(ReadSource(kSuitNames[suit]), cellWidth, cellHeight, SuitInk(suit));
+    Place(sheet, sign, cellWidth * suit, 0);
+    Place(sheet, Turned(sign), cellWidth * suit, cellHeight);
   }
   return sheet;
 }
+
+}  // namespace
+
+QImage SuitPips() { return SuitSheet(15, 15); }
 
 QImage SuitPipsMask() {
   QImage mask = SuitPips();
@@ -156,16 +165,7 @@ QImage SuitPipsMask() {
   return mask;
 }
 
-QImage SmallSuits() {
-  QImage sheet(44, 24, QImage::Format_RGB32);
-  sheet.fill(kWhite);
-  for (int suit = 0; suit < 4; ++suit) {
-    const QImage sign = Threshold(ReadSource(kSuitNames[suit]), 11, 12, SuitInk(suit));
-    Place(sheet, sign, 11 * suit, 0);
-    Place(sheet, Turned(sign), 11 * suit, 12);
-  }
-  return sheet;
-}
+QImage SmallSuits() { return SuitSheet(11, 12); }
 
 QImage RankGlyphs(bool red) {
   const QImage upright = Threshold(ReadSource("ranks"), 117, 14, red ? kRedInk : kBlackInk);
