@@ -9,15 +9,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "Art.h"
-#include "Clock.h"
-#include "Game.h"
-#include "InfoWindows.h"
-#include "Paths.h"
-#include "Procedures.h"
-#include "Random.h"
-#include "Slots.h"
-#include "WavePlayer.h"
+#include "platform/Paths.h"
+#include "mainwindow/GameSetup.h"
+#include "mainwindow/Slots.h"
 
 namespace {
 
@@ -53,26 +47,8 @@ int main(int argc, char** argv) {
   QCoreApplication::setOrganizationName(QStringLiteral("velmora"));
   QCoreApplication::setApplicationName(QStringLiteral("velmora"));
 
-  // VELMORA_SEED plays a reproducible game: the same seed deals the same spins and cards.
-  velmora::SystemRandom systemRandom;
-  std::unique_ptr<velmora::SeededRandom> seeded;
-  bool seedGiven = false;
-  const qulonglong seed = qEnvironmentVariable("VELMORA_SEED").toULongLong(&seedGiven);
-  if (seedGiven) seeded = std::make_unique<velmora::SeededRandom>(seed);
-  velmora::Random& random = seeded ? static_cast<velmora::Random&>(*seeded) : systemRandom;
-  velmora::SystemClock clock;
-  velmora::WavePlayer sound(velmora::CreateSdlAudioBackend(), clock);
-
-  velmora::Game game;
-  game.random = &random;
-  game.clock = &clock;
-  game.sound = &sound;
-  velmora::InitializeRun(game, velmora::ProgramDirectory(), velmora::GameFileDirectory());
-  velmora::art::LoadMachineArt(game.graphics);
-  velmora::InstallHelpKey(game.state.AppPath);
-
-  velmora::Slots window(game);
-  window.Load();
+  velmora::RunningGame running(velmora::ProgramDirectory(), velmora::GameFileDirectory());
+  velmora::Slots& window = running.window();
   watchTerminationSignals(window);
   QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
                    [&window](QSessionManager&) { window.ExitSave(); });

@@ -4,8 +4,8 @@
 
 #include <initializer_list>
 
-#include "Art.h"
-#include "GameState.h"
+#include "art/Art.h"
+#include "engine/GameState.h"
 
 namespace velmora {
 namespace {

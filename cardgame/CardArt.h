@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "Surface.h"
+#include "platform/Surface.h"
 
 namespace velmora {
 

@@ -8,12 +8,12 @@
 #include <QScreen>
 
 #include "CardArt.h"
-#include "CardGameWindow.h"
-#include "Game.h"
-#include "NumberFormat.h"
-#include "Palette.h"
-#include "Random.h"
-#include "SoundCues.h"
+#include "CardGame.h"
+#include "engine/Game.h"
+#include "platform/NumberFormat.h"
+#include "platform/Palette.h"
+#include "platform/Random.h"
+#include "engine/SoundCues.h"
 
 namespace velmora {
 namespace {

@@ -1,11 +1,72 @@
-// Double or Nothing: the high/low card game opened from the results window.
+// Double or Nothing, the high/low card game opened from the results window: the stake, the six
+// history cards, the card in play and the Higher / Lower, Double / Take buttons. Its handlers are
+// public so tests can play a game.
 #pragma once
 
-class QWidget;
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <array>
+#include <cstdint>
+
+#include "platform/Surface.h"
 
 namespace velmora {
 
 struct Game;
+
+class CardGame : public QDialog {
+  Q_OBJECT
+
+ public:
+  CardGame(Game& game, QWidget* parent = nullptr);
+
+  // The deal, 10 ms after the window loads: a fresh shuffle, the history cards, a card back.
+  void Timer1Tick();
+  void Command1Click();  // Higher
+  void Command2Click();  // Lower
+  void Command3Click();  // Double
+  void Command4Click();  // Take, or OK after a loss
+
+  // What the game draws when the window is uncovered; the window keeps its picture, so this
+  // runs once at load to show the first shuffle's history cards.
+  void RepaintCards();
+
+  Surface& picture() { return surface_; }
+  int16_t DealPosition = 0;
+
+  QLabel* Label5;
+  QLabel* Label2;
+  QLabel* Label4;
+  QLabel* Label3;
+  std::array<QLabel*, 3> Label1{};  // 1 the rules, 2 their heading
+  QPushButton* Command1;
+  QPushButton* Command2;
+  QPushButton* Command3;
+  QPushButton* Command4;
+  QTimer* Timer1;
+
+ public slots:
+  // Only Take or OK end the game: Escape does nothing.
+  void reject() override {}
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void guess(bool higher);
+  void showStake();
+  // Higher and Lower are up: the card in play still shows its back.
+  bool guessPending() const { return !Command1->isHidden(); }
+  int cardInPlayX() const { return 33 * DealPosition - 188; }
+
+  Game& game_;
+  Surface surface_;
+  bool busy_ = false;      // a handler is running (the win and loss sounds let events through)
+  bool finished_ = false;  // Take or OK was pressed
+};
 
 // Plays a game for SpinWin, modally; on return Credits holds what the player took and SpinWin
 // that amount (0 after a loss).

@@ -1,32 +1,13 @@
-# velmora_add_library(<name> [SOURCES <files...>] [EXCLUDE <files...>] [PUBLIC_LIBS <targets...>])
-# One static library per folder, from the folder's sources (all of them unless SOURCES names
-# some); the folder is on its include path. A folder with no sources yet gives an interface
-# library, so the tree configures while a part is still being written.
+# velmora_add_library(<name> SOURCES <files...> LIBS <targets...>)
+# One static library per folder, from the sources it lists; a listed file that is missing stops
+# the configure. Headers are included by their path from the source root ("engine/Game.h"), so
+# every include names the folder, and so the layer, it reaches into.
 function(velmora_add_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;EXCLUDE;PUBLIC_LIBS" ${ARGN})
-  if(ARG_SOURCES)
-    set(sources)
-    foreach(f ${ARG_SOURCES})
-      if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${f})
-        list(APPEND sources ${CMAKE_CURRENT_SOURCE_DIR}/${f})
-      endif()
-    endforeach()
-  else()
-    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
-         ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
-    foreach(f ${ARG_EXCLUDE})
-      list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${f})
-    endforeach()
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  if(NOT ARG_SOURCES)
+    message(FATAL_ERROR "velmora_add_library(${name}): no SOURCES")
   endif()
-  set(compiled ${sources})
-  list(FILTER compiled INCLUDE REGEX "\\.(cpp|qrc)$")
-  if(compiled)
-    add_library(${name} STATIC ${sources})
-    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-    target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS})
-  else()
-    add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${CMAKE_CURRENT_SOURCE_DIR})
-    target_link_libraries(${name} INTERFACE ${ARG_PUBLIC_LIBS})
-  endif()
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS})
 endfunction()

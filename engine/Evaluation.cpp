@@ -4,7 +4,7 @@
 
 #include "GameWindow.h"
 #include "Procedures.h"
-#include "Random.h"
+#include "platform/Random.h"
 
 namespace velmora {
 

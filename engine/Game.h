@@ -24,4 +24,14 @@ struct Game {
   bool playFrames = true;
 };
 
+// Hands the game its services; the main window connects itself when it is made (a test passes
+// its recording window here).
+inline void ConnectServices(Game& game, Random& random, Clock& clock, WavePlayer* sound,
+                            GameWindow* window = nullptr) {
+  game.random = &random;
+  game.clock = &clock;
+  game.sound = sound;
+  if (window) game.window = window;
+}
+
 }  // namespace velmora

@@ -5,7 +5,7 @@
 
 #include "GameWindow.h"
 #include "Procedures.h"
-#include "ProfileFile.h"
+#include "platform/ProfileFile.h"
 
 namespace velmora {
 

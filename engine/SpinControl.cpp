@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "GameWindow.h"
-#include "NumberFormat.h"
+#include "platform/NumberFormat.h"
 #include "Procedures.h"
 
 namespace velmora {

@@ -2,10 +2,10 @@
 // anything moves) and the animation that plays it against the millisecond clock.
 #include <algorithm>
 
-#include "Clock.h"
+#include "platform/Clock.h"
 #include "GameWindow.h"
 #include "Procedures.h"
-#include "Random.h"
+#include "platform/Random.h"
 
 namespace velmora {
 

@@ -7,9 +7,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "GameState.h"
-#include "Surface.h"
-#include "WindowPlacement.h"
+#include "engine/GameState.h"
+#include "platform/Surface.h"
+#include "windowkit/WindowPlacement.h"
 
 namespace velmora {
 

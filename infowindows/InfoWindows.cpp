@@ -8,10 +8,10 @@
 #include <QPointer>
 
 #include "About.h"
-#include "Game.h"
+#include "engine/Game.h"
 #include "HelpViewer.h"
 #include "Stats.h"
-#include "WindowPlacement.h"
+#include "windowkit/WindowPlacement.h"
 
 namespace velmora {
 

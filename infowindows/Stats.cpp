@@ -4,10 +4,10 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "GameState.h"
-#include "NumberFormat.h"
-#include "Surface.h"
-#include "WindowPlacement.h"
+#include "engine/GameState.h"
+#include "platform/NumberFormat.h"
+#include "platform/Surface.h"
+#include "windowkit/WindowPlacement.h"
 
 namespace velmora {
 

@@ -7,9 +7,9 @@
 #include <cmath>
 #include <limits>
 
-#include "NumberFormat.h"
-#include "Procedures.h"
-#include "ProfileFile.h"
+#include "platform/NumberFormat.h"
+#include "engine/Procedures.h"
+#include "platform/ProfileFile.h"
 
 namespace velmora {
 

@@ -1,16 +1,67 @@
-// The spin results window and the payoff charts.
+// The spin results window: one panel per pay line, the screen bonuses, the bell pool and the
+// total, with Take and Double.
 #pragma once
 
-class QWidget;
+#include <QDialog>
+#include <array>
+#include <functional>
+
+#include "drawing/PrintedText.h"
+#include "platform/Surface.h"
+
+class QFrame;
+class QPushButton;
+class QTimer;
 
 namespace velmora {
 
 struct Game;
 
+class Payoffs : public QDialog {
+  Q_OBJECT
+ public:
+  explicit Payoffs(Game& game, QWidget* parent = nullptr);
+
+  // Draws the whole window from the game state into its surface (the window's Paint).
+  void paintContent();
+  const Surface& surface() const { return surface_; }
+  const TextLog& printed() const { return printed_; }
+
+  // Command1(0) Take, Command1(1) Double.
+  void Command1Click(int index);
+  // The automatic take of Auto Spin, once a second.
+  void Timer1Tick();
+
+  // Double hands the win to this; the card game, unless a test puts a stand-in here.
+  std::function<void(Game&, QWidget*)> playCardGame;
+
+  QTimer* Timer1;
+  QFrame* Frame1;
+  std::array<QPushButton*, 2> Command1;
+
+  static constexpr int kClientWidth = 571;
+  static constexpr int kClientHeight = 403;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void drawLinePanels();
+  void drawRollBonus();
+  void drawNormalBonuses();
+  void drawDigits(int x, int y, double value, const QString& pattern, int zeroStyle);
+  void rememberPosition();
+
+  Game& game_;
+  Surface surface_;
+  TextLog printed_;
+};
+
+// The caption of the results window for the spin being shown.
+QString PayoffsCaption(const Game& game);
+
 // Shows the results window for the spin just evaluated, modally; returns when it has closed.
 // Take adds SpinWin to Credits; Double hands the win to the card game.
 void ShowPayoffs(Game& game, QWidget* parent);
-// Help > Payoff Charts: the two chart pages, modally.
-void ShowPayChart(Game& game, QWidget* parent);
-
 }  // namespace velmora

@@ -8,8 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "Art.h"
-#include "Graphics.h"
+#include "art/Art.h"
 
 namespace velmora::art {
 namespace {
@@ -247,31 +246,6 @@ TEST(ArtLogoAndIcon, LogoOnBlackAndIconAtEverySize) {
     EXPECT_EQ(image.size(), QSize(size, size));
     EXPECT_GT(image.pixelColor(size / 2, size / 2).alpha(), 0) << "the tile covers the middle";
   }
-}
-
-TEST(ArtLoad, FillsEveryHiddenPictureOfTheMachine) {
-  Graphics graphics;
-  graphics.BlankSpace.setImage(QImage(32, 32, QImage::Format_RGB32));  // garbage to be replaced
-  LoadMachineArt(graphics);
-  EXPECT_EQ(graphics.Picture2.image(), SymbolSheet(64));
-  EXPECT_EQ(graphics.Picture3.image(), SymbolSheet(32));
-  EXPECT_EQ(graphics.Digits.image(), DigitSheet());
-  EXPECT_EQ(graphics.Coins.image(), CoinSheet());
-  EXPECT_EQ(graphics.Logo.image(), Logo());
-
-  ASSERT_EQ(graphics.BlankSpace.width(), 32);
-  ASSERT_EQ(graphics.BlankSpace.height(), 32);
-  EXPECT_EQ(CountPixels(graphics.BlankSpace.image(), QRect(0, 0, 32, 32),
-                        [](QRgb c) { return c != kBlack; }),
-            0);
-
-  const std::array<const std::array<Surface, 3>*, 3> buttons = {&graphics.spin, &graphics.Bet1,
-                                                                &graphics.Bet8};
-  for (int button = 0; button < 3; ++button)
-    for (int face = 0; face < 3; ++face) {
-      SCOPED_TRACE(button * 3 + face);
-      EXPECT_EQ((*buttons[button])[face].image(), ButtonFace(button, face));
-    }
 }
 
 }  // namespace

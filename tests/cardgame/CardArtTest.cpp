@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "CardArt.h"
-#include "GameState.h"
+#include "cardgame/CardArt.h"
+#include "engine/GameState.h"
 
 namespace velmora {
 namespace {

@@ -8,12 +8,12 @@
 #include <cmath>
 #include <memory>
 
-#include "CardArt.h"
-#include "CardGame.h"
-#include "CardGameWindow.h"
-#include "ModalDriver.h"
-#include "Random.h"
-#include "TestGame.h"
+#include "cardgame/CardArt.h"
+#include "cardgame/CardGame.h"
+#include "cardgame/CardGame.h"
+#include "support/ModalDriver.h"
+#include "platform/Random.h"
+#include "support/TestGame.h"
 
 namespace velmora {
 namespace {

@@ -12,8 +12,8 @@
 #include <ostream>
 #include <vector>
 
-#include "Procedures.h"
-#include "TestGame.h"
+#include "engine/Procedures.h"
+#include "support/TestGame.h"
 
 // Failures show texts as texts.
 inline void PrintTo(const QString& text, std::ostream* os) {

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 
 #include "EngineFixtures.h"
-#include "ProfileFile.h"
+#include "platform/ProfileFile.h"
 
 namespace velmora::testing {
 namespace {

@@ -10,10 +10,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "About.h"
-#include "Game.h"
-#include "InfoWindows.h"
-#include "ModalDriver.h"
+#include "infowindows/About.h"
+#include "engine/Game.h"
+#include "infowindows/InfoWindows.h"
+#include "support/ModalDriver.h"
 
 namespace velmora {
 namespace {

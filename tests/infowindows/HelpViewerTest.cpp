@@ -14,9 +14,9 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
-#include "HelpViewer.h"
-#include "InfoWindows.h"
-#include "ModalDriver.h"
+#include "infowindows/HelpViewer.h"
+#include "infowindows/InfoWindows.h"
+#include "support/ModalDriver.h"
 
 namespace velmora {
 namespace {

@@ -7,12 +7,12 @@
 #include <QPushButton>
 #include <cctype>
 
-#include "Game.h"
-#include "GameState.h"
-#include "InfoWindows.h"
-#include "ModalDriver.h"
-#include "NumberFormat.h"
-#include "Stats.h"
+#include "engine/Game.h"
+#include "engine/GameState.h"
+#include "infowindows/InfoWindows.h"
+#include "support/ModalDriver.h"
+#include "platform/NumberFormat.h"
+#include "infowindows/Stats.h"
 
 namespace velmora {
 namespace {

@@ -9,8 +9,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include "Procedures.h"
-#include "TestGame.h"
+#include "engine/Procedures.h"
+#include "support/TestGame.h"
 
 namespace velmora::testing {
 

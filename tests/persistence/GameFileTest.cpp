@@ -4,7 +4,7 @@
 #include <functional>
 #include <limits>
 
-#include "GameFile.h"
+#include "persistence/GameFile.h"
 #include "GameFileFixture.h"
 
 namespace velmora::testing {

@@ -6,7 +6,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
-#include "Clock.h"
+#include "platform/Clock.h"
 
 namespace velmora {
 namespace {

@@ -1,7 +1,7 @@
 // The game's number patterns and the reading of a leading number.
 #include <gtest/gtest.h>
 
-#include "NumberFormat.h"
+#include "platform/NumberFormat.h"
 
 namespace velmora {
 namespace {

@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "Paths.h"
+#include "platform/Paths.h"
 
 namespace velmora {
 namespace {

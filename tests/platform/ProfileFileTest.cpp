@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "ProfileFile.h"
+#include "platform/ProfileFile.h"
 
 namespace velmora {
 namespace {

@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "Random.h"
+#include "platform/Random.h"
 
 namespace velmora {
 namespace {

@@ -6,8 +6,8 @@
 #include <set>
 #include <utility>
 
-#include "Palette.h"
-#include "Surface.h"
+#include "platform/Palette.h"
+#include "platform/Surface.h"
 
 namespace velmora {
 namespace {

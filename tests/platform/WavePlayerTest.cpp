@@ -12,8 +12,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "Clock.h"
-#include "WavePlayer.h"
+#include "platform/Clock.h"
+#include "platform/WavePlayer.h"
 
 namespace velmora {
 namespace {

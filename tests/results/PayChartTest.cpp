@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "ModalDriver.h"
-#include "PayChartWindow.h"
-#include "TestGame.h"
+#include "support/ModalDriver.h"
+#include "results/PayChart.h"
+#include "support/TestGame.h"
 
 namespace velmora {
 namespace {

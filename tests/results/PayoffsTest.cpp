@@ -10,12 +10,14 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "CardGameWindow.h"
-#include "ModalDriver.h"
-#include "Payoffs.h"
-#include "PayoffsWindow.h"
+#include "cardgame/CardGame.h"
+#include "support/ModalDriver.h"
+#include "results/Payoffs.h"
+#include "windowkit/WindowPlacement.h"
+#include "results/Payoffs.h"
+#include "windowkit/WindowPlacement.h"
 #include "ResultsFixtures.h"
-#include "TestGame.h"
+#include "support/TestGame.h"
 
 namespace velmora {
 namespace {

@@ -1,7 +1,7 @@
 // Synthetic digits and screens for the results and chart tests.
 #include "ResultsFixtures.h"
 
-#include "Surface.h"
+#include "platform/Surface.h"
 
 namespace velmora::testing {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <ostream>
 
-#include "Game.h"
+#include "engine/Game.h"
 
 // Readable QStrings in test failures.
 inline void PrintTo(const QString& text, std::ostream* os) {

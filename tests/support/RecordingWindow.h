@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <functional>
 
-#include "GameWindow.h"
-#include "Surface.h"
+#include "engine/GameWindow.h"
+#include "platform/Surface.h"
 
 namespace velmora {
 

@@ -16,9 +16,7 @@ void FillTestSymbolSheets(Graphics& graphics) {
 }
 
 TestGame::TestGame() {
-  game.random = &random;
-  game.clock = &clock;
-  game.window = &window;
+  ConnectServices(game, random, clock, nullptr, &window);
   FillTestSymbolSheets(game.graphics);
 }
 

@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "Clock.h"
-#include "Game.h"
-#include "Random.h"
+#include "platform/Clock.h"
+#include "engine/Game.h"
+#include "platform/Random.h"
 #include "RecordingWindow.h"
 
 namespace velmora::testing {

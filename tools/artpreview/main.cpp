@@ -7,7 +7,7 @@
 #include <QTextStream>
 #include <cstdio>
 
-#include "Art.h"
+#include "art/Art.h"
 
 namespace {
 

@@ -8,13 +8,10 @@
 #include <cstdio>
 #include <ctime>
 
-#include "Art.h"
-#include "Clock.h"
-#include "Game.h"
-#include "Procedures.h"
-#include "Random.h"
-#include "Slots.h"
-#include "WavePlayer.h"
+#include "platform/Clock.h"
+#include "engine/Procedures.h"
+#include "mainwindow/GameSetup.h"
+#include "mainwindow/Slots.h"
 
 namespace {
 
@@ -48,17 +45,9 @@ int main(int argc, char** argv) {
     }
   }
   QTemporaryDir home;
-  velmora::SystemRandom random;
-  velmora::SystemClock clock;
-  velmora::WavePlayer player(velmora::CreateSdlAudioBackend(), clock);
-  velmora::Game game;
-  game.random = &random;
-  game.clock = &clock;
-  game.sound = &player;
-  velmora::InitializeRun(game, QCoreApplication::applicationDirPath(), home.path() + QLatin1Char('/'));
-  velmora::art::LoadMachineArt(game.graphics);
-  velmora::Slots window(game);
-  window.Load();
+  velmora::RunningGame running(QCoreApplication::applicationDirPath(), home.path() + QLatin1Char('/'));
+  velmora::Game& game = running.game();
+  velmora::Slots& window = running.window();
   if (!qEnvironmentVariableIsSet("BENCH_HIDDEN")) window.show();
   game.state.SoundOn = sound ? 1 : 0;
   pump(1500);

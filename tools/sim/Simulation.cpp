@@ -4,7 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "Procedures.h"
+#include "engine/Procedures.h"
 
 namespace velmora::sim {
 

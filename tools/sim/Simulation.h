@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <memory>
 
-#include "Clock.h"
-#include "Game.h"
-#include "GameWindow.h"
-#include "Random.h"
-#include "Surface.h"
+#include "platform/Clock.h"
+#include "engine/Game.h"
+#include "engine/GameWindow.h"
+#include "platform/Random.h"
+#include "platform/Surface.h"
 
 namespace velmora::sim {
 

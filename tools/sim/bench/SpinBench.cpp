@@ -2,8 +2,8 @@
 // headless machine against its floor, the 441 random draws a spin plan takes.
 #include <benchmark/benchmark.h>
 
-#include "Procedures.h"
-#include "Simulation.h"
+#include "engine/Procedures.h"
+#include "tools/sim/Simulation.h"
 
 namespace {
 

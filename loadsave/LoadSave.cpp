@@ -1,0 +1,177 @@
+// The load and save dialog: ten slot buttons in two columns, the name box of Save mode, and
+// the File menu command that opens the dialog and loads the chosen game.
+#include "LoadSave.h"
+
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <functional>
+
+#include "engine/Game.h"
+#include "persistence/GameFile.h"
+#include "engine/GameWindow.h"
+#include "engine/Procedures.h"
+#include "platform/ProfileFile.h"
+#include "platform/Surface.h"
+
+namespace velmora {
+
+namespace {
+
+const QString kSaveCaption = QStringLiteral("Save a Game");
+const QString kLoadCaption = QStringLiteral("Load a Game");
+
+constexpr int kTwipsPerPixel = 15;
+constexpr int px(int twips) { return twips / kTwipsPerPixel; }
+
+// The dialog is 4680 x 4095 twips outside. Its client area would be 306 x 248 pixels, which
+// cuts off the bottom of Cancel and OK (they end at 257), so the client area is made tall
+// enough to hold them with the same margin the slot buttons have at the top left.
+constexpr int kClientWidth = px(4680) - 6;
+constexpr int kClientHeight = px(3360) + px(495) + px(120);
+constexpr int kFrameWidth = 6;
+constexpr int kFrameHeight = 25;
+
+QRect twipsRect(int left, int top, int width, int height) {
+  return QRect(px(left), px(top), px(width), px(height));
+}
+
+// A one-line box that tells the dialog when it has gained the focus, after its own focus
+// handling has run (which would otherwise move the cursor over a selection made earlier).
+class NameBox : public QLineEdit {
+ public:
+  NameBox(QWidget* parent, std::function<void()> gotFocus)
+      : QLineEdit(parent), gotFocus_(std::move(gotFocus)) {}
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override {
+    QLineEdit::focusInEvent(event);
+    gotFocus_();
+  }
+
+ private:
+  std::function<void()> gotFocus_;
+};
+
+}  // namespace
+
+LoadSave::LoadSave(Game& game, const QString& caption, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), game_(game) {
+  setWindowTitle(caption);
+  setFixedSize(kClientWidth, kClientHeight);
+  setFont(SansSerifFont(8.25, true));
+
+  QPalette face = palette();
+  const QColor lightGrey(192, 192, 192);
+  face.setColor(QPalette::Window, lightGrey);
+  face.setColor(QPalette::Button, lightGrey);
+  setPalette(face);
+  setAutoFillBackground(true);
+
+  Label1 = new QLabel(QStringLiteral("Name of Game:"), this);
+  Label1->setGeometry(twipsRect(120, 120, 1935, 375));
+  Label1->setFont(SansSerifFont(9.75, true));
+  QPalette blueText = Label1->palette();
+  blueText.setColor(QPalette::WindowText, QColor(0, 0, 255));
+  Label1->setPalette(blueText);
+  Label1->setAutoFillBackground(false);
+  Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Label1->hide();
+
+  // The name box keeps Qt's generous length limit: SaveGame itself cuts a name to 40.
+  Text1 = new NameBox(this, [this] { Text1GotFocus(); });
+  Text1->setGeometry(twipsRect(2160, 120, 2415, 285));
+  Text1->hide();
+
+  const QFont slotFont = SansSerifFont(8.25, false);
+  for (int i = 0; i < 10; ++i) {
+    const int left = i < 5 ? 120 : 2400;
+    const int top = 600 + 480 * (i % 5);
+    Command1[static_cast<size_t>(i)] = new QPushButton(QStringLiteral("Saved Game #"), this);
+    QPushButton* slot = Command1[static_cast<size_t>(i)];
+    slot->setGeometry(twipsRect(left, top, 2175, 375));
+    slot->setFont(slotFont);
+    connect(slot, &QPushButton::clicked, this, [this, i] { Command1Click(i); });
+  }
+
+  Command2 = new QPushButton(QStringLiteral("&Cancel"), this);
+  Command2->setGeometry(twipsRect(360, 3360, 1695, 495));
+  connect(Command2, &QPushButton::clicked, this, &LoadSave::Command2Click);
+
+  Command3 = new QPushButton(QStringLiteral("&OK"), this);
+  Command3->setGeometry(twipsRect(2640, 3360, 1695, 495));
+  connect(Command3, &QPushButton::clicked, this, &LoadSave::Command3Click);
+  Command3->hide();
+
+  // Cancel starts as the default button and with the focus, so Enter cancels until a slot is
+  // chosen (a focused slot button would otherwise take Enter for itself).
+  Command2->setDefault(true);
+  Command2->setFocus(Qt::OtherFocusReason);
+
+  // Every slot has the same fallback name: a missing key reads "Game #1".
+  const ProfileFile file(GameFilePath(game_.state));
+  for (int i = 0; i < 10; ++i) {
+    const QString name = file.read(QStringLiteral("Saved Game #%1").arg(i + 1),
+                                   QStringLiteral("GameName"), QStringLiteral("Game #1"), 40);
+    Command1[static_cast<size_t>(i)]->setText(name.trimmed());
+  }
+  ChosenSlot = -1;
+  game_.state.SaveSlot = -1;
+
+  QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+  if (screen) {
+    const QRect area = screen->geometry();
+    move(area.left() + (area.width() - (kClientWidth + kFrameWidth)) / 2,
+         area.top() + (area.height() - (kClientHeight + kFrameHeight)) / 2);
+  }
+}
+
+bool LoadSave::IsSaveMode() const { return windowTitle() == kSaveCaption; }
+
+void LoadSave::Command1Click(int index) {
+  if (!IsSaveMode()) {
+    game_.state.SaveSlot = static_cast<int16_t>(index);
+    accept();
+    return;
+  }
+  ChosenSlot = static_cast<int16_t>(index);
+  Label1->show();
+  Text1->setText(Command1[static_cast<size_t>(index)]->text());
+  Text1->show();
+  Command3->show();
+  Command3->setDefault(true);
+  // The name is selected now, and again when the box gains the focus (which comes later when
+  // the window is not yet active), so typing always replaces it.
+  Text1->setFocus(Qt::OtherFocusReason);
+  Text1GotFocus();
+}
+
+void LoadSave::Command2Click() { reject(); }
+
+void LoadSave::Command3Click() {
+  const QString name = Text1->text().trimmed();
+  if (!name.isEmpty() && ChosenSlot >= 0) SaveGame(game_, ChosenSlot, name);
+  accept();
+}
+
+// Typing replaces the present name.
+void LoadSave::Text1GotFocus() {
+  Text1->setSelection(0, static_cast<int>(Text1->text().trimmed().size()));
+}
+
+void LoadSaveCommand(Game& game, int index, QWidget* parent) {
+  InitGameFile(game);
+  const bool save = index == 1;
+  {
+    LoadSave dialog(game, save ? kSaveCaption : kLoadCaption, parent);
+    dialog.exec();
+  }
+  if (save) return;
+  if (game.state.SaveSlot >= 0) LoadGame(game, game.state.SaveSlot);
+  if (game.window) game.window->RepaintMachine();
+}
+
+}  // namespace velmora

@@ -1,0 +1,125 @@
+// The win-stop dialog and the banner text dialog.
+#include "Dialogs.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include "Banner.h"
+#include "platform/Surface.h"
+#include "windowkit/WindowPlacement.h"
+
+namespace velmora {
+
+namespace {
+
+void setTextColour(QWidget* w, QColor colour) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::WindowText, colour);
+  p.setColor(QPalette::Text, colour);
+  w->setPalette(p);
+}
+
+constexpr Qt::WindowFlags kNoControlBox =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
+
+}  // namespace
+
+WinStop::WinStop(QWidget* parent) : QDialog(parent, kNoControlBox) {
+  setWindowTitle(QStringLiteral("Win Stop Value"));
+  setFixedSize(393, 184);
+  setAutoFillBackground(true);
+  QPalette p = palette();
+  p.setColor(QPalette::Window, QColor(0, 0, 128));
+  setPalette(p);
+  setFont(SansSerifFont(8.25, true));
+
+  Label1 = new QLabel(this);
+  Label1->setText(QStringLiteral(
+      "If you would like the game to pause when you win over a certain amount on a spin, then "
+      "fill in that value below.  For example:  if you would like the the game to pause when you "
+      "win $1,000 or more on a spin, then fill in 1000 below.  If you do not want the game to "
+      "pause no matter how much you win, then enter 0 below."));
+  Label1->setWordWrap(true);
+  Label1->setGeometry(16, 12, 361, 96);
+  setTextColour(Label1, Qt::white);
+
+  Label2 = new QLabel(QStringLiteral("Win Stop Value:"), this);
+  Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  Label2->setGeometry(16, 120, 177, 22);
+  Label2->setFont(SansSerifFont(9.75, true));
+  setTextColour(Label2, QColor(255, 255, 0));
+
+  Text1 = new QLineEdit(QStringLiteral("0"), this);
+  Text1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  Text1->setFrame(false);
+  Text1->setGeometry(201, 120, 97, 22);
+  Text1->setFont(SansSerifFont(9.75, true));
+
+  Command1 = new QPushButton(QStringLiteral("&OK"), this);
+  Command1->setGeometry(306, 116, 71, 30);
+  Command1->setDefault(true);
+  Command1->setAutoDefault(true);
+  connect(Command1, &QPushButton::clicked, this, [this] { accept(); });
+  connect(Text1, &QLineEdit::returnPressed, this, [this] { accept(); });
+}
+
+QString WinStop::valueText() const { return Text1->text(); }
+
+void WinStop::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  CentreOnScreen(this);
+  Text1->setFocus();
+  // Typing replaces the value: the whole (trimmed) text is selected when the box gets focus.
+  QTimer::singleShot(0, Text1, [this] {
+    Text1->setSelection(0, static_cast<int>(Text1->text().trimmed().size()));
+  });
+}
+
+CustomBanner::CustomBanner(const QString& bannerText, QWidget* parent)
+    : QDialog(parent, kNoControlBox) {
+  setWindowTitle(QStringLiteral("Change the Banner Text"));
+  // Outer 491 x 150 leaves a client of 485 x 125, but the OK button ends 145 pixels down: the
+  // client grows to hold it with a margin.
+  setFixedSize(485, 152);
+  setFont(SansSerifFont(8.25, true));
+
+  Text1 = new QPlainTextEdit(this);
+  Text1->setGeometry(16, 8, 457, 97);
+  Text1->setFont(SansSerifFont(12, false));
+  Text1->setPlainText(bannerText);
+  Text1->installEventFilter(this);
+
+  Command1 = new QPushButton(QStringLiteral("&OK"), this);
+  Command1->setGeometry(96, 112, 297, 33);
+  Command1->setFont(SansSerifFont(12, true));
+  Command1->setDefault(true);
+  connect(Command1, &QPushButton::clicked, this, [this] { confirm(); });
+  QTimer::singleShot(0, this, [this] { CentreOnScreen(this); });
+}
+
+bool CustomBanner::eventFilter(QObject* watched, QEvent* event) {
+  // The banner is one line: Enter in the text box confirms, as the default button would.
+  if (watched == Text1 && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+      confirm();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void CustomBanner::confirm() {
+  QString typed = Text1->toPlainText();
+  typed.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  custom_ = CustomBannerFromTyped(typed);
+  accept();
+}
+
+}  // namespace velmora

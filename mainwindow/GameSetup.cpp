@@ -1,0 +1,47 @@
+// Wiring the game to its services, its artwork and its main window.
+#include "GameSetup.h"
+
+#include <QImage>
+
+#include "Slots.h"
+#include "art/Art.h"
+#include "engine/Procedures.h"
+#include "infowindows/InfoWindows.h"
+
+namespace velmora {
+
+void LoadMachineArt(Graphics& graphics) {
+  graphics.Picture2.setImage(art::SymbolSheet(64));
+  graphics.Picture3.setImage(art::SymbolSheet(32));
+  graphics.Digits.setImage(art::DigitSheet());
+  graphics.Coins.setImage(art::CoinSheet());
+  QImage eraser(32, 32, QImage::Format_RGB32);
+  eraser.fill(qRgb(0, 0, 0));
+  graphics.BlankSpace.setImage(eraser);
+  for (int face = 0; face < 3; ++face) {
+    const auto f = static_cast<size_t>(face);
+    graphics.spin[f].setImage(art::ButtonFace(0, face));
+    graphics.Bet1[f].setImage(art::ButtonFace(1, face));
+    graphics.Bet8[f].setImage(art::ButtonFace(2, face));
+  }
+  graphics.Logo.setImage(art::Logo());
+}
+
+RunningGame::RunningGame(const QString& programDir, const QString& gameFileDir)
+    : sound_(CreateSdlAudioBackend(), clock_) {
+  // VELMORA_SEED plays a reproducible game: the same seed deals the same spins and cards.
+  bool seedGiven = false;
+  const qulonglong seed = qEnvironmentVariable("VELMORA_SEED").toULongLong(&seedGiven);
+  if (seedGiven) seeded_ = std::make_unique<SeededRandom>(seed);
+  Random& random = seeded_ ? static_cast<Random&>(*seeded_) : systemRandom_;
+  ConnectServices(game_, random, clock_, &sound_);
+  InitializeRun(game_, programDir, gameFileDir);
+  LoadMachineArt(game_.graphics);
+  InstallHelpKey(game_.state.AppPath);
+  window_ = std::make_unique<Slots>(game_);
+  window_->Load();
+}
+
+RunningGame::~RunningGame() = default;
+
+}  // namespace velmora

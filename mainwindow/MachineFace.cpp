@@ -1,0 +1,144 @@
+// The machine face: console, pay lines, wheels, status panel and line coins.
+#include "MachineFace.h"
+
+#include "drawing/Drawing.h"
+#include "engine/Game.h"
+#include "platform/NumberFormat.h"
+#include "engine/Procedures.h"
+#include "platform/Surface.h"
+
+namespace velmora {
+
+const PayLineGeometry kPayLineTable[8] = {
+    {"1", 161, 115, 405, 115, 12, 5, 148, 97}, {"2", 161, 227, 405, 227, 9, 5, 148, 209},
+    {"3", 161, 339, 405, 339, 10, 5, 148, 321}, {"4", 202, 58, 202, 398, 11, 5, 202, 23},
+    {"5", 282, 58, 282, 398, 14, 5, 282, 23},   {"6", 362, 58, 362, 398, 2, 5, 362, 23},
+    {"7", 162, 57, 403, 398, 13, 3, 150, 25},   {"8", 403, 57, 162, 398, 6, 3, 150, 383},
+};
+
+const MarkerPlace kMarkerPlaces[8] = {{410, 106}, {410, 218}, {410, 330}, {188, 403},
+                                      {268, 403}, {348, 403}, {410, 403}, {410, 27}};
+
+namespace {
+
+constexpr int kCaptionColor = 14;
+
+void setCaptionFont(Surface& face) {
+  face.setFont(FontSpec{QStringLiteral("MS Sans Serif"), 8, true, false});
+  face.setTextColor(kCaptionColor);
+}
+
+void printCaption(Surface& face, int x, int y, const QString& text) {
+  face.setTextColor(kCaptionColor);
+  face.setPrintPosition(x, y);
+  face.print(text);
+}
+
+void printCaptionRightAligned(Surface& face, int right, int y, const QString& text) {
+  printCaption(face, right - face.textWidth(text), y, text);
+}
+
+void drawPayLine(Surface& face, int line) {
+  const PayLineGeometry& g = kPayLineTable[line];
+  face.setPenWidth(g.width);
+  DrawEtchedLine(face, g.x1, g.y1, g.x2, g.y2, g.color);
+}
+
+}  // namespace
+
+void DrawSpinCounter(Game& game, Surface& face) {
+  setCaptionFont(face);
+  DrawDigits(face, game.graphics.Digits, 512, 150, game.state.DigitColor,
+             FormatNumber(game.state.CurrentSpins(), QStringLiteral("000000")), 0);
+  printCaption(face, 458, 150, QStringLiteral("Spins:"));
+}
+
+void DrawStatusPanel(Game& game, Surface& face) {
+  GameState& s = game.state;
+  const Surface& digits = game.graphics.Digits;
+  setCaptionFont(face);
+  DrawDigits(face, digits, 458, 50, 4, FormatNumber(s.CoinValue, QStringLiteral("0.00")), 1);
+  printCaption(face, 458, 35, QStringLiteral("Coin Value:"));
+  DrawDigits(face, digits, 458, 100, s.DigitColor,
+             FormatNumber(s.Credits, QStringLiteral("0000000.00")), 0);
+  printCaptionRightAligned(face, 605, 85, QStringLiteral("Credits:"));
+  DrawDigits(face, digits, 512, 150, s.DigitColor,
+             FormatNumber(s.CurrentSpins(), QStringLiteral("000000")), 0);
+  printCaption(face, 458, 150, QStringLiteral("Spins:"));
+  DrawDigits(face, digits, 538, 50, s.DigitColor, FormatNumber(s.Wager, QStringLiteral("00.00")),
+             0);
+  printCaptionRightAligned(face, 605, 35, QStringLiteral("Wager:"));
+  DrawDigits(face, digits, 0, 50, s.DigitColor,
+             FormatNumber(s.CurrentPool(), QStringLiteral("0000.00")), 0);
+  printCaptionRightAligned(face, 100, 35, QStringLiteral("Bell Pool:"));
+
+  const Surface& lamps = game.graphics.Picture3;
+  const Surface& dark = game.graphics.BlankSpace;
+  for (int x : {5, 35, 65}) face.copyBlock(x, 282, 32, 32, lamps, 96, 0);
+  for (int i = 0; i < 6; ++i) {
+    const int x = 5 + 30 * (i % 3), y = 177 + 30 * (i / 3);
+    if (i < s.Cherries)
+      face.copyBlock(x, y, 32, 32, lamps, 32, 64);
+    else
+      face.copyBlock(x, y, 32, 32, dark, 0, 0);
+  }
+  for (int i = 0; i < 3; ++i) {
+    const int x = 5 + 30 * i;
+    if (i < s.Bells)
+      face.copyBlock(x, 97, 32, 32, lamps, 32, 32);
+    else
+      face.copyBlock(x, 97, 32, 32, dark, 0, 0);
+  }
+}
+
+QString BellsCaption(const Game& game) {
+  return QStringLiteral("To Win Pool:  ") + FormatNumber(game.state.Bells, QStringLiteral("0"));
+}
+
+QString CherriesCaption(const Game& game) {
+  return QStringLiteral("For Bonus:  ") + FormatNumber(game.state.Cherries, QStringLiteral("0"));
+}
+
+void DrawLineCoins(Game& game, Surface& face) {
+  for (int k = 0; k < 8; ++k) {
+    const int n = game.state.LineCoins[static_cast<size_t>(k)];
+    face.copyBlock(kMarkerPlaces[k].x, kMarkerPlaces[k].y, 31, 21, game.graphics.Coins,
+                   31 * (n / 5), 21 * (n % 5));
+  }
+}
+
+void DrawWinningLines(Game& game, Surface& face) {
+  for (int k = 0; k < 8; ++k) {
+    if (game.state.LineWins[static_cast<size_t>(k)] > 0) drawPayLine(face, k);
+  }
+  face.setPenWidth(1);
+}
+
+void RepaintMachine(Game& game, Surface& face) {
+  GameState& s = game.state;
+  DrawBevelBox(face, 124, 25, 441, 424);
+  if (s.PayLinesOn == 1) {
+    for (int k = 0; k < 8; ++k) drawPayLine(face, k);
+    face.setPenWidth(1);
+    face.setFont(FontSpec{QStringLiteral("MS Sans Serif"), 24, true, false});
+    for (const PayLineGeometry& g : kPayLineTable) {
+      const QString number = QString::fromLatin1(g.number);
+      const int half = (face.textWidth(number) + 1) / 2;
+      PrintShadowText(face, g.labelCentreX - half, g.labelTop, 8, 15, g.color, number);
+    }
+  }
+  for (int i = 0; i < kWheels; ++i) {
+    const int x = 170 + 80 * (i % 3), y = 67 + 112 * (i / 3);
+    DrawBevelBox(face, x, y, x + 64, y + 96);
+    face.copyBlock(s.SpinFrames[i][0][130], s.SpinFrames[i][1][130], 64, 96,
+                   game.graphics.SlotWheel[static_cast<size_t>(StripColumnOf(i))], 0,
+                   s.SpinFrames[i][2][130]);
+  }
+  DrawSpinCounter(game, face);
+  DrawStatusPanel(game, face);
+  DealWagerToLines(s);
+  DrawLineCoins(game, face);
+  if (s.PayLinesOn == 1) DrawWinningLines(game, face);
+}
+
+}  // namespace velmora

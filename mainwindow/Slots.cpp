@@ -1,0 +1,468 @@
+// The main window: layout, menus, picture buttons, keys, and the window side of every command.
+#include "Slots.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QScreen>
+#include <QThreadPool>
+
+#include "art/Art.h"
+#include "Banner.h"
+#include "cardgame/CardGame.h"
+#include "Dialogs.h"
+#include "engine/Game.h"
+#include "persistence/GameFile.h"
+#include "infowindows/InfoWindows.h"
+#include "loadsave/LoadSave.h"
+#include "MachineFace.h"
+#include "platform/Palette.h"
+#include "results/PayChart.h"
+#include "results/Payoffs.h"
+#include "engine/Procedures.h"
+#include "platform/ProfileFile.h"
+#include "engine/SoundCues.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kFaceWidth = 611;
+constexpr int kFaceHeight = 441;
+// The window's outer size on the desktop it was laid out for, in pixels and twips.
+constexpr int kOuterWidth = 617;
+constexpr int kOuterHeight = 485;
+constexpr int kTwipsPerPixel = 15;
+
+QLabel* captionLabel(QWidget* parent, int x, int y, int w, int h, const QString& text) {
+  auto* label = new QLabel(text, parent);
+  label->setGeometry(x, y, w, h);
+  label->setFont(SansSerifFont(8.25, true));
+  label->setAttribute(Qt::WA_TransparentForMouseEvents);
+  QPalette p = label->palette();
+  p.setColor(QPalette::WindowText, Qt::white);
+  label->setPalette(p);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  return label;
+}
+
+ScreenTwips screenTwips(const QWidget* window) {
+  const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+  const QSize size = screen ? screen->geometry().size() : QSize(1024, 768);
+  return ScreenTwips{size.width() * kTwipsPerPixel, size.height() * kTwipsPerPixel,
+                     kOuterWidth * kTwipsPerPixel, kOuterHeight * kTwipsPerPixel};
+}
+
+}  // namespace
+
+void ConfigureApplication() {
+  // The game runs on one thread. Qt would hand the conversion of every repainted area to its
+  // thread pool, which for the machine's small areas costs more in hand-offs than it saves:
+  // a third of the process's time during a spin.
+  QThreadPool::globalInstance()->setMaxThreadCount(1);
+}
+
+SurfaceView::SurfaceView(Surface& surface, QWidget* parent) : QWidget(parent), surface_(surface) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFixedSize(surface.width(), surface.height());
+}
+
+void SurfaceView::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  for (const QRect& r : event->region()) painter.drawImage(r.topLeft(), surface_.image(), r);
+}
+
+PictureButton::PictureButton(QWidget* parent) : QWidget(parent) {
+  setFixedSize(127, 75);
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void PictureButton::setImage(const QImage& image) {
+  image_ = image;
+  update();
+}
+
+void PictureButton::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawImage(0, 0, image_);
+}
+
+void PictureButton::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && active_) emit mouseDown();
+}
+
+void PictureButton::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || !active_) return;
+  emit mouseUp();
+  // A click is a release over the button, as a Windows picture control reports it.
+  if (rect().contains(event->position().toPoint())) emit clicked();
+}
+
+Slots::Slots(Game& game, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      game_(game),
+      face_(kFaceWidth, kFaceHeight) {
+  setFont(SansSerifFont(8.25, true));
+  view_ = new SurfaceView(face_, this);
+  view_->setFocusPolicy(Qt::StrongFocus);
+  setCentralWidget(view_);
+  face_.setChangedAreaHandler([this](const QRect& area) { view_->update(area); });
+  buildMenus();
+  buildControls();
+  setWindowIcon(art::AppIcon());
+  Timer1.setInterval(kBannerFirstInterval);
+  connect(&Timer1, &QTimer::timeout, this, [this] { bannerTick(); });
+  setFixedSize(kFaceWidth, kFaceHeight + menuBar()->sizeHint().height());
+  game_.window = this;
+}
+
+void Slots::buildMenus() {
+  QMenuBar* bar = menuBar();
+  menu0 = bar->addMenu(QStringLiteral("&File"));
+  mnuNewGame = menu0->addAction(QStringLiteral("New Game"), this, [this] { NewGame(); });
+  menu0->addSeparator();
+  mnuLoadSave[0] = menu0->addAction(QStringLiteral("Load "), this,
+                                    [this] { LoadSaveCommand(game_, 0, this); });
+  mnuLoadSave[1] = menu0->addAction(QStringLiteral("Save"), this,
+                                    [this] { LoadSaveCommand(game_, 1, this); });
+  menu0->addSeparator();
+  mnuStats = menu0->addAction(QStringLiteral("Statistics"), this, [this] { ShowStats(game_, this); });
+  menu0->addSeparator();
+  mnuQuit = menu0->addAction(QStringLiteral("Quit"), this, [this] { close(); });
+
+  auto choiceMenu = [this](QMenu* parent, const QString& title, const QStringList& captions,
+                           auto* items, auto handler) {
+    QMenu* sub = parent->addMenu(title);
+    auto* group = new QActionGroup(sub);
+    group->setExclusive(true);
+    for (int i = 0; i < captions.size(); ++i) {
+      QAction* action = sub->addAction(captions[i]);
+      action->setCheckable(true);
+      group->addAction(action);
+      connect(action, &QAction::triggered, this, [handler, i] { handler(i); });
+      (*items)[static_cast<size_t>(i)] = action;
+    }
+  };
+
+  menu1 = bar->addMenu(QStringLiteral("&Options"));
+  choiceMenu(menu1, QStringLiteral("Bet Amount"),
+             {QStringLiteral("$1.00"), QString::fromUtf8("50\u00a2"), QString::fromUtf8("25\u00a2"),
+              QString::fromUtf8("10\u00a2"), QString::fromUtf8("5\u00a2")},
+             &mnuBet, [this](int i) { BetAmountCommand(game_, i); });
+  choiceMenu(menu1, QStringLiteral("Digit Colors"),
+             {QStringLiteral("Blue"), QStringLiteral("Cyan"), QStringLiteral("Green"),
+              QStringLiteral("Purple"), QStringLiteral("Red"), QStringLiteral("White"),
+              QStringLiteral("Yellow")},
+             &mnuDigit, [this](int i) { DigitColorCommand(i); });
+  choiceMenu(menu1, QStringLiteral("Pay Lines"), {QStringLiteral("On"), QStringLiteral("Off")},
+             &mnuLines, [this](int i) { PayLinesCommand(i); });
+  choiceMenu(menu1, QStringLiteral("Banner"), {QStringLiteral("On"), QStringLiteral("Off")},
+             &mnuBanner, [this](int i) { BannerCommand(game_, i); });
+  mnuBannerText = menu1->addAction(QStringLiteral("Banner Text"), this, [this] { BannerTextCommand(); });
+  choiceMenu(menu1, QStringLiteral("Spin Speed"),
+             {QStringLiteral("Very Fast"), QStringLiteral("Fast"), QStringLiteral("Medium"),
+              QStringLiteral("Slow")},
+             &mnuSpeed, [this](int i) { SpinSpeedCommand(game_, i); });
+  choiceMenu(menu1, QStringLiteral("Sound"), {QStringLiteral("On"), QStringLiteral("Off")},
+             &mnuSound, [this](int i) { SoundCommand(i); });
+
+  menu2 = bar->addMenu(QStringLiteral("&Bank"));
+  QMenu* borrow = menu2->addMenu(QStringLiteral("Borrow"));
+  const QStringList amounts = {QStringLiteral("$1000"), QStringLiteral("$500"), QStringLiteral("$250"),
+                               QStringLiteral("$100"), QStringLiteral("$50")};
+  for (int i = 0; i < 5; ++i) {
+    mnuBorrow[static_cast<size_t>(i)] =
+        borrow->addAction(amounts[i], this, [this, i] { BorrowCommand(game_, i); });
+  }
+
+  menu3 = bar->addMenu(QStringLiteral("Auto Play"));
+  mnuAuto = menu3->addAction(QStringLiteral("Auto Spin"));
+  mnuAuto->setCheckable(true);
+  connect(mnuAuto, &QAction::triggered, this, [this] {
+    AutoSpinCommand(game_);
+    MenuChecksChanged();
+  });
+
+  menu4 = bar->addMenu(QStringLiteral("&Help"));
+  mnuAbout = menu4->addAction(QStringLiteral("About"), this,
+                              [this] { ShowAbout(game_, this, windowIcon()); });
+  menu4->addSeparator();
+  mnuHelp = menu4->addAction(QStringLiteral("Manual"), this,
+                             [this] { ShowManual(game_.state.AppPath, this); });
+  menu4->addSeparator();
+  mnuPayChart = menu4->addAction(QStringLiteral("Payoff Charts"), this,
+                                 [this] { ShowPayChart(game_, this); });
+  MenuChecksChanged();
+}
+
+void Slots::buildControls() {
+  Label1[0] = captionLabel(view_, 3, 78, 97, 25, QStringLiteral("To Win Pool:  3"));
+  Label1[1] = captionLabel(view_, 3, 154, 94, 25, QStringLiteral("For Bonus:  6"));
+  Label1[2] = captionLabel(view_, 3, 268, 105, 25, QStringLiteral("7 FREE Spins"));
+
+  Image2 = new QLabel(view_);
+  Image2->setGeometry(3, 314, 107, 118);
+  Image2->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+  static constexpr QPoint places[3] = {{472, 352}, {472, 192}, {472, 272}};
+  for (int i = 0; i < 3; ++i) {
+    auto* button = new PictureButton(view_);
+    button->move(places[i]);
+    connect(button, &PictureButton::mouseDown, this, [this, i] { buttonDown(i); });
+    connect(button, &PictureButton::mouseUp, this, [this, i] { buttonUp(i); });
+    connect(button, &PictureButton::clicked, this, [this, i] { buttonClicked(i); });
+    Image3[static_cast<size_t>(i)] = button;
+  }
+
+  Label2 = new QLabel(view_);
+  Label2->setGeometry(152, 0, 257, 25);
+  Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  Label2->setFont(SansSerifFont(12, true));
+  Label2->setAttribute(Qt::WA_TransparentForMouseEvents);
+  Label2->hide();
+}
+
+void Slots::Load() {
+  GameState& s = game_.state;
+  s.CoinValue = 0.25f;
+  Image2->setPixmap(QPixmap::fromImage(game_.graphics.Logo.image()));
+  // Pictures come from the built-in sheets: displays of eight bits or fewer do not occur here.
+  NewGame();
+  s.DigitColor = 2;
+  s.MaxWager = 16;
+  s.CoinLabel = QString::fromUtf8("25\u00a2");
+  SetButtonImages(0);
+  if (s.BannerItem == 0) {
+    Timer1.start();
+  } else {
+    Timer1.setInterval(kBannerInterval);
+  }
+  SetRestFrame(s);
+  game_.graphics.Banner.setBackground(qRgb(0, 0, 0));
+  LoadGame(game_, kCurrentGameSlot);
+  const TwipsPoint place = RestoredWindowPosition(game_, screenTwips(this));
+  move(place.left / kTwipsPerPixel, place.top / kTwipsPerPixel);
+  MenuChecksChanged();
+  RepaintMachine();
+}
+
+void Slots::FinalSave() {
+  if (saved_) return;
+  saved_ = true;
+  ExitSave();
+}
+
+void Slots::ExitSave() {
+  const QPoint topLeft = frameGeometry().topLeft();
+  velmora::ExitSave(game_, TwipsPoint{topLeft.x() * kTwipsPerPixel, topLeft.y() * kTwipsPerPixel},
+                    screenTwips(this));
+}
+
+void Slots::closeEvent(QCloseEvent* event) {
+  closing_ = true;
+  FinalSave();
+  event->accept();
+  // The program ends at once, also from inside a spin or a modal window.
+  QCoreApplication::quit();
+}
+
+void Slots::NewGame() {
+  setWindowTitle(NewGameCommand(game_));
+  RepaintMachine();
+}
+
+void Slots::DigitColorCommand(int index) {
+  game_.state.DigitColor = static_cast<int16_t>(index);
+  MenuChecksChanged();
+  RepaintMachine();
+}
+
+void Slots::PayLinesCommand(int index) {
+  game_.state.PayLinesOn = index == 0 ? 1 : 0;
+  MenuChecksChanged();
+  RepaintMachine();
+}
+
+void Slots::SoundCommand(int index) {
+  game_.state.SoundOn = index == 0 ? 1 : 0;
+  MenuChecksChanged();
+}
+
+void Slots::BannerTextCommand() {
+  GameState& s = game_.state;
+  game_.graphics.Banner.clear();
+  CustomBanner dialog(s.BannerText, this);
+  dialog.exec();
+  s.CustomBannerText = dialog.customBannerText();
+  s.BannerText = s.CustomBannerText;
+  ProfileFile(GameFilePath(s)).write(QStringLiteral("Settings"), QStringLiteral("BannerText"),
+                                     s.BannerText);
+  s.BannerReady = 0;
+}
+
+void Slots::bannerTick() {
+  const int interval = BannerTick(game_, face_);
+  if (Timer1.interval() != interval) Timer1.setInterval(interval);
+}
+
+void Slots::RunPendingEvents() { QCoreApplication::processEvents(); }
+
+void Slots::RepaintMachine() {
+  velmora::RepaintMachine(game_, face_);
+  updateCounterCaptions();
+}
+
+void Slots::DrawStatusPanel() {
+  velmora::DrawStatusPanel(game_, face_);
+  updateCounterCaptions();
+}
+
+void Slots::DrawSpinCounter() { velmora::DrawSpinCounter(game_, face_); }
+
+void Slots::DrawLineCoins() { velmora::DrawLineCoins(game_, face_); }
+
+void Slots::updateCounterCaptions() {
+  Label1[0]->setText(BellsCaption(game_));
+  Label1[1]->setText(CherriesCaption(game_));
+}
+
+void Slots::ClearBanner() {
+  Timer1.stop();
+  BlankBannerStrip(game_, face_);
+}
+
+void Slots::StartBannerTimer() { Timer1.start(); }
+
+const Surface& Slots::buttonFace(int index, int face) const {
+  const Graphics& g = game_.graphics;
+  const size_t f = static_cast<size_t>(face);
+  return index == 0 ? g.spin[f] : index == 1 ? g.Bet1[f] : g.Bet8[f];
+}
+
+void Slots::SetButtonImages(int image) {
+  for (int i = 0; i < 3; ++i) Image3[static_cast<size_t>(i)]->setImage(buttonFace(i, image).image());
+}
+
+void Slots::SetButtonsEnabled(bool enabled) {
+  for (PictureButton* button : Image3) button->setActive(enabled);
+}
+
+void Slots::EnableMenus(bool enabled) {
+  for (QMenu* menu : {menu0, menu1, menu2, menu4}) menu->menuAction()->setEnabled(enabled);
+}
+
+void Slots::MenuChecksChanged() {
+  const GameState& s = game_.state;
+  auto check = [](auto& items, int index) {
+    for (size_t i = 0; i < items.size(); ++i) items[i]->setChecked(static_cast<int>(i) == index);
+  };
+  check(mnuBet, s.BetItem);
+  check(mnuDigit, s.DigitColor);
+  check(mnuLines, s.PayLinesOn == 1 ? 0 : 1);
+  check(mnuBanner, s.BannerItem);
+  check(mnuSpeed, s.SpeedItem);
+  check(mnuSound, s.SoundOn == 1 ? 0 : 1);
+  mnuAuto->setChecked(s.AutoSpin == 1);
+}
+
+void Slots::ShowRollCaption(const QString& text, int color) {
+  Label2->setText(text);
+  QPalette p = Label2->palette();
+  p.setColor(QPalette::WindowText, QColor(PaletteColor(color)));
+  Label2->setPalette(p);
+  Label2->show();
+}
+
+void Slots::HideRollCaption() { Label2->hide(); }
+
+void Slots::PlayStopSound() { velmora::PlayStopSound(game_); }
+void Slots::PlayBetSound() { velmora::PlayBetSound(game_); }
+void Slots::PlayNamedSound(int index) { velmora::PlayNamedSound(game_, index); }
+void Slots::PlayNumberedSound() { velmora::PlayNumberedSound(game_); }
+
+void Slots::ShowPayoffs() {
+  velmora::ShowPayoffs(game_, this);
+  // Closing the results window uncovers the machine, whose repaint draws the winning lines and
+  // deals the line coins again. It runs on the next pass of the event loop, when the state is
+  // that of the moment (a free roll's wager already set, or the sequence ended).
+  QPointer<Slots> self(this);
+  QTimer::singleShot(0, this, [self] {
+    if (self && !self->closing_) self->RepaintMachine();
+  });
+}
+
+void Slots::ShowMessage(const QString& text, const QString& title) {
+  QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, this);
+  box.exec();
+}
+
+QString Slots::ShowWinStop() {
+  WinStop dialog(this);
+  dialog.exec();
+  return dialog.valueText();
+}
+
+bool Slots::hasBet() const { return game_.state.Wager > 0 || game_.state.LastBet > 0; }
+
+void Slots::buttonDown(int index) {
+  if (Image3[static_cast<size_t>(index)]->isActive() && hasBet())
+    Image3[static_cast<size_t>(index)]->setImage(buttonFace(index, 1).image());
+}
+
+void Slots::buttonUp(int index) {
+  // The Spin button stays pressed until the animation dims it.
+  if (index != 0 && Image3[static_cast<size_t>(index)]->isActive() && hasBet())
+    Image3[static_cast<size_t>(index)]->setImage(buttonFace(index, 0).image());
+}
+
+void Slots::buttonClicked(int index) {
+  if (!Image3[static_cast<size_t>(index)]->isActive()) return;
+  if (index == 0) {
+    SpinCommand(game_);
+  } else {
+    BetCommand(game_, index == 1 ? 1 : 8);
+  }
+  // A refused spin leaves no button pressed.
+  if (!closing_ && game_.state.ControlsEnabled == 1) SetButtonImages(0);
+}
+
+void Slots::keyPressEvent(QKeyEvent* event) {
+  if (!Image3[2]->isActive()) return;
+  const int key = event->key();
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    // Every press spins, the repeats of a held key too: holding Enter plays spin after spin,
+    // as the repeats that arrive while the wheels turn find the controls locked.
+    if (hasBet()) Image3[0]->setImage(buttonFace(0, 1).image());
+    SpinCommand(game_);
+    if (!closing_ && game_.state.ControlsEnabled == 1) SetButtonImages(0);
+    return;
+  }
+  if (key == Qt::Key_B || key == Qt::Key_Super_R) {
+    if (!event->isAutoRepeat()) Image3[1]->setImage(buttonFace(1, 1).image());
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
+void Slots::keyReleaseEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if (key != Qt::Key_B && key != Qt::Key_Super_R) {
+    QMainWindow::keyReleaseEvent(event);
+    return;
+  }
+  // Holding the key places one bet: the repeats a held key sends are not releases.
+  if (event->isAutoRepeat() || !Image3[2]->isActive()) return;
+  Image3[1]->setImage(buttonFace(1, 0).image());
+  BetCommand(game_, 1);
+  if (!closing_ && game_.state.ControlsEnabled == 1) SetButtonImages(0);
+}
+
+}  // namespace velmora

@@ -1,0 +1,164 @@
+// The main window: the machine face, its picture buttons, captions and menus, and the game's
+// window interface.
+#pragma once
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+#include <array>
+
+#include "engine/GameWindow.h"
+#include "platform/Surface.h"
+
+class QAction;
+class QActionGroup;
+class QMenu;
+
+namespace velmora {
+
+struct Game;
+
+// Settings of the application object the game runs best with; call once after creating it.
+void ConfigureApplication();
+
+// Shows a surface; the game draws into the surface and the widget only displays it.
+class SurfaceView : public QWidget {
+  Q_OBJECT
+ public:
+  SurfaceView(Surface& surface, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  Surface& surface_;
+};
+
+// A picture that acts as a button: it shows one of its faces and reports presses.
+class PictureButton : public QWidget {
+  Q_OBJECT
+ public:
+  explicit PictureButton(QWidget* parent);
+  void setImage(const QImage& image);
+  // Whether the button accepts clicks (its look is the face it is given).
+  void setActive(bool active) { active_ = active; }
+  bool isActive() const { return active_; }
+
+ signals:
+  void mouseDown();
+  void mouseUp();
+  void clicked();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  QImage image_;
+  bool active_ = true;
+};
+
+class Slots : public QMainWindow, public GameWindow {
+  Q_OBJECT
+ public:
+  explicit Slots(Game& game, QWidget* parent = nullptr);
+
+  // The rest of start-up once the window exists: new game, images, banner, rest frame,
+  // current game from the game file and the window's place.
+  void Load();
+  // Stores the window position and the game on the table (also when the desktop session asks
+  // the program to keep its data, which may go on running afterwards).
+  void ExitSave();
+  // The save at the program's end: runs once however the program ends.
+  void FinalSave();
+
+  // GameWindow
+  Surface& MachineSurface() override { return face_; }
+  bool IsMinimized() const override { return isMinimized(); }
+  bool IsClosing() const override { return closing_; }
+  void RunPendingEvents() override;
+  void RepaintMachine() override;
+  void DrawStatusPanel() override;
+  void DrawSpinCounter() override;
+  void DrawLineCoins() override;
+  void ClearBanner() override;
+  void StartBannerTimer() override;
+  void SetButtonImages(int image) override;
+  void SetButtonsEnabled(bool enabled) override;
+  void EnableMenus(bool enabled) override;
+  void MenuChecksChanged() override;
+  void ShowRollCaption(const QString& text, int color) override;
+  void HideRollCaption() override;
+  void PlayStopSound() override;
+  void PlayBetSound() override;
+  void PlayNamedSound(int index) override;
+  void PlayNumberedSound() override;
+  void ShowPayoffs() override;
+  void ShowMessage(const QString& text, const QString& title) override;
+  QString ShowWinStop() override;
+
+  // Controls, named as the game names them.
+  std::array<QLabel*, 3> Label1{};
+  QLabel* Label2 = nullptr;
+  QLabel* Image2 = nullptr;
+  std::array<PictureButton*, 3> Image3{};
+  QTimer Timer1;
+
+  // Menus and their items.
+  QMenu* menu0 = nullptr;
+  QMenu* menu1 = nullptr;
+  QMenu* menu2 = nullptr;
+  QMenu* menu3 = nullptr;
+  QMenu* menu4 = nullptr;
+  QAction* mnuNewGame = nullptr;
+  std::array<QAction*, 2> mnuLoadSave{};
+  QAction* mnuStats = nullptr;
+  QAction* mnuQuit = nullptr;
+  std::array<QAction*, 5> mnuBet{};
+  std::array<QAction*, 7> mnuDigit{};
+  std::array<QAction*, 2> mnuLines{};
+  std::array<QAction*, 2> mnuBanner{};
+  QAction* mnuBannerText = nullptr;
+  std::array<QAction*, 4> mnuSpeed{};
+  std::array<QAction*, 2> mnuSound{};
+  std::array<QAction*, 5> mnuBorrow{};
+  QAction* mnuAuto = nullptr;
+  QAction* mnuAbout = nullptr;
+  QAction* mnuHelp = nullptr;
+  QAction* mnuPayChart = nullptr;
+
+  // Menu commands that belong to the window itself.
+  void NewGame();
+  void DigitColorCommand(int index);
+  void PayLinesCommand(int index);
+  void SoundCommand(int index);
+  void BannerTextCommand();
+
+  Game& game() { return game_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+
+ private:
+  void buildMenus();
+  void buildControls();
+  void updateCounterCaptions();
+  void buttonDown(int index);
+  void buttonUp(int index);
+  void buttonClicked(int index);
+  bool hasBet() const;
+  const Surface& buttonFace(int index, int face) const;
+  void bannerTick();
+
+  Game& game_;
+  Surface face_;
+  SurfaceView* view_ = nullptr;
+  bool closing_ = false;
+  bool saved_ = false;
+};
+
+}  // namespace velmora

@@ -1,0 +1,264 @@
+// The spin results window: its controls, its Paint, Take and Double, and the automatic take.
+#include "Payoffs.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+
+#include "cardgame/CardGame.h"
+#include "drawing/Drawing.h"
+#include "engine/Game.h"
+#include "platform/NumberFormat.h"
+#include "Payoffs.h"
+#include "windowkit/WindowPlacement.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr QRgb kLightGrey = qRgb(192, 192, 192);
+
+// The window's three text sizes, all bold.
+constexpr double kLarge = 24;
+constexpr double kMedium = 14;
+constexpr double kSmall = 8;
+
+FontSpec boldSansSerif(double points) {
+  return FontSpec{QStringLiteral("MS Sans Serif"), points, true, false};
+}
+
+constexpr int pixels(int twips) { return twips / kTwipsPerPixel; }
+
+}  // namespace
+
+QString PayoffsCaption(const Game& game) {
+  const GameState& s = game.state;
+  return s.GameInfo.Title.trimmed() + QStringLiteral(" -- Spin #") +
+         FormatNumber(s.Spins[static_cast<size_t>(s.VariantIndex)], QStringLiteral("###,##0")) +
+         QStringLiteral(" Results");
+}
+
+Payoffs::Payoffs(Game& game, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      playCardGame(ShowCardGame),
+      game_(game),
+      surface_(kClientWidth, kClientHeight, kLightGrey) {
+  // The frame holding the buttons ends 401 pixels down, below the 380 that the window's
+  // nominal size leaves for the client area, so the client area is made tall enough for it.
+  setFixedSize(kClientWidth, kClientHeight);
+  setFont(ToQFont(boldSansSerif(8.25)));
+  QPalette grey = palette();
+  grey.setColor(QPalette::Window, QColor(kLightGrey));
+  setPalette(grey);
+  surface_.setBackground(kLightGrey);
+
+  Frame1 = new QFrame(this);
+  Frame1->setGeometry(pixels(5040), pixels(4800), pixels(3495), pixels(1215));
+  Frame1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  Frame1->setAutoFillBackground(true);
+
+  const QFont buttonFont = ToQFont(boldSansSerif(12));
+  Command1[1] = new QPushButton(QStringLiteral("&Double"), Frame1);
+  Command1[1]->setGeometry(pixels(120), pixels(240), pixels(1575), pixels(855));
+  Command1[0] = new QPushButton(QStringLiteral("&Take"), Frame1);
+  Command1[0]->setGeometry(pixels(1800), pixels(240), pixels(1575), pixels(855));
+  for (int i = 0; i < 2; ++i) {
+    Command1[i]->setFont(buttonFont);
+    connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1Click(i); });
+  }
+  Command1[0]->setDefault(true);
+  Command1[0]->setFocus();
+
+  // Load: caption, then the place the player last left the window, or the middle of the screen.
+  setWindowTitle(PayoffsCaption(game_));
+  const GameState& s = game_.state;
+  if (s.PayoffsLeft <= 0) {
+    CentreOnScreen(this);
+  } else {
+    move(qRound(s.PayoffsLeft / double(kTwipsPerPixel)),
+         qRound(s.PayoffsTop / double(kTwipsPerPixel)));
+  }
+
+  Timer1 = new QTimer(this);
+  Timer1->setInterval(1000);
+  connect(Timer1, &QTimer::timeout, this, &Payoffs::Timer1Tick);
+  Timer1->start();
+}
+
+void Payoffs::Command1Click(int index) {
+  // A window that is gone from the screen must not take the win a second time.
+  Timer1->stop();
+  GameState& s = game_.state;
+  if (index == 0) {
+    s.Credits = static_cast<float>(double(s.Credits) + double(s.SpinWin));
+  } else {
+    if (playCardGame) playCardGame(game_, this);
+  }
+  rememberPosition();
+  accept();
+}
+
+void Payoffs::Timer1Tick() {
+  const GameState& s = game_.state;
+  if (s.AutoSpin == 1 && (s.WinStopValue == 0 || double(s.WinStopValue) > double(s.SpinWin))) {
+    Timer1->stop();
+    Command1Click(0);
+  }
+}
+
+void Payoffs::rememberPosition() {
+  GameState& s = game_.state;
+  s.PayoffsLeft = pos().x() * kTwipsPerPixel;
+  s.PayoffsTop = pos().y() * kTwipsPerPixel;
+}
+
+void Payoffs::paintEvent(QPaintEvent*) {
+  // Painted from the game state every time: the card game changes SpinWin while this window
+  // lies beneath it.
+  paintContent();
+  QPainter painter(this);
+  painter.drawImage(0, 0, surface_.image());
+}
+
+void Payoffs::keyPressEvent(QKeyEvent* event) {
+  // Escape would close the window the way the close box does and forfeit the win; it is not
+  // one of this window's keys.
+  if (event->key() == Qt::Key_Escape) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void Payoffs::drawDigits(int x, int y, double value, const QString& pattern, int zeroStyle) {
+  DrawDigits(surface_, game_.graphics.Digits, x, y, game_.state.DigitColor,
+             FormatNumber(value, pattern), zeroStyle);
+}
+
+void Payoffs::paintContent() {
+  const GameState& s = game_.state;
+  surface_.clear();
+  surface_.setPenWidth(1);
+  printed_.clear();
+
+  surface_.setFont(boldSansSerif(kLarge));
+  printed_.print(surface_, 164, 4, 15, 0, 7, QStringLiteral("Your Winnings"));
+
+  drawLinePanels();
+
+  DrawBevelBox(surface_, 444, 280, 561, 300);
+  drawDigits(444, 280, s.SpinWin, QStringLiteral("00000.00"), 0);
+  surface_.setFont(boldSansSerif(kMedium));
+  printed_.print(surface_, 330, 275, 15, 0, 7, QStringLiteral("Total Won:"));
+  surface_.setFont(boldSansSerif(kLarge));
+  printed_.print(surface_, 10, 250, 15, 0, 7, QStringLiteral("Sevens"));
+
+  if (s.ReelMode == 1 || s.ReelMode == 2) {
+    drawRollBonus();
+  } else {
+    drawNormalBonuses();
+  }
+}
+
+void Payoffs::drawLinePanels() {
+  const GameState& s = game_.state;
+  for (int i = 0; i < kLines; ++i) {
+    const int c = i / 4, r = i % 4;
+    const int left = 10 + 300 * c, top = 52 + 50 * r;
+    DrawBevelBox(surface_, left, top, 266 + 300 * c, 90 + 50 * r);
+    surface_.fillRect(left, top, 266 + 300 * c, 90 + 50 * r, 0);
+
+    surface_.setFont(boldSansSerif(kLarge));
+    const QString number = QString::number(i + 1);
+    const int numberX = qRound(20 + 300 * c - surface_.textWidth(number) / 2.0);
+    printed_.print(surface_, numberX, 50 + 50 * r, 15, 8, kPayLineColors[i], number);
+
+    const int lineWin = s.LineWins[static_cast<size_t>(i)];
+    if (lineWin < 1) {
+      drawDigits(160 + 300 * c, 60 + 50 * r, 0, QStringLiteral("0000.00"), 2);
+    } else {
+      const double amount = lineWin * double(s.CoinValue) * s.LineCoins[static_cast<size_t>(i)];
+      drawDigits(160 + 300 * c, 60 + 50 * r, amount, QStringLiteral("0000.00"), 0);
+    }
+
+    if (lineWin > 0) {
+      for (int k = 0; k < 3; ++k) {
+        const int symbol = SymbolOnWheel(s, kPayLineWheels[i][k]);
+        // The Blank has no small picture: its square stays black.
+        if (symbol < 0 || symbol >= Blank) continue;
+        surface_.copyBlock(45 + 36 * k + 300 * c, 55 + 50 * r, 32, 32, game_.graphics.Picture3,
+                           32 * (symbol % 4), 32 * (symbol / 4));
+      }
+    }
+  }
+}
+
+void Payoffs::drawRollBonus() {
+  const GameState& s = game_.state;
+  surface_.setFont(boldSansSerif(kSmall));
+  double value = 0;
+  if (s.TripleSevenCount > 0) {
+    const QString sentence = FormatNumber(s.TripleSevenCount, QStringLiteral("0")) +
+                             (s.TripleSevenCount == 1 ? QStringLiteral(" Seven pays ")
+                                                      : QStringLiteral(" Sevens pays ")) +
+                             FormatNumber(2 * s.TripleSevenCount, QStringLiteral("#0")) +
+                             QStringLiteral(" times your total last wager of ") +
+                             FormatNumber(s.Wager, QStringLiteral("$#0.00")) + QStringLiteral(".");
+    printed_.print(surface_, 10, 285, 7, 7, 12, sentence);
+    value = static_cast<float>(s.TripleSevenCount * 2.0 * double(s.Wager));
+  }
+  DrawBevelBox(surface_, 155, 260, 266, 280);
+  drawDigits(145, 260, value, QStringLiteral("00000.00"), 2);
+}
+
+void Payoffs::drawNormalBonuses() {
+  const GameState& s = game_.state;
+  surface_.setFont(boldSansSerif(kLarge));
+  printed_.print(surface_, 10, 307, 15, 0, 7, QStringLiteral("All Fruit"));
+  printed_.print(surface_, 10, 364, 15, 0, 7, QStringLiteral("Bell Pool"));
+
+  // The sevens were paid only with three or more of them and at least eight coins wagered.
+  double sevens = 0;
+  if (s.SevenCount >= 3 && s.SevenCount <= kWheels &&
+      double(s.Wager) >= 8.0 * double(s.CoinValue)) {
+    const int times = s.ScreenBonusPays[static_cast<size_t>(s.SevenCount - 1)];
+    surface_.setFont(boldSansSerif(kSmall));
+    const QString sentence =
+        FormatNumber(s.SevenCount, QStringLiteral("0")) + QStringLiteral(" Sevens pays ") +
+        FormatNumber(times, QStringLiteral("#0")) + QStringLiteral(" times your total wager of ") +
+        FormatNumber(s.Wager, QStringLiteral("$#0.00")) + QStringLiteral(".");
+    printed_.print(surface_, 10, 285, 7, 7, 12, sentence);
+    sevens = static_cast<float>(times * double(s.Wager));
+  }
+  DrawBevelBox(surface_, 150, 260, 266, 280);
+  drawDigits(150, 260, sevens, QStringLiteral("00000.00"), 2);
+
+  double fruit = 0;
+  if (s.FruitCount == 9) {
+    const int times = s.ScreenBonusPays[9];
+    surface_.setFont(boldSansSerif(kSmall));
+    const QString sentence = QStringLiteral("Pays ") + FormatNumber(times, QStringLiteral("#0")) +
+                             QStringLiteral(" times your total wager of ") +
+                             FormatNumber(s.Wager, QStringLiteral("$#0.00")) + QStringLiteral(".");
+    printed_.print(surface_, 10, 342, 7, 7, 12, sentence);
+    fruit = static_cast<float>(times * double(s.Wager));
+  }
+  DrawBevelBox(surface_, 166, 317, 266, 337);
+  drawDigits(166, 317, fruit, QStringLiteral("0000.00"), 2);
+
+  // On the spin that wins the pool the pool is still full here; it is emptied after the window.
+  const double pool = s.Bells <= 0 ? double(s.BonusPool[static_cast<size_t>(s.VariantIndex)]) : 0;
+  DrawBevelBox(surface_, 166, 374, 266, 394);
+  drawDigits(166, 374, pool, QStringLiteral("0000.00"), 2);
+}
+
+void ShowPayoffs(Game& game, QWidget* parent) {
+  Payoffs window(game, parent);
+  window.exec();
+}
+
+}  // namespace velmora

@@ -1,0 +1,200 @@
+// The load and save dialog, driven through File > Load and File > Save as a player would.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "persistence/GameFile.h"
+#include "persistence/GameFileFixture.h"
+#include "loadsave/LoadSave.h"
+#include "support/ModalDriver.h"
+
+namespace velmora::testing {
+namespace {
+
+using LoadSaveTest = GameFileFixture;
+
+// Runs `action` on the dialog once it is shown; a dialog that is still open when the action has
+// run is cancelled so a failing test cannot hang.
+void WithDialog(std::function<void(LoadSave*)> action) {
+  WhenModal([action](QWidget* modal) {
+    auto* dialog = dynamic_cast<LoadSave*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    action(dialog);
+    if (dialog->isVisible()) dialog->reject();
+  });
+}
+
+QStringList captions(const LoadSave* dialog) {
+  QStringList out;
+  for (const QPushButton* button : dialog->Command1) out << button->text();
+  return out;
+}
+
+TEST_F(LoadSaveTest, FreshFileShowsTenGameNamesInTwoColumns) {
+  QStringList seen;
+  QString title;
+  std::array<QRect, 10> places;
+  WithDialog([&](LoadSave* dialog) {
+    seen = captions(dialog);
+    title = dialog->windowTitle();
+    for (size_t i = 0; i < 10; ++i) places[i] = dialog->Command1[i]->geometry();
+    EXPECT_TRUE(dialog->Command2->isDefault());
+    EXPECT_FALSE(dialog->Command3->isVisible());
+    EXPECT_FALSE(dialog->Text1->isVisible());
+    EXPECT_FALSE(dialog->Label1->isVisible());
+  });
+  LoadSaveCommand(game(), 0, nullptr);
+  QStringList expected;
+  for (int n = 1; n <= 10; ++n) expected << QStringLiteral("Game #%1").arg(n);
+  EXPECT_EQ(seen, expected);
+  EXPECT_EQ(title, QStringLiteral("Load a Game"));
+  EXPECT_EQ(places[0], QRect(8, 40, 145, 25));
+  EXPECT_EQ(places[4], QRect(8, 168, 145, 25));
+  EXPECT_EQ(places[5], QRect(160, 40, 145, 25));
+  EXPECT_EQ(sectionNames().size(), 10) << "the menu command made the ten slots";
+}
+
+TEST_F(LoadSaveTest, SlotsMissingFromABigFileAreAllCalledGameOne) {
+  plant("[Settings]\r\nBannerText=" + QByteArray(800, 'x') + "\r\n");
+  QStringList seen;
+  WithDialog([&](LoadSave* dialog) { seen = captions(dialog); });
+  LoadSaveCommand(game(), 1, nullptr);
+  EXPECT_EQ(seen, QStringList(10, QStringLiteral("Game #1")));
+}
+
+TEST_F(LoadSaveTest, LoadClickLoadsThatSlotAndRepaints) {
+  InitGameFile(game());
+  state().Credits = 5000;
+  state().LastBet = 2;
+  BetAmountCommand(game(), 1);
+  state().LastBet = 4;
+  SaveGame(game(), 6, QStringLiteral("  Big Win  "));
+  ResetGameState(state());
+  BetAmountCommand(game(), 2);
+  state().Wager = 3;
+
+  WithDialog([](LoadSave* dialog) { EXPECT_TRUE(ClickButton(dialog, QStringLiteral("Big Win"))); });
+  window().calls.clear();
+  LoadSaveCommand(game(), 0, nullptr);
+  EXPECT_EQ(state().SaveSlot, 6);
+  EXPECT_EQ(state().Credits, 5000);
+  EXPECT_EQ(state().BetItem, 1);
+  EXPECT_EQ(state().Wager, 0);
+  EXPECT_EQ(state().LastBet, 4);
+  ASSERT_FALSE(window().calls.isEmpty());
+  EXPECT_EQ(window().calls.last(), QStringLiteral("RepaintMachine"));
+}
+
+TEST_F(LoadSaveTest, CancelInLoadModeLoadsNothingButRepaints) {
+  InitGameFile(game());
+  state().Credits = 12;
+  state().Wager = 3;
+  const QByteArray before = bytes();
+  WithDialog([](LoadSave* dialog) { EXPECT_TRUE(ClickButton(dialog, QStringLiteral("Cancel"))); });
+  window().calls.clear();
+  LoadSaveCommand(game(), 0, nullptr);
+  EXPECT_EQ(state().SaveSlot, -1);
+  EXPECT_EQ(state().Credits, 12);
+  EXPECT_EQ(state().Wager, 3);
+  EXPECT_EQ(window().calls, QStringList{QStringLiteral("RepaintMachine")});
+  EXPECT_EQ(bytes(), before);
+}
+
+TEST_F(LoadSaveTest, SaveModeShowsTheNameSelectedAndOkStoresIt) {
+  InitGameFile(game());
+  state().Credits = 777.5f;
+  state().Wager = 2;
+  WithDialog([](LoadSave* dialog) {
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Save a Game"));
+    EXPECT_TRUE(dialog->Command2->isDefault());
+    EXPECT_TRUE(ClickButton(dialog, QStringLiteral("Game #2")));
+    EXPECT_EQ(dialog->ChosenSlot, 1);
+    EXPECT_TRUE(dialog->Label1->isVisible());
+    EXPECT_TRUE(dialog->Text1->isVisible());
+    EXPECT_TRUE(dialog->Command3->isVisible());
+    EXPECT_TRUE(dialog->Command3->isDefault());
+    EXPECT_FALSE(dialog->Command2->isDefault());
+    EXPECT_EQ(dialog->Text1->text(), QStringLiteral("Game #2"));
+    EXPECT_EQ(dialog->Text1->selectedText(), QStringLiteral("Game #2"));
+
+    // Another slot moves the choice and replaces the name.
+    EXPECT_TRUE(ClickButton(dialog, QStringLiteral("Game #5")));
+    EXPECT_EQ(dialog->ChosenSlot, 4);
+    EXPECT_EQ(dialog->Text1->selectedText(), QStringLiteral("Game #5"));
+    EXPECT_TRUE(ClickButton(dialog, QStringLiteral("OK")));
+  });
+  window().calls.clear();
+  LoadSaveCommand(game(), 1, nullptr);
+  EXPECT_EQ(stored(QStringLiteral("Saved Game #5"), QStringLiteral("GameName")).trimmed(),
+            QStringLiteral("Game #5"));
+  EXPECT_EQ(stored(QStringLiteral("Saved Game #5"), QStringLiteral("Credits")),
+            QStringLiteral("777.50"));
+  EXPECT_EQ(stored(QStringLiteral("Saved Game #2"), QStringLiteral("Credits")).trimmed(),
+            QStringLiteral("1000"));
+  EXPECT_TRUE(window().calls.isEmpty()) << "saving leaves the table and the display alone";
+  EXPECT_EQ(state().Wager, 2);
+}
+
+TEST_F(LoadSaveTest, EnterInTheNameBoxSavesTheTypedNameTrimmedAndCut) {
+  InitGameFile(game());
+  const QString typed = QStringLiteral("   A name well over the forty characters a slot keeps   ");
+  WithDialog([&typed](LoadSave* dialog) {
+    EXPECT_TRUE(ClickButton(dialog, QStringLiteral("Game #9")));
+    dialog->Text1->setText(typed);
+    EXPECT_EQ(dialog->Text1->text(), typed) << "the box does not cut what the save keeps";
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(dialog->Text1, &enter);
+  });
+  LoadSaveCommand(game(), 1, nullptr);
+  EXPECT_EQ(stored(QStringLiteral("Saved Game #9"), QStringLiteral("GameName")),
+            typed.trimmed().left(40));
+}
+
+TEST_F(LoadSaveTest, BlankNameOrCancelSavesNothing) {
+  for (const char* how :
+       {"blank name", "cancel after a choice", "cancel at once", "enter at once"}) {
+    SCOPED_TRACE(how);
+    InitGameFile(game());
+    const QByteArray before = bytes();
+    const QString way = QLatin1String(how);
+    WithDialog([way](LoadSave* dialog) {
+      if (way == QStringLiteral("cancel at once")) {
+        EXPECT_TRUE(ClickButton(dialog, QStringLiteral("Cancel")));
+        return;
+      }
+      if (way == QStringLiteral("enter at once")) {
+        // Cancel is the default button until a slot is chosen.
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(dialog->focusWidget(), &enter);
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_EQ(dialog->result(), QDialog::Rejected);
+        return;
+      }
+      EXPECT_TRUE(ClickButton(dialog, QStringLiteral("Game #3")));
+      dialog->Text1->setText(QStringLiteral("    "));
+      EXPECT_TRUE(ClickButton(dialog, way == QStringLiteral("blank name")
+                                          ? QStringLiteral("OK")
+                                          : QStringLiteral("Cancel")));
+    });
+    LoadSaveCommand(game(), 1, nullptr);
+    EXPECT_EQ(bytes(), before);
+  }
+}
+
+TEST_F(LoadSaveTest, DialogLooksRight) {
+  InitGameFile(game());
+  SaveGame(game(), 0, QStringLiteral("Friday night"));
+  LoadSave dialog(game(), QStringLiteral("Save a Game"));
+  dialog.show();
+  dialog.Command1Click(0);
+  const QImage shot = dialog.grab().toImage();
+  EXPECT_EQ(shot.size(), QSize(306, 265));
+  EXPECT_EQ(shot.pixelColor(2, 2), QColor(192, 192, 192));
+  const QString out = qEnvironmentVariable("VELMORA_SHOT_DIR");
+  if (!out.isEmpty()) shot.save(out + QStringLiteral("/LoadSave.png"));
+}
+
+}  // namespace
+}  // namespace velmora::testing

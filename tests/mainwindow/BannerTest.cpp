@@ -1,0 +1,96 @@
+// The scrolling banner: offsets, the wrap, and when the picture is rebuilt.
+#include <gtest/gtest.h>
+
+#include "mainwindow/Banner.h"
+#include "support/TestGame.h"
+
+namespace velmora {
+namespace {
+
+using testing::TestGame;
+
+QRgb columnColor(int x) { return qRgb(x % 256, (x / 256) * 40 + 20, 99); }
+
+// A banner picture already built, each column its own colour.
+void prepareBanner(Game& game, int width) {
+  Surface& picture = game.graphics.Banner;
+  picture.resize(width, 20);
+  for (int x = 0; x < width; ++x) picture.fillRectRgb(x, 0, x, 19, columnColor(x));
+  game.state.BannerReady = 1;
+}
+
+TEST(BannerTick, MovesTenPixelsAndWrapsInTwoPieces) {
+  struct Case {
+    int width;
+    int offsetBefore;
+    int offsetAfter;
+  } cases[] = {
+      {300, 0, 10},     // narrower than the strip: text, black, then the start again
+      {300, 295, 5},    // reduced modulo the width
+      {1000, 0, 10},    // wider than the strip: one piece
+      {1000, 350, 360}, // wrap inside the strip
+      {650, 640, 0},    // width an exact multiple of 10
+  };
+  for (const Case& c : cases) {
+    TestGame tg;
+    prepareBanner(tg.game, c.width);
+    tg.state().BannerOffset = static_cast<int16_t>(c.offsetBefore);
+    Surface face(611, 441, qRgb(1, 1, 1));
+    EXPECT_EQ(BannerTick(tg.game, face), kBannerInterval);
+    ASSERT_EQ(tg.state().BannerOffset, c.offsetAfter) << c.width;
+    const int first = c.width - c.offsetAfter;
+    for (int x = 0; x < 611; x += 7) {
+      QRgb expected;
+      if (x < first) expected = columnColor(c.offsetAfter + x);
+      else if (x - first < c.width) expected = columnColor(x - first);
+      else expected = qRgb(0, 0, 0);
+      EXPECT_EQ(face.pixel(x, 10), expected) << "width " << c.width << " x " << x;
+    }
+    EXPECT_EQ(face.pixel(300, 20), qRgb(1, 1, 1));  // the strip is 20 rows high
+  }
+}
+
+TEST(ScrollBanner, RebuildsOnlyWhenNotReadyButAlwaysSetsTheWidth) {
+  TestGame tg;
+  Surface& picture = tg.game.graphics.Banner;
+  tg.state().BannerReady = 0;
+  ScrollBanner(tg.game, picture, 11, 0, QStringLiteral("Hello"));
+  EXPECT_EQ(tg.state().BannerReady, 1);
+  const int width = picture.width();
+  EXPECT_GT(width, picture.textWidth(QStringLiteral("Hello")));
+  int lit = 0;
+  for (int x = 0; x < width; ++x)
+    for (int y = 0; y < 20; ++y) lit += picture.pixel(x, y) == qRgb(0, 255, 255);
+  EXPECT_GT(lit, 10);
+
+  picture.clear();  // as the Banner Text command does while its dialog is open
+  ScrollBanner(tg.game, picture, 11, 0, QStringLiteral("Hello"));
+  int after = 0;
+  for (int x = 0; x < width; ++x) after += picture.pixel(x, 10) == qRgb(0, 255, 255);
+  EXPECT_EQ(after, 0);  // ready: not redrawn
+}
+
+TEST(ScrollBanner, TwentyBlanksGiveABlackBannerThatStillTicks) {
+  TestGame tg;
+  tg.state().BannerText = CustomBannerFromTyped(QStringLiteral("   "));
+  EXPECT_EQ(tg.state().BannerText, QString(20, QLatin1Char(' ')));
+  Surface face(611, 441, qRgb(1, 1, 1));
+  BannerTick(tg.game, face);
+  EXPECT_EQ(tg.state().BannerOffset, 10);
+  for (int x = 0; x < 611; x += 13) EXPECT_EQ(face.pixel(x, 10), qRgb(0, 0, 0));
+  EXPECT_EQ(CustomBannerFromTyped(QStringLiteral("  Jackpot! ")),
+            QStringLiteral("Jackpot!") + QString(20, QLatin1Char(' ')));
+}
+
+TEST(BlankBannerStrip, BlanksTheStripAndKeepsTheOffset) {
+  TestGame tg;
+  tg.state().BannerOffset = 120;
+  Surface face(611, 441, qRgb(5, 5, 5));
+  BlankBannerStrip(tg.game, face);
+  EXPECT_EQ(face.pixel(610, 19), qRgb(0, 0, 0));
+  EXPECT_EQ(face.pixel(10, 20), qRgb(5, 5, 5));
+  EXPECT_EQ(tg.state().BannerOffset, 120);
+}
+
+}  // namespace
+}  // namespace velmora

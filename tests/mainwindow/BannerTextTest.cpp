@@ -1,0 +1,83 @@
+// Options > Banner Text: the dialog, the stored text and the rebuild it asks for.
+#include <gtest/gtest.h>
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "mainwindow/Dialogs.h"
+#include "support/ModalDriver.h"
+#include "engine/Procedures.h"
+#include "platform/ProfileFile.h"
+#include "mainwindow/Slots.h"
+#include "support/TestGame.h"
+
+namespace velmora {
+namespace {
+
+using testing::TestGame;
+
+struct BannerTextFixture : ::testing::Test {
+  BannerTextFixture() {
+    tg.state().WindowsDir = home.path() + QLatin1Char('/');
+    tg.state().AppPath = home.path();
+    window = std::make_unique<Slots>(tg.game);
+    window->Load();
+  }
+  void typeInDialog(const QString& text) {
+    velmora::testing::WhenModal([text](QWidget* modal) {
+      auto* dialog = qobject_cast<CustomBanner*>(modal);
+      ASSERT_NE(dialog, nullptr);
+      EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Change the Banner Text"));
+      EXPECT_EQ(dialog->width(), 485);  // the outer 491 less the frame
+      EXPECT_TRUE(dialog->rect().contains(dialog->Command1->geometry()));
+      dialog->Text1->setPlainText(text);
+      velmora::testing::ClickButton(dialog, QStringLiteral("OK"));
+    });
+    window->BannerTextCommand();
+  }
+  QString stored() const {
+    return ProfileFile(home.path() + QStringLiteral("/VELMO.INI"))
+        .read(QStringLiteral("Settings"), QStringLiteral("BannerText"), QStringLiteral("<none>"), 254);
+  }
+  QTemporaryDir home;
+  TestGame tg;
+  std::unique_ptr<Slots> window;
+};
+
+TEST_F(BannerTextFixture, TheTypedTextIsTrimmedStoredAndRebuilt) {
+  tg.state().BannerReady = 1;
+  typeInDialog(QStringLiteral("  Jackpot tonight!  "));
+  const QString expected = QStringLiteral("Jackpot tonight!") + QString(20, QLatin1Char(' '));
+  EXPECT_EQ(tg.state().BannerText, expected);
+  EXPECT_EQ(stored(), expected);
+  EXPECT_EQ(tg.state().BannerReady, 0);
+  // A new game reads it back.
+  window->NewGame();
+  EXPECT_EQ(tg.state().BannerText, expected);
+}
+
+TEST_F(BannerTextFixture, ChangedWhileTheBannerIsOffItIsKeptForLater) {
+  window->mnuBanner[1]->trigger();
+  ASSERT_FALSE(window->Timer1.isActive());
+  typeInDialog(QStringLiteral(""));
+  EXPECT_EQ(stored(), QString(20, QLatin1Char(' ')));
+  EXPECT_FALSE(window->Timer1.isActive());
+  window->mnuBanner[0]->trigger();
+  EXPECT_TRUE(window->Timer1.isActive());
+}
+
+TEST(BannerTextRead, AStoredTextIsCutTo254Characters) {
+  QTemporaryDir home;
+  TestGame tg;
+  tg.state().WindowsDir = home.path() + QLatin1Char('/');
+  SelectGameVariant(tg.state(), 0);
+  ProfileFile(GameFilePath(tg.state()))
+      .write(QStringLiteral("Settings"), QStringLiteral("BannerText"), QString(300, QLatin1Char('x')));
+  StartNewGame(tg.game);
+  EXPECT_EQ(tg.state().BannerText, QString(254, QLatin1Char('x')));
+  EXPECT_EQ(tg.state().BannerReady, 0);
+}
+
+}  // namespace
+}  // namespace velmora

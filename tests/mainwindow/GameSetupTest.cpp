@@ -1,0 +1,47 @@
+// The game's set-up hands every sheet of the artwork to the machine's hidden pictures.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <array>
+
+#include "art/Art.h"
+#include "engine/Graphics.h"
+#include "mainwindow/GameSetup.h"
+
+namespace velmora {
+namespace {
+
+using namespace art;
+
+bool AllBlack(const QImage& image) {
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if ((image.pixel(x, y) | 0xFF000000u) != qRgb(0, 0, 0)) return false;
+  return true;
+}
+
+TEST(ArtLoad, FillsEveryHiddenPictureOfTheMachine) {
+  Graphics graphics;
+  graphics.BlankSpace.setImage(QImage(32, 32, QImage::Format_RGB32));  // garbage to be replaced
+  LoadMachineArt(graphics);
+  EXPECT_EQ(graphics.Picture2.image(), SymbolSheet(64));
+  EXPECT_EQ(graphics.Picture3.image(), SymbolSheet(32));
+  EXPECT_EQ(graphics.Digits.image(), DigitSheet());
+  EXPECT_EQ(graphics.Coins.image(), CoinSheet());
+  EXPECT_EQ(graphics.Logo.image(), Logo());
+
+  ASSERT_EQ(graphics.BlankSpace.width(), 32);
+  ASSERT_EQ(graphics.BlankSpace.height(), 32);
+  EXPECT_TRUE(AllBlack(graphics.BlankSpace.image()));
+
+  const std::array<const std::array<Surface, 3>*, 3> buttons = {&graphics.spin, &graphics.Bet1,
+                                                                &graphics.Bet8};
+  for (int button = 0; button < 3; ++button)
+    for (int face = 0; face < 3; ++face) {
+      SCOPED_TRACE(button * 3 + face);
+      EXPECT_EQ((*buttons[button])[face].image(), ButtonFace(button, face));
+    }
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,190 @@
+// The main window: its menus, their check marks, what stays live during a spin, and the keys
+// and picture buttons.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+
+#include "support/ModalDriver.h"
+#include "engine/Procedures.h"
+#include "mainwindow/Slots.h"
+#include "support/TestGame.h"
+
+namespace velmora {
+namespace {
+
+using testing::TestGame;
+
+struct SlotsFixture : ::testing::Test {
+  SlotsFixture() {
+    tg.state().WindowsDir = home.path() + QLatin1Char('/');
+    tg.state().AppPath = home.path();
+    window = std::make_unique<Slots>(tg.game);
+    window->Load();
+  }
+  QStringList titles(QMenu* menu) {
+    QStringList out;
+    for (QAction* a : menu->actions()) out << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    return out;
+  }
+  QStringList checked(const auto& items) {
+    QStringList out;
+    for (QAction* a : items)
+      if (a->isChecked()) out << a->text();
+    return out;
+  }
+  QTemporaryDir home;
+  TestGame tg;
+  std::unique_ptr<Slots> window;
+};
+
+TEST_F(SlotsFixture, MenusInTheirOrderWithTheirStartChecks) {
+  QStringList bar;
+  for (QAction* a : window->menuBar()->actions()) bar << a->text();
+  EXPECT_EQ(bar, (QStringList{"&File", "&Options", "&Bank", "Auto Play", "&Help"}));
+  EXPECT_EQ(titles(window->menu0),
+            (QStringList{"New Game", "-", "Load ", "Save", "-", "Statistics", "-", "Quit"}));
+  EXPECT_EQ(titles(window->menu1), (QStringList{"Bet Amount", "Digit Colors", "Pay Lines", "Banner",
+                                                "Banner Text", "Spin Speed", "Sound"}));
+  EXPECT_EQ(titles(window->menu4), (QStringList{"About", "-", "Manual", "-", "Payoff Charts"}));
+  EXPECT_EQ(checked(window->mnuBet), QStringList{QString::fromUtf8("25\u00a2")});
+  EXPECT_EQ(checked(window->mnuDigit), QStringList{"Green"});
+  EXPECT_EQ(checked(window->mnuLines), QStringList{"On"});
+  EXPECT_EQ(checked(window->mnuBanner), QStringList{"On"});
+  EXPECT_EQ(checked(window->mnuSpeed), QStringList{"Fast"});
+  EXPECT_EQ(checked(window->mnuSound), QStringList{"On"});
+  EXPECT_FALSE(window->mnuAuto->isChecked());
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Velmora Video Slots (32-bit version)"));
+}
+
+TEST_F(SlotsFixture, ChoiceItemsKeepExactlyOneCheck) {
+  window->mnuBet[0]->trigger();
+  EXPECT_EQ(checked(window->mnuBet), QStringList{"$1.00"});
+  EXPECT_FLOAT_EQ(tg.state().CoinValue, 1.0f);
+  window->mnuBet[0]->trigger();  // choosing the checked item keeps it checked
+  EXPECT_EQ(checked(window->mnuBet), QStringList{"$1.00"});
+  window->mnuDigit[4]->trigger();
+  EXPECT_EQ(checked(window->mnuDigit), QStringList{"Red"});
+  EXPECT_EQ(tg.state().DigitColor, 4);
+  window->mnuLines[1]->trigger();
+  EXPECT_EQ(tg.state().PayLinesOn, 0);
+  window->mnuSpeed[3]->trigger();
+  EXPECT_EQ(tg.state().FrameDelay, 60);
+  EXPECT_EQ(checked(window->mnuSpeed), QStringList{"Slow"});
+  window->mnuSound[1]->trigger();
+  EXPECT_EQ(tg.state().SoundOn, 0);
+  EXPECT_EQ(checked(window->mnuSound), QStringList{"Off"});
+  window->mnuBanner[1]->trigger();
+  EXPECT_EQ(checked(window->mnuBanner), QStringList{"Off"});
+  EXPECT_FALSE(window->Timer1.isActive());
+  window->mnuBanner[0]->trigger();
+  EXPECT_TRUE(window->Timer1.isActive());
+}
+
+TEST_F(SlotsFixture, DuringASpinOnlyAutoPlayStaysLive) {
+  EnableControls(tg.game, false);
+  EXPECT_FALSE(window->menu0->menuAction()->isEnabled());
+  EXPECT_FALSE(window->menu1->menuAction()->isEnabled());
+  EXPECT_FALSE(window->menu2->menuAction()->isEnabled());
+  EXPECT_FALSE(window->menu4->menuAction()->isEnabled());
+  EXPECT_TRUE(window->menu3->menuAction()->isEnabled());
+  EnableControls(tg.game, true);
+  EXPECT_TRUE(window->menu0->menuAction()->isEnabled());
+}
+
+TEST_F(SlotsFixture, BorrowingShowsOnThePanelAndNewGameResetsTheBank) {
+  window->mnuBorrow[4]->trigger();
+  EXPECT_FLOAT_EQ(tg.state().Credits, 1050.0f);
+  EXPECT_FLOAT_EQ(tg.state().Borrowed, 1050.0f);
+  window->mnuNewGame->trigger();
+  EXPECT_FLOAT_EQ(tg.state().Credits, 1000.0f);
+  EXPECT_EQ(window->Label1[0]->text(), QStringLiteral("To Win Pool:  3"));
+}
+
+// The picture buttons get faces of known colours: up, pressed, dimmed.
+struct ButtonFixture : SlotsFixture {
+  ButtonFixture() {
+    Graphics& g = tg.game.graphics;
+    for (size_t f = 0; f < 3; ++f) {
+      for (auto* faces : {&g.spin, &g.Bet1, &g.Bet8}) (*faces)[f] = Surface(127, 75, kFaces[f]);
+    }
+    window->SetButtonImages(0);
+  }
+  QRgb faceOf(int button) {
+    return window->Image3[static_cast<size_t>(button)]->grab().toImage().pixel(10, 10);
+  }
+  void key(QEvent::Type type, int code, bool repeat = false) {
+    QKeyEvent event(type, code, Qt::NoModifier, QString(), repeat);
+    QApplication::sendEvent(window.get(), &event);
+  }
+  void mouse(int button, QEvent::Type type) {
+    PictureButton* target = window->Image3[static_cast<size_t>(button)];
+    const QPointF at(20, 20);
+    QMouseEvent event(type, at, target->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+  }
+  // Runs `act`, answering the message box it opens; returns the box's text ("" if none).
+  QString messageOf(const std::function<void()>& act) {
+    QString text;
+    testing::WhenModal(
+        [&](QWidget* modal) {
+          if (auto* box = qobject_cast<QMessageBox*>(modal)) text = box->text();
+          testing::ClickButton(modal, QStringLiteral("OK"));
+        },
+        2000);
+    act();
+    return text;
+  }
+  static constexpr QRgb kFaces[3] = {qRgb(10, 20, 30), qRgb(200, 0, 0), qRgb(90, 90, 90)};
+};
+
+TEST_F(ButtonFixture, TheBKeyBetsOneCoinOnReleaseAndHoldingItBetsOnce) {
+  key(QEvent::KeyPress, Qt::Key_B);
+  EXPECT_FLOAT_EQ(tg.state().Wager, 0.0f);
+  EXPECT_EQ(faceOf(1), kFaces[1]);
+  for (int i = 0; i < 3; ++i) {  // the press and release pairs a held key repeats with
+    key(QEvent::KeyRelease, Qt::Key_B, true);
+    key(QEvent::KeyPress, Qt::Key_B, true);
+  }
+  EXPECT_FLOAT_EQ(tg.state().Wager, 0.0f);
+  key(QEvent::KeyRelease, Qt::Key_B);
+  EXPECT_FLOAT_EQ(tg.state().Wager, 0.25f);
+  EXPECT_FLOAT_EQ(tg.state().Credits, 999.75f);
+  EXPECT_EQ(faceOf(1), kFaces[0]);
+
+  // While the controls are locked the keys do nothing.
+  window->SetButtonsEnabled(false);
+  key(QEvent::KeyPress, Qt::Key_B);
+  key(QEvent::KeyRelease, Qt::Key_B);
+  EXPECT_FLOAT_EQ(tg.state().Wager, 0.25f);
+  window->SetButtonsEnabled(true);
+}
+
+TEST_F(ButtonFixture, EnterWithNoBetAsksForOneAndEveryRepeatOfAHeldEnterSpinsAgain) {
+  const QString ask = QStringLiteral("Place a bet before spinning!");
+  EXPECT_EQ(messageOf([&] { key(QEvent::KeyPress, Qt::Key_Return); }), ask);
+  EXPECT_EQ(faceOf(0), kFaces[0]);  // no bet: no pressed look
+  EXPECT_EQ(messageOf([&] { key(QEvent::KeyPress, Qt::Key_Return, true); }), ask);
+  EXPECT_EQ(messageOf([&] { key(QEvent::KeyPress, Qt::Key_Enter, true); }), ask);
+}
+
+TEST_F(ButtonFixture, MouseShowsThePressedFaceOnlyOnceABetIsPlaced) {
+  mouse(1, QEvent::MouseButtonPress);
+  EXPECT_EQ(faceOf(1), kFaces[0]);
+  mouse(1, QEvent::MouseButtonRelease);  // the click: one coin
+  EXPECT_FLOAT_EQ(tg.state().Wager, 0.25f);
+  mouse(2, QEvent::MouseButtonPress);
+  EXPECT_EQ(faceOf(2), kFaces[1]);
+  mouse(2, QEvent::MouseButtonRelease);
+  EXPECT_EQ(faceOf(2), kFaces[0]);
+  EXPECT_FLOAT_EQ(tg.state().Wager, 2.25f);
+}
+
+}  // namespace
+}  // namespace velmora
