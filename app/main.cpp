@@ -1,17 +1,18 @@
 // The program's entry: the application, the game and its services, and the main window until
 // it closes. The game on the table is saved however the program ends: the close box, File >
 // Quit, the desktop session ending, or a termination signal.
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QSessionManager>
 #include <QSocketNotifier>
 #include <csignal>
 #include <memory>
-#include <sys/socket.h>
-#include <unistd.h>
 
-#include "platform/Paths.h"
 #include "mainwindow/GameSetup.h"
 #include "mainwindow/Slots.h"
+#include "platform/Paths.h"
 
 namespace {
 
@@ -52,7 +53,8 @@ int main(int argc, char** argv) {
   watchTerminationSignals(window);
   QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
                    [&window](QSessionManager&) { window.ExitSave(); });
-  QObject::connect(&app, &QCoreApplication::aboutToQuit, &window, [&window] { window.FinalSave(); });
+  QObject::connect(&app, &QCoreApplication::aboutToQuit, &window,
+                   [&window] { window.FinalSave(); });
   window.show();
   return app.exec();
 }

@@ -14,18 +14,18 @@ QImage DigitSheet();               // 188 x 147
 QImage CoinSheet();                // 62 x 105
 // Button faces 127 x 75; button 0 Spin, 1 Bet 1, 2 Bet 8; face 0 up, 1 pressed, 2 dimmed.
 QImage ButtonFace(int button, int face);
-QImage Logo();                     // 107 x 118
-QIcon AppIcon();                   // 16, 32, 48 and 64 pixels; needs the application object
+QImage Logo();    // 107 x 118
+QIcon AppIcon();  // 16, 32, 48 and 64 pixels; needs the application object
 
 // Card parts (geometry of the card renderer).
-QImage CardBlank();      // 73 x 98: white card, black outside the rounded corners
-QImage CardMask();       // 73 x 98: black inside the card, white outside
-QImage CardBack();       // 73 x 98: black outside the rounded corners
-QImage SuitPips();       // 60 x 30: 15 x 15 pips on white, suit s at 15s; row 0 up, 15 down
-QImage SuitPipsMask();   // 60 x 30: black shapes on white
-QImage SmallSuits();     // 44 x 24: 11 x 12 signs, suit s at 11s; row 0 up, 12 down
+QImage CardBlank();           // 73 x 98: white card, black outside the rounded corners
+QImage CardMask();            // 73 x 98: black inside the card, white outside
+QImage CardBack();            // 73 x 98: black outside the rounded corners
+QImage SuitPips();            // 60 x 30: 15 x 15 pips on white, suit s at 15s; row 0 up, 15 down
+QImage SuitPipsMask();        // 60 x 30: black shapes on white
+QImage SmallSuits();          // 44 x 24: 11 x 12 signs, suit s at 11s; row 0 up, 12 down
 QImage RankGlyphs(bool red);  // 117 x 28: 9 x 14 glyphs, rank r at 9r - 9; row 0 up, 14 down
-QImage CourtPictures();  // 141 x 148: king 0, queen 47, jack 94; row 0 black, 74 red
+QImage CourtPictures();       // 141 x 148: king 0, queen 47, jack 94; row 0 black, 74 red
 
 }  // namespace art
 }  // namespace velmora

@@ -10,10 +10,10 @@
 #include "CardArt.h"
 #include "CardGame.h"
 #include "engine/Game.h"
+#include "engine/SoundCues.h"
 #include "platform/NumberFormat.h"
 #include "platform/Palette.h"
 #include "platform/Random.h"
-#include "engine/SoundCues.h"
 
 namespace velmora {
 namespace {

@@ -28,8 +28,8 @@ void DrawBevelBox(Surface& target, int x1, int y1, int x2, int y2) {
   target.setPenWidth(1);
 }
 
-void PrintShadowText(Surface& target, int x, int y, int firstColor, int secondColor,
-                     int thirdColor, const QString& text) {
+void PrintShadowText(Surface& target, int x, int y, int firstColor, int secondColor, int thirdColor,
+                     const QString& text) {
   target.setPrintPosition(x, y);
   target.setTextColor(firstColor);
   target.print(text);

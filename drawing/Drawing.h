@@ -16,8 +16,8 @@ void DrawEtchedLine(Surface& target, int x1, int y1, int x2, int y2, int color);
 void DrawBevelBox(Surface& target, int x1, int y1, int x2, int y2);
 // Text printed three times: at (x, y) in the first colour, at (x + 2, y + 2) in the second and
 // at (x + 1, y + 1) in the third, which is the face. Leaves the text colour at the third.
-void PrintShadowText(Surface& target, int x, int y, int firstColor, int secondColor,
-                     int thirdColor, const QString& text);
+void PrintShadowText(Surface& target, int x, int y, int firstColor, int secondColor, int thirdColor,
+                     const QString& text);
 
 // Digits from the digit sheet (188 x 147) in colour row `row`, first cell's top-left at (x, y).
 // Zero style 0: leading zeros blank but the one before the point; 1: leading zeros shown;

@@ -73,8 +73,8 @@ struct GameState {
   QString ProgramBlurb;
   GameInfoRecord GameInfo;
   int16_t VariantIndex = 0;
-  QByteArray StopSound;                // bytes of VELMO4.WAV
-  std::array<QString, 7> SoundNames;   // indices 1..6 used
+  QByteArray StopSound;               // bytes of VELMO4.WAV
+  std::array<QString, 7> SoundNames;  // indices 1..6 used
 
   // Bank and statistics
   float Credits = 0;

@@ -26,8 +26,8 @@ class GameWindow {
   // Draw the eight coin markers for the current LineCoins.
   virtual void DrawLineCoins() = 0;
 
-  virtual void ClearBanner() = 0;        // stop the banner timer and blank the strip
-  virtual void StartBannerTimer() = 0;   // banner ticks again
+  virtual void ClearBanner() = 0;       // stop the banner timer and blank the strip
+  virtual void StartBannerTimer() = 0;  // banner ticks again
 
   // Picture buttons: image 0 normal, 1 pressed, 2 dimmed; enabled or not.
   virtual void SetButtonImages(int image) = 0;

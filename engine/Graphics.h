@@ -10,19 +10,20 @@
 namespace velmora {
 
 struct Graphics {
-  Surface Picture2{256, 192, qRgb(255, 255, 255)};  // 64-pixel symbols, code c at (64(c%4), 64(c/4))
-  Surface Picture3{128, 96, qRgb(255, 255, 255)};   // 32-pixel symbols, same layout
+  Surface Picture2{256, 192,
+                   qRgb(255, 255, 255)};           // 64-pixel symbols, code c at (64(c%4), 64(c/4))
+  Surface Picture3{128, 96, qRgb(255, 255, 255)};  // 32-pixel symbols, same layout
   std::array<Surface, 3> SlotWheel{Surface(64, 1452, qRgb(255, 255, 255)),
                                    Surface(64, 1452, qRgb(255, 255, 255)),
                                    Surface(64, 1452, qRgb(255, 255, 255))};
-  Surface Digits{188, 147};      // 7 colour rows of 21: digits at 16d, blank 160, "." 176, ":" 182
-  Surface Coins{62, 105};        // n coins at (31(n/5), 21(n%5)); 0 is the no-bet mark
-  Surface BlankSpace{32, 32};    // plain black
-  Surface Banner{1, 20};         // banner text picture; width set when built
-  std::array<Surface, 3> spin;   // button faces 127 x 75: 0 up, 1 pressed, 2 dimmed
+  Surface Digits{188, 147};     // 7 colour rows of 21: digits at 16d, blank 160, "." 176, ":" 182
+  Surface Coins{62, 105};       // n coins at (31(n/5), 21(n%5)); 0 is the no-bet mark
+  Surface BlankSpace{32, 32};   // plain black
+  Surface Banner{1, 20};        // banner text picture; width set when built
+  std::array<Surface, 3> spin;  // button faces 127 x 75: 0 up, 1 pressed, 2 dimmed
   std::array<Surface, 3> Bet1;
   std::array<Surface, 3> Bet8;
-  Surface Logo{107, 118};        // Image2
+  Surface Logo{107, 118};  // Image2
 };
 
 }  // namespace velmora

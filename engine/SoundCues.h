@@ -6,9 +6,9 @@ namespace velmora {
 
 struct Game;
 
-void PlayStopSound(Game& game);      // the in-memory click, asynchronous, no default sound
-void PlayBetSound(Game& game);       // VELMO3.WAV, asynchronous
+void PlayStopSound(Game& game);              // the in-memory click, asynchronous, no default sound
+void PlayBetSound(Game& game);               // VELMO3.WAV, asynchronous
 void PlayNamedSound(Game& game, int index);  // SoundNames(index) + ".WAV", synchronous
-void PlayNumberedSound(Game& game);  // reseeds; then VELMO0..2.WAV at random, synchronous
+void PlayNumberedSound(Game& game);          // reseeds; then VELMO0..2.WAV at random, synchronous
 
 }  // namespace velmora

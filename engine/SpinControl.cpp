@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "GameWindow.h"
-#include "platform/NumberFormat.h"
 #include "Procedures.h"
+#include "platform/NumberFormat.h"
 
 namespace velmora {
 

@@ -2,9 +2,9 @@
 // anything moves) and the animation that plays it against the millisecond clock.
 #include <algorithm>
 
-#include "platform/Clock.h"
 #include "GameWindow.h"
 #include "Procedures.h"
+#include "platform/Clock.h"
 #include "platform/Random.h"
 
 namespace velmora {

@@ -8,9 +8,9 @@
 #include <QPointer>
 
 #include "About.h"
-#include "engine/Game.h"
 #include "HelpViewer.h"
 #include "Stats.h"
+#include "engine/Game.h"
 #include "windowkit/WindowPlacement.h"
 
 namespace velmora {

@@ -11,9 +11,9 @@
 #include <functional>
 
 #include "engine/Game.h"
-#include "persistence/GameFile.h"
 #include "engine/GameWindow.h"
 #include "engine/Procedures.h"
+#include "persistence/GameFile.h"
 #include "platform/ProfileFile.h"
 #include "platform/Surface.h"
 

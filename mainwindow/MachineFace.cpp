@@ -3,14 +3,14 @@
 
 #include "drawing/Drawing.h"
 #include "engine/Game.h"
-#include "platform/NumberFormat.h"
 #include "engine/Procedures.h"
+#include "platform/NumberFormat.h"
 #include "platform/Surface.h"
 
 namespace velmora {
 
 const PayLineGeometry kPayLineTable[8] = {
-    {"1", 161, 115, 405, 115, 12, 5, 148, 97}, {"2", 161, 227, 405, 227, 9, 5, 148, 209},
+    {"1", 161, 115, 405, 115, 12, 5, 148, 97},  {"2", 161, 227, 405, 227, 9, 5, 148, 209},
     {"3", 161, 339, 405, 339, 10, 5, 148, 321}, {"4", 202, 58, 202, 398, 11, 5, 202, 23},
     {"5", 282, 58, 282, 398, 14, 5, 282, 23},   {"6", 362, 58, 362, 398, 2, 5, 362, 23},
     {"7", 162, 57, 403, 398, 13, 3, 150, 25},   {"8", 403, 57, 162, 398, 6, 3, 150, 383},

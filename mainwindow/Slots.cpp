@@ -12,21 +12,21 @@
 #include <QScreen>
 #include <QThreadPool>
 
-#include "art/Art.h"
 #include "Banner.h"
-#include "cardgame/CardGame.h"
 #include "Dialogs.h"
+#include "MachineFace.h"
+#include "art/Art.h"
+#include "cardgame/CardGame.h"
 #include "engine/Game.h"
-#include "persistence/GameFile.h"
+#include "engine/Procedures.h"
+#include "engine/SoundCues.h"
 #include "infowindows/InfoWindows.h"
 #include "loadsave/LoadSave.h"
-#include "MachineFace.h"
+#include "persistence/GameFile.h"
 #include "platform/Palette.h"
+#include "platform/ProfileFile.h"
 #include "results/PayChart.h"
 #include "results/Payoffs.h"
-#include "engine/Procedures.h"
-#include "platform/ProfileFile.h"
-#include "engine/SoundCues.h"
 
 namespace velmora {
 
@@ -129,12 +129,13 @@ void Slots::buildMenus() {
   menu0 = bar->addMenu(QStringLiteral("&File"));
   mnuNewGame = menu0->addAction(QStringLiteral("New Game"), this, [this] { NewGame(); });
   menu0->addSeparator();
-  mnuLoadSave[0] = menu0->addAction(QStringLiteral("Load "), this,
-                                    [this] { LoadSaveCommand(game_, 0, this); });
-  mnuLoadSave[1] = menu0->addAction(QStringLiteral("Save"), this,
-                                    [this] { LoadSaveCommand(game_, 1, this); });
+  mnuLoadSave[0] =
+      menu0->addAction(QStringLiteral("Load "), this, [this] { LoadSaveCommand(game_, 0, this); });
+  mnuLoadSave[1] =
+      menu0->addAction(QStringLiteral("Save"), this, [this] { LoadSaveCommand(game_, 1, this); });
   menu0->addSeparator();
-  mnuStats = menu0->addAction(QStringLiteral("Statistics"), this, [this] { ShowStats(game_, this); });
+  mnuStats =
+      menu0->addAction(QStringLiteral("Statistics"), this, [this] { ShowStats(game_, this); });
   menu0->addSeparator();
   mnuQuit = menu0->addAction(QStringLiteral("Quit"), this, [this] { close(); });
 
@@ -166,7 +167,8 @@ void Slots::buildMenus() {
              &mnuLines, [this](int i) { PayLinesCommand(i); });
   choiceMenu(menu1, QStringLiteral("Banner"), {QStringLiteral("On"), QStringLiteral("Off")},
              &mnuBanner, [this](int i) { BannerCommand(game_, i); });
-  mnuBannerText = menu1->addAction(QStringLiteral("Banner Text"), this, [this] { BannerTextCommand(); });
+  mnuBannerText =
+      menu1->addAction(QStringLiteral("Banner Text"), this, [this] { BannerTextCommand(); });
   choiceMenu(menu1, QStringLiteral("Spin Speed"),
              {QStringLiteral("Very Fast"), QStringLiteral("Fast"), QStringLiteral("Medium"),
               QStringLiteral("Slow")},
@@ -176,8 +178,9 @@ void Slots::buildMenus() {
 
   menu2 = bar->addMenu(QStringLiteral("&Bank"));
   QMenu* borrow = menu2->addMenu(QStringLiteral("Borrow"));
-  const QStringList amounts = {QStringLiteral("$1000"), QStringLiteral("$500"), QStringLiteral("$250"),
-                               QStringLiteral("$100"), QStringLiteral("$50")};
+  const QStringList amounts = {QStringLiteral("$1000"), QStringLiteral("$500"),
+                               QStringLiteral("$250"), QStringLiteral("$100"),
+                               QStringLiteral("$50")};
   for (int i = 0; i < 5; ++i) {
     mnuBorrow[static_cast<size_t>(i)] =
         borrow->addAction(amounts[i], this, [this, i] { BorrowCommand(game_, i); });
@@ -303,8 +306,8 @@ void Slots::BannerTextCommand() {
   dialog.exec();
   s.CustomBannerText = dialog.customBannerText();
   s.BannerText = s.CustomBannerText;
-  ProfileFile(GameFilePath(s)).write(QStringLiteral("Settings"), QStringLiteral("BannerText"),
-                                     s.BannerText);
+  ProfileFile(GameFilePath(s))
+      .write(QStringLiteral("Settings"), QStringLiteral("BannerText"), s.BannerText);
   s.BannerReady = 0;
 }
 
@@ -348,7 +351,8 @@ const Surface& Slots::buttonFace(int index, int face) const {
 }
 
 void Slots::SetButtonImages(int image) {
-  for (int i = 0; i < 3; ++i) Image3[static_cast<size_t>(i)]->setImage(buttonFace(i, image).image());
+  for (int i = 0; i < 3; ++i)
+    Image3[static_cast<size_t>(i)]->setImage(buttonFace(i, image).image());
 }
 
 void Slots::SetButtonsEnabled(bool enabled) {

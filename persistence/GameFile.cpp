@@ -7,8 +7,8 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/NumberFormat.h"
 #include "engine/Procedures.h"
+#include "platform/NumberFormat.h"
 #include "platform/ProfileFile.h"
 
 namespace velmora {

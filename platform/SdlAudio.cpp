@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QTimer>
-
 #include <vector>
 
 #include "WavePlayer.h"
@@ -90,9 +89,9 @@ class SdlAudio final : public AudioBackend {
     std::vector<Uint8> pcm;
     if (wave.samples.isEmpty()) return pcm;
     const SDL_AudioFormat format = wave.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
-    SDL_AudioStream* stream = SDL_NewAudioStream(format, static_cast<Uint8>(wave.channels),
-                                                 wave.sampleRate, device_format_.format,
-                                                 device_format_.channels, device_format_.freq);
+    SDL_AudioStream* stream =
+        SDL_NewAudioStream(format, static_cast<Uint8>(wave.channels), wave.sampleRate,
+                           device_format_.format, device_format_.channels, device_format_.freq);
     if (!stream) return pcm;
     if (SDL_AudioStreamPut(stream, wave.samples.constData(),
                            static_cast<int>(wave.samples.size())) == 0 &&

@@ -69,7 +69,10 @@ class Surface {
   void setFontItalic(bool italic) { font_.italic = italic; }
   void setTextColor(int color) { textColor_ = color; }
   int textColor() const { return textColor_; }
-  void setPrintPosition(int x, int y) { printX_ = x; printY_ = y; }
+  void setPrintPosition(int x, int y) {
+    printX_ = x;
+    printY_ = y;
+  }
   int printX() const { return printX_; }
   int printY() const { return printY_; }
   // Print at the print position in the current font and colour, transparent background;

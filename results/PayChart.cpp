@@ -4,10 +4,10 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "Payoffs.h"
 #include "drawing/Drawing.h"
 #include "engine/Game.h"
 #include "platform/NumberFormat.h"
-#include "Payoffs.h"
 #include "windowkit/WindowPlacement.h"
 
 namespace velmora {

@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "Payoffs.h"
 #include "cardgame/CardGame.h"
 #include "drawing/Drawing.h"
 #include "engine/Game.h"
 #include "platform/NumberFormat.h"
-#include "Payoffs.h"
 #include "windowkit/WindowPlacement.h"
 
 namespace velmora {

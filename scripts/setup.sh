@@ -21,7 +21,8 @@ build=${1:?build directory}
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libsdl2-dev fonts-liberation2
           libgl-dev libvulkan-dev)
 if [[ $tests == 1 ]]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils)
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils
+            clang-format git)
 fi
 [[ $xvfb == 1 ]] && packages+=(xvfb xauth)
 missing=()

@@ -10,9 +10,8 @@
 
 #include "cardgame/CardArt.h"
 #include "cardgame/CardGame.h"
-#include "cardgame/CardGame.h"
-#include "support/ModalDriver.h"
 #include "platform/Random.h"
+#include "support/ModalDriver.h"
 #include "support/TestGame.h"
 
 namespace velmora {

@@ -48,8 +48,10 @@ TEST(PrintShadowText, ShowsOnlyTheFaceWhenEdgesMatchTheBackground) {
   int face = 0, other = 0;
   for (int y = 0; y < 40; ++y)
     for (int x = 0; x < 100; ++x) {
-      if (s.pixel(x, y) == PaletteColor(14)) ++face;
-      else if (s.pixel(x, y) != PaletteColor(0)) ++other;
+      if (s.pixel(x, y) == PaletteColor(14))
+        ++face;
+      else if (s.pixel(x, y) != PaletteColor(0))
+        ++other;
     }
   EXPECT_GT(face, 20);
   EXPECT_EQ(other, 0);
@@ -64,7 +66,8 @@ Surface testDigitSheet() {
   Surface sheet(188, 147);
   for (int row = 0; row < 7; ++row) {
     const int y = 21 * row;
-    for (int d = 0; d < 11; ++d) sheet.fillRectRgb(16 * d, y, 16 * d + 15, y + 20, cellColor(row, d));
+    for (int d = 0; d < 11; ++d)
+      sheet.fillRectRgb(16 * d, y, 16 * d + 15, y + 20, cellColor(row, d));
     sheet.fillRectRgb(176, y, 181, y + 20, cellColor(row, kPointCell));
     sheet.fillRectRgb(182, y, 187, y + 20, cellColor(row, kColonCell));
   }
@@ -103,26 +106,27 @@ TEST(DrawDigits, ZeroStylesAsTheStatusPanelAndResultsWindowUseThem) {
     int style;
     const char* shown;
   } cases[] = {
-      {"000000", 0, "______"},           // spin count 0
-      {"000007", 0, "_____7"},           // spin count 7
-      {"0000000.00", 0, "______0.00"},   // credits 0
-      {"0001234.50", 0, "___1234.50"},   // credits 1234.5
-      {"00.00", 0, "_0.00"},             // wager 0
-      {"0.25", 1, "0.25"},               // coin value
+      {"000000", 0, "______"},          // spin count 0
+      {"000007", 0, "_____7"},          // spin count 7
+      {"0000000.00", 0, "______0.00"},  // credits 0
+      {"0001234.50", 0, "___1234.50"},  // credits 1234.5
+      {"00.00", 0, "_0.00"},            // wager 0
+      {"0.25", 1, "0.25"},              // coin value
       {"1.00", 1, "1.00"},
-      {"0000.00", 2, "____.__"},         // unlit results figure
+      {"0000.00", 2, "____.__"},  // unlit results figure
       {"0000.50", 2, "____.50"},
       {"0000.50", 0, "___0.50"},
-      {"-01.50", 0, "001.50"},           // a minus sign is drawn as a digit 0 ...
+      {"-01.50", 0, "001.50"},  // a minus sign is drawn as a digit 0 ...
       {"-01.50", 1, "001.50"},
-      {"-01.50", 2, "___.__"},           // ... or blank, as is all of a value not above zero
+      {"-01.50", 2, "___.__"},  // ... or blank, as is all of a value not above zero
   };
   const Surface sheet = testDigitSheet();
   for (const Case& c : cases) {
     for (int row : {2, 4}) {
       Surface target(200, 21);
       DrawDigits(target, sheet, 0, 0, row, QString::fromLatin1(c.text), c.style);
-      EXPECT_EQ(readCells(target, row, static_cast<int>(strlen(c.shown))), QString::fromLatin1(c.shown))
+      EXPECT_EQ(readCells(target, row, static_cast<int>(strlen(c.shown))),
+                QString::fromLatin1(c.shown))
           << c.text << " style " << c.style << " row " << row;
     }
   }

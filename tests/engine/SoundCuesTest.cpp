@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 
 #include "engine/SoundCues.h"
-#include "support/TestGame.h"
 #include "platform/WavePlayer.h"
+#include "support/TestGame.h"
 
 namespace velmora {
 namespace {

@@ -2,16 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QGroupBox>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "infowindows/About.h"
 #include "engine/Game.h"
+#include "infowindows/About.h"
 #include "infowindows/InfoWindows.h"
 #include "support/ModalDriver.h"
 

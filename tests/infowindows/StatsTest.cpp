@@ -10,9 +10,9 @@
 #include "engine/Game.h"
 #include "engine/GameState.h"
 #include "infowindows/InfoWindows.h"
-#include "support/ModalDriver.h"
-#include "platform/NumberFormat.h"
 #include "infowindows/Stats.h"
+#include "platform/NumberFormat.h"
+#include "support/ModalDriver.h"
 
 namespace velmora {
 namespace {

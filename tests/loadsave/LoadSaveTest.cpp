@@ -5,9 +5,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "loadsave/LoadSave.h"
 #include "persistence/GameFile.h"
 #include "persistence/GameFileFixture.h"
-#include "loadsave/LoadSave.h"
 #include "support/ModalDriver.h"
 
 namespace velmora::testing {

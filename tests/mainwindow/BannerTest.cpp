@@ -25,11 +25,11 @@ TEST(BannerTick, MovesTenPixelsAndWrapsInTwoPieces) {
     int offsetBefore;
     int offsetAfter;
   } cases[] = {
-      {300, 0, 10},     // narrower than the strip: text, black, then the start again
-      {300, 295, 5},    // reduced modulo the width
-      {1000, 0, 10},    // wider than the strip: one piece
-      {1000, 350, 360}, // wrap inside the strip
-      {650, 640, 0},    // width an exact multiple of 10
+      {300, 0, 10},      // narrower than the strip: text, black, then the start again
+      {300, 295, 5},     // reduced modulo the width
+      {1000, 0, 10},     // wider than the strip: one piece
+      {1000, 350, 360},  // wrap inside the strip
+      {650, 640, 0},     // width an exact multiple of 10
   };
   for (const Case& c : cases) {
     TestGame tg;
@@ -41,9 +41,12 @@ TEST(BannerTick, MovesTenPixelsAndWrapsInTwoPieces) {
     const int first = c.width - c.offsetAfter;
     for (int x = 0; x < 611; x += 7) {
       QRgb expected;
-      if (x < first) expected = columnColor(c.offsetAfter + x);
-      else if (x - first < c.width) expected = columnColor(x - first);
-      else expected = qRgb(0, 0, 0);
+      if (x < first)
+        expected = columnColor(c.offsetAfter + x);
+      else if (x - first < c.width)
+        expected = columnColor(x - first);
+      else
+        expected = qRgb(0, 0, 0);
       EXPECT_EQ(face.pixel(x, 10), expected) << "width " << c.width << " x " << x;
     }
     EXPECT_EQ(face.pixel(300, 20), qRgb(1, 1, 1));  // the strip is 20 rows high

@@ -5,11 +5,11 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "mainwindow/Dialogs.h"
-#include "support/ModalDriver.h"
 #include "engine/Procedures.h"
-#include "platform/ProfileFile.h"
+#include "mainwindow/Dialogs.h"
 #include "mainwindow/Slots.h"
+#include "platform/ProfileFile.h"
+#include "support/ModalDriver.h"
 #include "support/TestGame.h"
 
 namespace velmora {
@@ -38,7 +38,8 @@ struct BannerTextFixture : ::testing::Test {
   }
   QString stored() const {
     return ProfileFile(home.path() + QStringLiteral("/VELMO.INI"))
-        .read(QStringLiteral("Settings"), QStringLiteral("BannerText"), QStringLiteral("<none>"), 254);
+        .read(QStringLiteral("Settings"), QStringLiteral("BannerText"), QStringLiteral("<none>"),
+              254);
   }
   QTemporaryDir home;
   TestGame tg;
@@ -73,7 +74,8 @@ TEST(BannerTextRead, AStoredTextIsCutTo254Characters) {
   tg.state().WindowsDir = home.path() + QLatin1Char('/');
   SelectGameVariant(tg.state(), 0);
   ProfileFile(GameFilePath(tg.state()))
-      .write(QStringLiteral("Settings"), QStringLiteral("BannerText"), QString(300, QLatin1Char('x')));
+      .write(QStringLiteral("Settings"), QStringLiteral("BannerText"),
+             QString(300, QLatin1Char('x')));
   StartNewGame(tg.game);
   EXPECT_EQ(tg.state().BannerText, QString(254, QLatin1Char('x')));
   EXPECT_EQ(tg.state().BannerReady, 0);

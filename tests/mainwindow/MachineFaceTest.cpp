@@ -1,9 +1,9 @@
 // The machine face: lamps, coin markers, pay lines and the winning lines.
 #include <gtest/gtest.h>
 
+#include "engine/Procedures.h"
 #include "mainwindow/MachineFace.h"
 #include "platform/Palette.h"
-#include "engine/Procedures.h"
 #include "support/TestGame.h"
 
 namespace velmora {
@@ -43,7 +43,8 @@ TEST_F(FaceFixture, LampsAreLitFromTheLeft) {
       tg.state().Cherries = static_cast<int16_t>(cherries);
       DrawStatusPanel(tg.game, face);
       for (int i = 0; i < 3; ++i)  // sample right of the next lamp's 2-pixel overlap
-        EXPECT_EQ(face.pixel(5 + 30 * i + 10, 97 + 10), i < bells ? bell : dark) << bells << " " << i;
+        EXPECT_EQ(face.pixel(5 + 30 * i + 10, 97 + 10), i < bells ? bell : dark)
+            << bells << " " << i;
       for (int i = 0; i < 6; ++i)
         EXPECT_EQ(face.pixel(5 + 30 * (i % 3) + 10, 177 + 30 * (i / 3) + 10),
                   i < cherries ? cherry : dark)
@@ -72,7 +73,8 @@ TEST_F(FaceFixture, CoinMarkersShowTheWagerDealtOverTheLines) {
     tg.state().Wager = wager;
     RepaintMachine(tg.game, face);
     for (int line = 0; line < 8; ++line)
-      EXPECT_EQ(markerCoins(line), c.perLine[static_cast<size_t>(line)]) << c.coins << " line " << line;
+      EXPECT_EQ(markerCoins(line), c.perLine[static_cast<size_t>(line)])
+          << c.coins << " line " << line;
   }
 }
 
@@ -105,7 +107,8 @@ TEST_F(FaceFixture, WheelsShowTheirRestFrame) {
     const int x = 170 + 80 * (wheel % 3), y = 67 + 112 * (wheel / 3);
     const Surface& strip = tg.game.graphics.SlotWheel[static_cast<size_t>(StripColumnOf(wheel))];
     const int offset = wheel % 2 == 1 ? 280 : 214;
-    for (int row : {0, 30, 95}) EXPECT_EQ(face.pixel(x + 20, y + row), strip.pixel(20, offset + row));
+    for (int row : {0, 30, 95})
+      EXPECT_EQ(face.pixel(x + 20, y + row), strip.pixel(20, offset + row));
   }
 }
 
@@ -128,13 +131,13 @@ TEST_F(FaceFixture, StatusPanelNumbersStandAtTheirPlacesInTheirRows) {
   s.CurrentSpins() = 7;
   DrawStatusPanel(tg.game, face);
   auto at = [&](int x, int y) { return face.pixel(x + 1, y + 1); };
-  EXPECT_EQ(at(458, 50), cellColor(4, 0));          // coin value 0.25, red
+  EXPECT_EQ(at(458, 50), cellColor(4, 0));  // coin value 0.25, red
   EXPECT_EQ(at(458 + 16 + 6, 50), cellColor(4, 2));
-  EXPECT_EQ(at(458, 100), cellColor(5, kBlank));    // credits ___1234.50
+  EXPECT_EQ(at(458, 100), cellColor(5, kBlank));  // credits ___1234.50
   EXPECT_EQ(at(458 + 48, 100), cellColor(5, 1));
-  EXPECT_EQ(at(538, 50), cellColor(5, kBlank));     // wager _2.25
+  EXPECT_EQ(at(538, 50), cellColor(5, kBlank));  // wager _2.25
   EXPECT_EQ(at(538 + 16, 50), cellColor(5, 2));
-  EXPECT_EQ(at(0, 50), cellColor(5, kBlank));       // bell pool __12.50
+  EXPECT_EQ(at(0, 50), cellColor(5, kBlank));  // bell pool __12.50
   EXPECT_EQ(at(32, 50), cellColor(5, 1));
   EXPECT_EQ(at(512 + 64, 150), cellColor(5, kBlank));  // spins _____7
   EXPECT_EQ(at(512 + 80, 150), cellColor(5, 7));

@@ -9,9 +9,9 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 
-#include "support/ModalDriver.h"
 #include "engine/Procedures.h"
 #include "mainwindow/Slots.h"
+#include "support/ModalDriver.h"
 #include "support/TestGame.h"
 
 namespace velmora {

@@ -7,11 +7,11 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "mainwindow/MachineFace.h"
-#include "support/ModalDriver.h"
-#include "platform/Palette.h"
 #include "engine/Procedures.h"
+#include "mainwindow/MachineFace.h"
 #include "mainwindow/Slots.h"
+#include "platform/Palette.h"
+#include "support/ModalDriver.h"
 #include "support/TestGame.h"
 
 namespace velmora {

@@ -4,8 +4,8 @@
 #include <functional>
 #include <limits>
 
-#include "persistence/GameFile.h"
 #include "GameFileFixture.h"
+#include "persistence/GameFile.h"
 
 namespace velmora::testing {
 namespace {

@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "support/ModalDriver.h"
 #include "results/PayChart.h"
+#include "support/ModalDriver.h"
 #include "support/TestGame.h"
 
 namespace velmora {

@@ -10,14 +10,12 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "cardgame/CardGame.h"
-#include "support/ModalDriver.h"
-#include "results/Payoffs.h"
-#include "windowkit/WindowPlacement.h"
-#include "results/Payoffs.h"
-#include "windowkit/WindowPlacement.h"
 #include "ResultsFixtures.h"
+#include "cardgame/CardGame.h"
+#include "results/Payoffs.h"
+#include "support/ModalDriver.h"
 #include "support/TestGame.h"
+#include "windowkit/WindowPlacement.h"
 
 namespace velmora {
 namespace {

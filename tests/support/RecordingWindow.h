@@ -24,7 +24,9 @@ class RecordingWindow : public GameWindow {
   void DrawLineCoins() override { calls << "DrawLineCoins"; }
   void ClearBanner() override { calls << "ClearBanner"; }
   void StartBannerTimer() override { calls << "StartBannerTimer"; }
-  void SetButtonImages(int image) override { calls << QStringLiteral("SetButtonImages %1").arg(image); }
+  void SetButtonImages(int image) override {
+    calls << QStringLiteral("SetButtonImages %1").arg(image);
+  }
   void SetButtonsEnabled(bool enabled) override {
     buttonsEnabled = enabled;
     calls << QStringLiteral("SetButtonsEnabled %1").arg(enabled ? 1 : 0);
@@ -44,7 +46,9 @@ class RecordingWindow : public GameWindow {
   }
   void PlayStopSound() override { calls << "PlayStopSound"; }
   void PlayBetSound() override { calls << "PlayBetSound"; }
-  void PlayNamedSound(int index) override { calls << QStringLiteral("PlayNamedSound %1").arg(index); }
+  void PlayNamedSound(int index) override {
+    calls << QStringLiteral("PlayNamedSound %1").arg(index);
+  }
   void PlayNumberedSound() override { calls << "PlayNumberedSound"; }
   void ShowPayoffs() override {
     calls << "ShowPayoffs";

@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "platform/Clock.h"
-#include "engine/Game.h"
-#include "platform/Random.h"
 #include "RecordingWindow.h"
+#include "engine/Game.h"
+#include "platform/Clock.h"
+#include "platform/Random.h"
 
 namespace velmora::testing {
 

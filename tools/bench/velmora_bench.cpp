@@ -8,10 +8,10 @@
 #include <cstdio>
 #include <ctime>
 
-#include "platform/Clock.h"
 #include "engine/Procedures.h"
 #include "mainwindow/GameSetup.h"
 #include "mainwindow/Slots.h"
+#include "platform/Clock.h"
 
 namespace {
 
@@ -36,16 +36,20 @@ int main(int argc, char** argv) {
   bool sound = true;
   for (int i = 1; i < argc; ++i) {
     const QString a = QString::fromLocal8Bit(argv[i]);
-    if (a == QLatin1String("--spins") && i + 1 < argc) spins = atoi(argv[++i]);
-    else if (a == QLatin1String("--idle") && i + 1 < argc) idleSeconds = atoi(argv[++i]);
-    else if (a == QLatin1String("--no-sound")) sound = false;
+    if (a == QLatin1String("--spins") && i + 1 < argc)
+      spins = atoi(argv[++i]);
+    else if (a == QLatin1String("--idle") && i + 1 < argc)
+      idleSeconds = atoi(argv[++i]);
+    else if (a == QLatin1String("--no-sound"))
+      sound = false;
     else {
       std::fprintf(stderr, "usage: velmora-bench [--spins N] [--idle SECONDS] [--no-sound]\n");
       return 2;
     }
   }
   QTemporaryDir home;
-  velmora::RunningGame running(QCoreApplication::applicationDirPath(), home.path() + QLatin1Char('/'));
+  velmora::RunningGame running(QCoreApplication::applicationDirPath(),
+                               home.path() + QLatin1Char('/'));
   velmora::Game& game = running.game();
   velmora::Slots& window = running.window();
   if (!qEnvironmentVariableIsSet("BENCH_HIDDEN")) window.show();

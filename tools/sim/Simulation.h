@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/Clock.h"
 #include "engine/Game.h"
 #include "engine/GameWindow.h"
+#include "platform/Clock.h"
 #include "platform/Random.h"
 #include "platform/Surface.h"
 

@@ -7,8 +7,8 @@
 
 namespace {
 
-using velmora::sim::Machine;
 using velmora::SeededRandom;
+using velmora::sim::Machine;
 
 void PaidSpin(benchmark::State& state) {
   Machine machine(static_cast<int>(state.range(0)), 2, std::make_unique<SeededRandom>(1));
