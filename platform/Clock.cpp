@@ -86,8 +86,4 @@ bool SystemClock::waitUntil(uint32_t tick) {
   }
 }
 
-void SystemClock::processEvents() {
-  if (QCoreApplication::instance() != nullptr) QCoreApplication::processEvents();
-}
-
 }  // namespace velmora

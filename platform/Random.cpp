@@ -70,13 +70,4 @@ uint64_t SystemRandom::nextBits() {
 
 double SystemRandom::next() { return static_cast<double>(nextBits() >> 11) * 0x1.0p-53; }
 
-double ScriptedRandom::next() {
-  ++draws;
-  if (!values_.empty()) {
-    last_ = values_.front();
-    values_.pop_front();
-  }
-  return last_;
-}
-
 }  // namespace velmora

@@ -3,8 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
-#include <initializer_list>
 
 namespace velmora {
 
@@ -43,23 +41,6 @@ class SeededRandom final : public Random {
 
  private:
   SystemRandom random_;
-};
-
-// Tests: hands out the scripted values in order, then repeats the last one (0 when empty);
-// counts reseeds.
-class ScriptedRandom final : public Random {
- public:
-  ScriptedRandom() = default;
-  ScriptedRandom(std::initializer_list<double> values) : values_(values) {}
-  void push(double value) { values_.push_back(value); }
-  void reseed() override { ++reseeds; }
-  double next() override;
-  int reseeds = 0;
-  int draws = 0;
-
- private:
-  std::deque<double> values_;
-  double last_ = 0.0;
 };
 
 }  // namespace velmora

@@ -26,11 +26,6 @@ TEST(ClockTest, WaitLastsAtLeastUntilTheTickAndRunsEvents) {
   // A tick already passed returns at once, without running anything.
   EXPECT_TRUE(clock.waitUntil(clock.tickCount() - 100));
   EXPECT_TRUE(clock.waitUntil(clock.tickCount()));
-
-  bool posted = false;
-  QTimer::singleShot(0, [&] { posted = true; });
-  clock.processEvents();
-  EXPECT_TRUE(posted);
 }
 
 // Quitting ends every event loop for good, so it runs in a child process of its own.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Random.h"
+#include "support/ScriptedRandom.h"
 
 namespace velmora {
 namespace {

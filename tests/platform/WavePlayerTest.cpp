@@ -14,6 +14,7 @@
 
 #include "platform/Clock.h"
 #include "platform/WavePlayer.h"
+#include "support/FakeClock.h"
 
 namespace velmora {
 namespace {

@@ -8,6 +8,8 @@
 #include "engine/Game.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
+#include "support/FakeClock.h"
+#include "support/ScriptedRandom.h"
 
 namespace velmora::testing {
 

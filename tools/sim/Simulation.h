@@ -42,7 +42,6 @@ class InstantClock final : public Clock {
     if (static_cast<int32_t>(tick - now_) > 0) now_ = tick;
     return true;
   }
-  void processEvents() override {}
 
  private:
   uint32_t now_ = 0;
