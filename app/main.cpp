@@ -1,13 +1,15 @@
-// The program's entry: the application, the game and its services, and the main window until
-// it closes. The game on the table is saved however the program ends: the close box, File >
-// Quit, the desktop session ending, or a termination signal.
+// The program's entry: the command line, the application, the game and its services, and the
+// main window until it closes. The game on the table is saved however the program ends: the
+// close box, File > Quit, the desktop session ending, or a termination signal.
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QSessionManager>
 #include <QSocketNotifier>
 #include <csignal>
+#include <cstdio>
 #include <memory>
 
 #include "mainwindow/GameSetup.h"
@@ -15,6 +17,77 @@
 #include "platform/Paths.h"
 
 namespace {
+
+// The desktop entry's name without ".desktop": the window's class, so the desktop shows the
+// entry's icon and name for the running game.
+constexpr const char* kDesktopFileName = "com.example.Velmora";
+
+constexpr const char* kHelpEpilogue =
+    "\n"
+    "Started without options, the game opens its window and plays.\n"
+    "Qt's own options (-platform, -display, -style, -session, ...) are passed on to Qt.\n"
+    "\n"
+    "Environment:\n"
+    "  VELMORA_HOME  folder of the game file VELMO.INI (default ~/.config/velmora)\n"
+    "  VELMORA_SEED  a whole number: deals a reproducible game\n"
+    "\n"
+    "Exit status: 0 the game ended or help was shown, 2 bad command line.\n";
+
+// What the command line asks for, read before any application object exists so that --help,
+// --version and a bad option need no display. Qt's own options are known here (hidden from the
+// help) and left in argv for QApplication, which takes them out. Returns the exit status when
+// the program should end at once, or -1 to play.
+int ReadCommandLine(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+
+  QCommandLineParser parser;
+  // Qt's options are single-dash words (-platform xcb), so no dash group is split into letters.
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  parser.setApplicationDescription(
+      QStringLiteral("Velmora Video Slots: a video slot machine with nine spinning wheels and "
+                     "eight pay lines,\nplayed for play money."));
+  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                QStringLiteral("Shows this help and exits."));
+  const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                   QStringLiteral("Shows the version and exits."));
+  parser.addOption(help);
+  parser.addOption(version);
+  for (const char* name :
+       {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+        "qwindowicon", "qwindowtitle", "session", "display", "geometry", "style", "stylesheet",
+        "qmljsdebugger", "dialogs", "fontengine", "name", "title", "visual"}) {
+    QCommandLineOption qtOption(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+    qtOption.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(qtOption);
+  }
+  for (const char* name : {"reverse", "widgetcount", "nograb", "dograb", "sync"}) {
+    QCommandLineOption qtFlag(QString::fromLatin1(name));
+    qtFlag.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(qtFlag);
+  }
+
+  const bool parsed = parser.parse(arguments);
+  if (parsed && parser.isSet(help)) {
+    // The help's usage line names the program as it was started.
+    QCoreApplication core(argc, argv);
+    std::fputs(qPrintable(parser.helpText()), stdout);
+    std::fputs(kHelpEpilogue, stdout);
+    return 0;
+  }
+  if (parsed && parser.isSet(version)) {
+    std::printf("velmora %s\n", VELMORA_VERSION);
+    return 0;
+  }
+  QString error = parser.errorText();
+  if (parsed && !parser.positionalArguments().isEmpty())
+    error = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().front());
+  if (!parsed || !error.isEmpty()) {
+    std::fprintf(stderr, "velmora: %s Try 'velmora --help'.\n", qPrintable(error));
+    return 2;
+  }
+  return -1;
+}
 
 int signalPipe[2] = {-1, -1};
 
@@ -43,12 +116,18 @@ void watchTerminationSignals(velmora::Slots& window) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const int status = ReadCommandLine(argc, argv); status >= 0) return status;
+
   QApplication app(argc, argv);
   velmora::ConfigureApplication();
   QCoreApplication::setOrganizationName(QStringLiteral("velmora"));
   QCoreApplication::setApplicationName(QStringLiteral("velmora"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
 
-  velmora::RunningGame running(velmora::ProgramDirectory(), velmora::GameFileDirectory());
+  // The sound files and the manual come from the data folder: beside the program in the build
+  // tree, under share/velmora when installed.
+  velmora::RunningGame running(velmora::DataDirectory(), velmora::GameFileDirectory());
   velmora::Slots& window = running.window();
   watchTerminationSignals(window);
   QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,

@@ -65,7 +65,7 @@ struct SavedGameRecord {
 
 struct GameState {
   // Environment and identity
-  QString AppPath;     // program directory, no trailing separator
+  QString AppPath;     // folder of the program's data (sound files, help/), no trailing separator
   QString WindowsDir;  // directory of the game file, always ending with a separator
   QString NewLine = QStringLiteral("\r\n");
   QString ProgramName;

@@ -18,6 +18,15 @@ QString withSlash(QString dir) {
 
 }  // namespace
 
+// Set by the build: the data folder it installs to, and the same folder relative to the folder
+// the executables are installed to.
+#ifndef VELMORA_INSTALL_DATADIR
+#define VELMORA_INSTALL_DATADIR "/usr/local/share/velmora"
+#endif
+#ifndef VELMORA_RELATIVE_DATADIR
+#define VELMORA_RELATIVE_DATADIR "../share/velmora"
+#endif
+
 QString ProgramDirectory() {
   const QString configured = qEnvironmentVariable("VELMORA_PROGRAM_DIR");
   if (!configured.isEmpty()) return QDir::cleanPath(configured);
@@ -26,6 +35,37 @@ QString ProgramDirectory() {
       .canonicalFilePath()
       .section(QLatin1Char('/'), 0, -2);
 }
+
+QStringList DataSearchPath(const QString& programDir) {
+  QStringList folders;
+  auto add = [&folders](const QString& folder) {
+    if (folder.isEmpty()) return;
+    const QString clean = QDir::cleanPath(folder);
+    if (!folders.contains(clean)) folders.append(clean);
+  };
+  add(programDir);
+  if (!programDir.isEmpty())
+    add(programDir + QLatin1Char('/') + QStringLiteral(VELMORA_RELATIVE_DATADIR));
+  add(QStringLiteral(VELMORA_INSTALL_DATADIR));
+  for (const QString& base : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+    add(base + QStringLiteral("/velmora"));
+  return folders;
+}
+
+QString FindDataDirectory(const QStringList& folders) {
+  // Either the manual or the stop sound marks the folder: a copy that has only one of them is
+  // still the copy the player put there.
+  for (const QString& folder : folders) {
+    const QDir dir(folder);
+    if (QFileInfo(dir.filePath(QStringLiteral("help/index.html"))).isFile() ||
+        QFileInfo(dir.filePath(QStringLiteral("VELMO4.WAV"))).isFile()) {
+      return folder;
+    }
+  }
+  return folders.isEmpty() ? QString() : folders.front();
+}
+
+QString DataDirectory() { return FindDataDirectory(DataSearchPath(ProgramDirectory())); }
 
 QString GameFileDirectory() {
   QString dir = qEnvironmentVariable("VELMORA_HOME");
