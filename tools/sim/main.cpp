@@ -1,5 +1,6 @@
 // velmora-sim: plays millions of paid spins on the real engine, headless and on every core,
 // and reports what the machine pays back and where the pay comes from.
+#include <sched.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -13,9 +14,11 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
+#include "NumberFormat.h"
 #include "Simulation.h"
 
 namespace {
@@ -37,7 +40,8 @@ const char* kHelp =
     "                   ignores the game's time-of-day reseeds, so the same seed and thread count\n"
     "                   give the same result. Without a seed the game's own generator runs,\n"
     "                   reseeded from the time as in play, and no two runs agree.\n"
-    "  --threads T      machines playing at once, 1 to 1024 (default: every core)\n"
+    "  --threads T      machines playing at once, 1 to 1024 (default: one for each CPU this\n"
+    "                   process may run on, as its affinity mask allows)\n"
     "  --json           one JSON object on standard output instead of the report\n"
     "  --help           this text\n"
     "  --version        the program's version\n"
@@ -48,7 +52,8 @@ const char* kHelp =
     "apart. Hit frequency is the share of paid spins whose own evaluation pays (in JSON a\n"
     "fraction from 0 to 1). Spins per second counts paid spins. Bell pools won counts the times\n"
     "the bells ran out, empty pools included (under 8 coins feed the pool nothing).\n"
-    "Exit status: 0 done, 2 bad options.\n";
+    "Exit status: 0 done, the report written; 1 the simulation failed (a machine stopped with\n"
+    "an error, or its threads could not be started); 2 bad options.\n";
 
 struct Options {
   int64_t spins = 1000000;
@@ -58,6 +63,15 @@ struct Options {
   int threads = 0;
   bool json = false;
 };
+
+// The CPUs this process may run on (taskset, cgroups and containers narrow it), at least one.
+int AvailableCpus() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0) return CPU_COUNT(&set);
+  // A machine with more CPUs than the set holds: all of them.
+  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
 
 [[noreturn]] void Fail(const std::string& message) {
   std::fprintf(stderr, "velmora-sim: %s (see --help)\n", message.c_str());
@@ -141,8 +155,7 @@ Options ParseOptions(int argc, char** argv) {
       Fail("unknown option '" + arg + "'");
     }
   }
-  if (o.threads == 0)
-    o.threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  if (o.threads == 0) o.threads = std::min(AvailableCpus(), 1024);
   if (o.threads > o.spins) o.threads = static_cast<int>(o.spins);
   return o;
 }
@@ -155,11 +168,7 @@ std::string Grouped(int64_t n) {
 }
 
 std::string Dollars(double v) {
-  const double cents = std::nearbyint(std::fabs(v) * 100);
-  const auto whole = static_cast<int64_t>(cents / 100);
-  char tail[8];
-  std::snprintf(tail, sizeof tail, ".%02d", static_cast<int>(cents - double(whole) * 100));
-  return (v < 0 ? "-$" : "$") + Grouped(whole) + tail;
+  return velmora::FormatNumber(v, QStringLiteral("$#,##0.00")).toStdString();
 }
 
 double Share(double part, double whole) { return whole > 0 ? part / whole : 0; }
@@ -237,19 +246,25 @@ int main(int argc, char** argv) {
   std::vector<std::thread> threads;
   for (int t = 0; t < o.threads; ++t) {
     const int64_t share = o.spins / o.threads + (t < o.spins % o.threads ? 1 : 0);
-    threads.emplace_back([&, t, share] {
-      std::unique_ptr<velmora::Random> random;
-      if (o.seed)
-        random = std::make_unique<velmora::SeededRandom>(*o.seed + static_cast<uint64_t>(t));
-      try {
-        velmora::sim::Machine machine(o.coins, coinItem, std::move(random));
-        machine.Play(share, &done);
-        tallies[static_cast<size_t>(t)] = machine.Finish();
-      } catch (const std::exception& e) {
-        std::fprintf(stderr, "velmora-sim: %s\n", e.what());
-        failed = true;
-      }
-    });
+    try {
+      threads.emplace_back([&, t, share] {
+        std::unique_ptr<velmora::Random> random;
+        if (o.seed)
+          random = std::make_unique<velmora::SeededRandom>(*o.seed + static_cast<uint64_t>(t));
+        try {
+          velmora::sim::Machine machine(o.coins, coinItem, std::move(random));
+          machine.Play(share, &done);
+          tallies[static_cast<size_t>(t)] = machine.Finish();
+        } catch (const std::exception& e) {
+          std::fprintf(stderr, "velmora-sim: %s\n", e.what());
+          failed = true;
+        }
+      });
+    } catch (const std::system_error& e) {
+      std::fprintf(stderr, "velmora-sim: cannot start thread %d: %s\n", t + 1, e.what());
+      failed = true;
+      break;
+    }
   }
 
   const bool tty = isatty(fileno(stderr)) != 0;
