@@ -18,8 +18,8 @@
 #include <thread>
 #include <vector>
 
-#include "NumberFormat.h"
 #include "Simulation.h"
+#include "platform/NumberFormat.h"
 
 namespace {
 
