@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Prints the include arrows between the source folders (each folder is one layer) and checks
+# them against the layer map of CONTRIBUTING.md: a folder includes only the folders below it.
+# Exit 1 names every arrow that is not in the map.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# folder: the folders it may include
+declare -A allowed=(
+  [platform]=""
+  [engine]="platform"
+  [persistence]="platform engine"
+  [art]=""
+  [drawing]="platform"
+  [windowkit]="platform"
+  [cardgame]="platform engine drawing windowkit art"
+  [results]="platform engine drawing windowkit cardgame"
+  [loadsave]="platform engine persistence windowkit"
+  [infowindows]="platform engine windowkit"
+  [mainwindow]="platform engine persistence art drawing windowkit cardgame results loadsave infowindows"
+  [app]="platform engine mainwindow"
+  [tools/sim]="platform engine tools/sim"
+  [tools/bench]="platform engine mainwindow"
+  [tools/artpreview]="art"
+  [tools/soundgen]=""
+)
+order=(platform engine persistence art drawing windowkit cardgame results loadsave infowindows
+       mainwindow app tools/sim tools/bench tools/artpreview tools/soundgen)
+
+status=0
+for folder in "${order[@]}"; do
+  [[ -d $folder ]] || continue
+  # Every include of the form "folder/File.h", reduced to its folder (tools/x/... keeps two parts).
+  mapfile -t targets < <(grep -rhoE '^#include "[a-z]+(/[a-z]+)?/[A-Za-z0-9_]+\.h"' "$folder" \
+                           | sed -E 's/^#include "//; s|/[A-Za-z0-9_]+\.h"$||' | sort -u)
+  arrows=()
+  for target in "${targets[@]}"; do
+    [[ $target == "$folder" ]] && continue
+    arrows+=("$target")
+    if [[ " ${allowed[$folder]} " != *" $target "* ]]; then
+      echo "not in the layer map: $folder -> $target" >&2
+      status=1
+    fi
+  done
+  printf '%-17s -> %s\n' "$folder" "${arrows[*]:-(nothing of ours)}"
+done
+exit $status
