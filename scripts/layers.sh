@@ -23,11 +23,18 @@ declare -A allowed=(
   [tools/bench]="platform engine mainwindow"
   [tools/artpreview]="art"
   [tools/soundgen]=""
+  [tools/iconrender]=""
 )
 order=(platform engine persistence art drawing windowkit cardgame results loadsave infowindows
-       mainwindow app tools/sim tools/bench tools/artpreview tools/soundgen)
+       mainwindow app tools/sim tools/bench tools/artpreview tools/soundgen tools/iconrender)
 
 status=0
+# A folder of sources that the map does not know is an error too: add it to the map.
+while read -r folder; do
+  [[ -v allowed[$folder] ]] || { echo "not in the layer map: folder $folder" >&2; status=1; }
+done < <(find . -path ./tests -prune -o -path ./build -prune -o -path './build-*' -prune \
+           -o -path ./.git -prune -o -name '*.cpp' -printf '%h\n' | sed 's|^\./||' \
+           | sed -E 's|^(tools/[^/]+)/.*|\1|' | sort -u)
 for folder in "${order[@]}"; do
   [[ -d $folder ]] || continue
   # Every include of the form "folder/File.h", reduced to its folder (tools/x/... keeps two parts).
