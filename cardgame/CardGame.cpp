@@ -11,6 +11,7 @@
 #include "CardGame.h"
 #include "engine/Game.h"
 #include "engine/SoundCues.h"
+#include "engine/Winnings.h"
 #include "platform/NumberFormat.h"
 #include "platform/Palette.h"
 #include "platform/Random.h"
@@ -124,8 +125,7 @@ CardGame::CardGame(Game& game, QWidget* parent)
   DealPosition = 0;
   showStake();
   GameState& state = game_.state;
-  state.DoubleNothing = static_cast<float>(static_cast<double>(state.DoubleNothing) -
-                                           static_cast<double>(state.SpinWin));
+  AddMoney(state.DoubleNothing, -double(state.SpinWin));
   RepaintCards();
   if (QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
     const QRect area = screen->geometry();
@@ -198,10 +198,8 @@ void CardGame::Command4Click() {
   if (busy_ || finished_ || Command4->isHidden()) return;
   finished_ = true;
   GameState& state = game_.state;
-  state.Credits =
-      static_cast<float>(static_cast<double>(state.Credits) + static_cast<double>(state.SpinWin));
-  state.DoubleNothing = static_cast<float>(static_cast<double>(state.DoubleNothing) +
-                                           static_cast<double>(state.SpinWin));
+  TakeWin(state);
+  AddMoney(state.DoubleNothing, state.SpinWin);
   accept();
 }
 

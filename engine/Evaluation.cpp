@@ -4,6 +4,7 @@
 
 #include "GameWindow.h"
 #include "Procedures.h"
+#include "Winnings.h"
 #include "platform/Random.h"
 
 namespace velmora {
@@ -18,9 +19,6 @@ bool AllThree(const int (&line)[3], int code) {
   return line[0] == code && line[1] == code && line[2] == code;
 }
 bool AllBars(const int (&line)[3]) { return IsBar(line[0]) && IsBar(line[1]) && IsBar(line[2]); }
-
-// Money arithmetic: formed in double, held in single precision.
-void AddMoney(float& amount, double delta) { amount = static_cast<float>(double(amount) + delta); }
 
 // The per-coin pay of one line in normal play, with the counters its combination moves.
 int16_t NormalLinePay(GameState& s, const int (&line)[3]) {
@@ -115,33 +113,21 @@ void EvaluateSpin(Game& game) {
 
   float& pool = s.CurrentPool();
   if (s.ReelMode == 1 || s.ReelMode == 2) {
-    if (s.TripleSevenCount > 0)
-      s.SpinWin = static_cast<float>(s.TripleSevenCount * 2.0 * double(s.Wager));
+    if (s.TripleSevenCount > 0) s.SpinWin = static_cast<float>(RollSevensWin(s));
   } else if (s.ReelMode == 0) {
-    const double coinValue = s.CoinValue;
-    if (s.SevenCount > 0 && double(s.Wager) >= 8.0 * coinValue) {
-      if (s.SevenCount == 1) {
-        AddMoney(pool, coinValue * s.ScreenBonusPays[0]);
-      } else if (s.SevenCount == 2) {
-        AddMoney(pool, coinValue * s.ScreenBonusPays[1]);
-      } else {
-        s.SpinWin = static_cast<float>(double(s.Wager) *
-                                       s.ScreenBonusPays[static_cast<size_t>(s.SevenCount - 1)]);
-      }
-    }
-    if (s.FruitCount == 9) AddMoney(s.SpinWin, double(s.Wager) * s.ScreenBonusPays[9]);
+    // One or two Sevens grow the pool; three or more pay a multiple of the wager.
+    AddMoney(pool, SevensPoolGrowth(s));
+    if (SevensPaid(s)) s.SpinWin = static_cast<float>(SevensWin(s));
+    if (AllFruitPaid(s)) AddMoney(s.SpinWin, AllFruitWin(s));
     // The pool already holds this spin's Seven coins; it is emptied once the win is settled.
-    if (s.Bells < 1) AddMoney(s.SpinWin, pool);
+    if (PoolWon(s)) AddMoney(s.SpinWin, PoolWin(s));
     if (s.Cherries < 1) {
       s.CherryRollsLeft = static_cast<int16_t>(1 - s.Cherries);
       s.Cherries = 6;
     }
   }
 
-  for (int line = 0; line < kLines; ++line) {
-    const size_t i = static_cast<size_t>(line);
-    AddMoney(s.SpinWin, double(s.LineWins[i]) * double(s.CoinValue) * s.LineCoins[i]);
-  }
+  for (int line = 0; line < kLines; ++line) AddMoney(s.SpinWin, LineAmount(s, line));
 
   if (s.ReelMode == 1) AddMoney(s.CherryPts, s.SpinWin);
   if (s.ReelMode == 2) AddMoney(s.BarPts, s.SpinWin);
@@ -152,12 +138,12 @@ void EvaluateSpin(Game& game) {
     const int cue = std::clamp(1 + static_cast<int>(game.random->next() * 3), 1, 3);
     window.PlayNamedSound(cue);
     if (window.IsMinimized()) {
-      AddMoney(s.Credits, s.SpinWin);
+      TakeWin(s);
     } else {
       window.ShowPayoffs();  // Take credits the win there; Double hands it to the card game
     }
     // After the results window, so it shows the pool that was won.
-    if (s.Bells < 1) {
+    if (PoolWon(s)) {
       AddMoney(s.PoolPts, pool);
       pool = 0;
       s.Bells = 3;

@@ -3,6 +3,7 @@
 
 #include "GameWindow.h"
 #include "Procedures.h"
+#include "Winnings.h"
 
 namespace velmora {
 
@@ -54,8 +55,8 @@ void BorrowCommand(Game& game, int index) {
   if (!InMenu(kBorrowAmounts, index)) return;
   GameState& s = game.state;
   const double amount = kBorrowAmounts[index];
-  s.Borrowed = static_cast<float>(double(s.Borrowed) + amount);
-  s.Credits = static_cast<float>(double(s.Credits) + amount);
+  AddMoney(s.Borrowed, amount);
+  AddMoney(s.Credits, amount);
   game.window->DrawStatusPanel();
 }
 

@@ -5,6 +5,7 @@
 
 #include "GameWindow.h"
 #include "Procedures.h"
+#include "Winnings.h"
 #include "platform/NumberFormat.h"
 
 namespace velmora {
@@ -12,8 +13,6 @@ namespace velmora {
 namespace {
 
 constexpr int kAutoSpinLimit = 200;
-
-void AddMoney(float& amount, double delta) { amount = static_cast<float>(double(amount) + delta); }
 
 // One spin: lock, plan, animate, evaluate. False when the program is closing, which ends the
 // sequence at once.

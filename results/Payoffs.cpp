@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "Payoffs.h"
 #include "cardgame/CardGame.h"
 #include "drawing/Drawing.h"
 #include "engine/Game.h"
+#include "engine/Winnings.h"
 #include "platform/NumberFormat.h"
 #include "windowkit/WindowPlacement.h"
 
@@ -94,7 +94,7 @@ void Payoffs::Command1Click(int index) {
   Timer1->stop();
   GameState& s = game_.state;
   if (index == 0) {
-    s.Credits = static_cast<float>(double(s.Credits) + double(s.SpinWin));
+    TakeWin(s);
   } else {
     if (playCardGame) playCardGame(game_, this);
   }
@@ -181,8 +181,7 @@ void Payoffs::drawLinePanels() {
     if (lineWin < 1) {
       drawDigits(160 + 300 * c, 60 + 50 * r, 0, QStringLiteral("0000.00"), 2);
     } else {
-      const double amount = lineWin * double(s.CoinValue) * s.LineCoins[static_cast<size_t>(i)];
-      drawDigits(160 + 300 * c, 60 + 50 * r, amount, QStringLiteral("0000.00"), 0);
+      drawDigits(160 + 300 * c, 60 + 50 * r, LineAmount(s, i), QStringLiteral("0000.00"), 0);
     }
 
     if (lineWin > 0) {
@@ -209,7 +208,7 @@ void Payoffs::drawRollBonus() {
                              QStringLiteral(" times your total last wager of ") +
                              FormatNumber(s.Wager, QStringLiteral("$#0.00")) + QStringLiteral(".");
     printed_.print(surface_, 10, 285, 7, 7, 12, sentence);
-    value = static_cast<float>(s.TripleSevenCount * 2.0 * double(s.Wager));
+    value = static_cast<float>(RollSevensWin(s));
   }
   DrawBevelBox(surface_, 155, 260, 266, 280);
   drawDigits(145, 260, value, QStringLiteral("00000.00"), 2);
@@ -223,35 +222,34 @@ void Payoffs::drawNormalBonuses() {
 
   // The sevens were paid only with three or more of them and at least eight coins wagered.
   double sevens = 0;
-  if (s.SevenCount >= 3 && s.SevenCount <= kWheels &&
-      double(s.Wager) >= 8.0 * double(s.CoinValue)) {
-    const int times = s.ScreenBonusPays[static_cast<size_t>(s.SevenCount - 1)];
+  if (SevensPaid(s)) {
+    const int times = SevensTimes(s);
     surface_.setFont(boldSansSerif(kSmall));
     const QString sentence =
         FormatNumber(s.SevenCount, QStringLiteral("0")) + QStringLiteral(" Sevens pays ") +
         FormatNumber(times, QStringLiteral("#0")) + QStringLiteral(" times your total wager of ") +
         FormatNumber(s.Wager, QStringLiteral("$#0.00")) + QStringLiteral(".");
     printed_.print(surface_, 10, 285, 7, 7, 12, sentence);
-    sevens = static_cast<float>(times * double(s.Wager));
+    sevens = static_cast<float>(SevensWin(s));
   }
   DrawBevelBox(surface_, 150, 260, 266, 280);
   drawDigits(150, 260, sevens, QStringLiteral("00000.00"), 2);
 
   double fruit = 0;
-  if (s.FruitCount == 9) {
+  if (AllFruitPaid(s)) {
     const int times = s.ScreenBonusPays[9];
     surface_.setFont(boldSansSerif(kSmall));
     const QString sentence = QStringLiteral("Pays ") + FormatNumber(times, QStringLiteral("#0")) +
                              QStringLiteral(" times your total wager of ") +
                              FormatNumber(s.Wager, QStringLiteral("$#0.00")) + QStringLiteral(".");
     printed_.print(surface_, 10, 342, 7, 7, 12, sentence);
-    fruit = static_cast<float>(times * double(s.Wager));
+    fruit = static_cast<float>(AllFruitWin(s));
   }
   DrawBevelBox(surface_, 166, 317, 266, 337);
   drawDigits(166, 317, fruit, QStringLiteral("0000.00"), 2);
 
   // On the spin that wins the pool the pool is still full here; it is emptied after the window.
-  const double pool = s.Bells <= 0 ? double(s.BonusPool[static_cast<size_t>(s.VariantIndex)]) : 0;
+  const double pool = PoolWin(s);
   DrawBevelBox(surface_, 166, 374, 266, 394);
   drawDigits(166, 374, pool, QStringLiteral("0000.00"), 2);
 }

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/Procedures.h"
+#include "engine/Winnings.h"
 
 namespace velmora::sim {
 
@@ -52,20 +53,15 @@ void SilentWindow::ShowPayoffs() {
   } else {
     // The win taken apart the way the evaluation put it together.
     ++tally_.hits;
-    for (int line = 0; line < kLines; ++line) {
-      const size_t i = static_cast<size_t>(line);
-      tally_.lines += double(s.LineWins[i]) * double(s.CoinValue) * s.LineCoins[i];
-    }
-    if (s.SevenCount >= 3 && double(s.Wager) >= 8.0 * double(s.CoinValue)) {
-      tally_.sevens += double(s.Wager) * s.ScreenBonusPays[static_cast<size_t>(s.SevenCount - 1)];
-    }
-    if (s.FruitCount == 9) tally_.allFruit += double(s.Wager) * s.ScreenBonusPays[9];
-    if (s.Bells < 1) {
-      tally_.bellPool += s.CurrentPool();
+    for (int line = 0; line < kLines; ++line) tally_.lines += LineAmount(s, line);
+    tally_.sevens += SevensWin(s);
+    tally_.allFruit += AllFruitWin(s);
+    if (PoolWon(s)) {
+      tally_.bellPool += PoolWin(s);
       ++tally_.poolsWon;
     }
   }
-  s.Credits = static_cast<float>(double(s.Credits) + s.SpinWin);  // Take
+  TakeWin(s);
 }
 
 Machine::Machine(int coins, int coinItem, std::unique_ptr<Random> random)
