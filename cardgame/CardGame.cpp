@@ -3,9 +3,7 @@
 #include "CardGame.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QPainter>
-#include <QScreen>
 
 #include "CardArt.h"
 #include "CardGame.h"
@@ -15,14 +13,15 @@
 #include "platform/NumberFormat.h"
 #include "platform/Palette.h"
 #include "platform/Random.h"
+#include "windowkit/WindowPlacement.h"
 
 namespace velmora {
 namespace {
 
-// The window is 327 x 367 outside: the client area is 6 pixels narrower and 25 lower. The rules
-// text takes three lines and ends well inside it, though its label box reaches below.
-constexpr int kClientWidth = 321;
-constexpr int kClientHeight = 342;
+// The window is 327 x 367 outside. The rules text takes three lines and ends well inside the
+// client area, though its label box reaches below.
+constexpr int kClientWidth = ClientOfOuter(327, 367).width();
+constexpr int kClientHeight = ClientOfOuter(327, 367).height();
 
 // Light cyan, the window's background; the game's red for its texts.
 const QColor kBackground(0, 255, 255);
@@ -127,12 +126,7 @@ CardGame::CardGame(Game& game, QWidget* parent)
   GameState& state = game_.state;
   AddMoney(state.DoubleNothing, -double(state.SpinWin));
   RepaintCards();
-  if (QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
-    const QRect area = screen->geometry();
-    // The frame adds 6 pixels across and 25 down.
-    move(area.x() + (area.width() - (kClientWidth + 6)) / 2,
-         area.y() + (area.height() - (kClientHeight + 25)) / 2);
-  }
+  CentreOnScreen(this);
   Timer1->start();
 }
 

@@ -13,14 +13,6 @@
 
 namespace velmora {
 
-namespace {
-
-QRect twipRect(int left, int top, int width, int height) {
-  return QRect(Twips(left), Twips(top), Twips(width), Twips(height));
-}
-
-}  // namespace
-
 QString About::CompanyText(const QString& newLine) {
   const QStringList lines = {
       QStringLiteral("Velmora Games"),
@@ -53,26 +45,27 @@ About::About(const GameState& state, const QIcon& icon, QWidget* parent)
   setWindowTitle(QStringLiteral("About ") + state.GameInfo.ShortTitle.trimmed());
   // Outer 6540 x 4695 twips leaves a client of 430 x 288 pixels, but the frames reach 433 by
   // 305; the client grows to hold them with the same 8-pixel margin they keep at the left.
-  setFixedSize(Twips(4920) + Twips(1575) + 8, Twips(120) + Twips(4455) + 8);
+  setFixedSize(TwipsToNearestPixels(4920) + TwipsToNearestPixels(1575) + 8,
+               TwipsToNearestPixels(120) + TwipsToNearestPixels(4455) + 8);
 
   Frame1 = new QGroupBox(this);
-  Frame1->setGeometry(twipRect(120, 120, 4695, 4455));
+  Frame1->setGeometry(TwipsRectToNearestPixels(120, 120, 4695, 4455));
   for (int i = 0; i < 2; ++i) {
     auto* image = new QLabel(Frame1);
-    image->setGeometry(twipRect(i == 0 ? 120 : 4080, 240, 480, 480));
-    image->setPixmap(icon.pixmap(Twips(480), Twips(480)));
+    image->setGeometry(TwipsRectToNearestPixels(i == 0 ? 120 : 4080, 240, 480, 480));
+    image->setPixmap(icon.pixmap(TwipsToNearestPixels(480), TwipsToNearestPixels(480)));
     AboutIcon[static_cast<size_t>(i)] = image;
   }
 
   label1[0] = new QLabel(Frame1);
-  label1[0]->setGeometry(twipRect(600, 240, 3495, 375));
+  label1[0]->setGeometry(TwipsRectToNearestPixels(600, 240, 3495, 375));
   label1[0]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   label1[0]->setText(state.ProgramName + QLatin1Char(' ') + state.ProgramVersion);
   // A long title line would not fit between the icons at 12 points.
   label1[0]->setFont(SansSerifFont(label1[0]->text().trimmed().size() > 20 ? 8 : 12, true));
 
   Text1 = new QPlainTextEdit(Frame1);
-  Text1->setGeometry(twipRect(120, 960, 4455, 3375));
+  Text1->setGeometry(TwipsRectToNearestPixels(120, 960, 4455, 3375));
   Text1->setReadOnly(true);
   Text1->setFont(SansSerifFont(9.75));
   QPalette panel = Text1->palette();
@@ -81,11 +74,11 @@ About::About(const GameState& state, const QIcon& icon, QWidget* parent)
   Text1->setPalette(panel);
 
   Frame2 = new QGroupBox(this);
-  Frame2->setGeometry(twipRect(4920, 120, 1575, 4455));
+  Frame2->setGeometry(TwipsRectToNearestPixels(4920, 120, 1575, 4455));
   const char* captions[] = {"&Program", "&Company", "&Internet", "&OK"};
   for (int i = 0; i < 4; ++i) {
     auto* button = new QPushButton(QString::fromLatin1(captions[i]), Frame2);
-    button->setGeometry(twipRect(120, 480 + 960 * i, 1335, 735));
+    button->setGeometry(TwipsRectToNearestPixels(120, 480 + 960 * i, 1335, 735));
     button->setFont(SansSerifFont(9.75));
     connect(button, &QPushButton::clicked, this, [this, i]() { Command2Click(i); });
     Command2[static_cast<size_t>(i)] = button;

@@ -76,10 +76,6 @@ QLabel* makeLabel(QWidget* parent, const QString& text, QRect place, QRgb color,
   return label;
 }
 
-QRect twipRect(int left, int top, int width, int height) {
-  return QRect(Twips(left), Twips(top), Twips(width), Twips(height));
-}
-
 // Every figure is rounded to single precision before it is shown, as the game keeps money.
 QString money(double value) { return FormatNumber(static_cast<float>(value), kMoney); }
 
@@ -91,8 +87,8 @@ Stats::Stats(const GameState& state, QWidget* parent)
   setWindowTitle(QStringLiteral("Game Statistics"));
   // Outer 4335 x 5970 twips, but the OK button reaches 393 pixels down, below the 373 pixels
   // of client area that outer height leaves; the client grows to hold it with a margin.
-  const QSize client = ClientOfOuter(Twips(4335), Twips(5970));
-  setFixedSize(client.width(), Twips(5280) + Twips(615) + 8);
+  const QSize client = ClientOfOuter(TwipsToNearestPixels(4335), TwipsToNearestPixels(5970));
+  setFixedSize(client.width(), TwipsToNearestPixels(5280) + TwipsToNearestPixels(615) + 8);
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, Qt::black);
   setPalette(palette);
@@ -100,18 +96,19 @@ Stats::Stats(const GameState& state, QWidget* parent)
   setFont(SansSerifFont(8.25, true));
 
   for (const CaptionRow& row : kCaptions) {
-    Label2[static_cast<size_t>(row.index)] =
-        makeLabel(this, QString::fromLatin1(row.text),
-                  twipRect(row.left, row.top, row.width, kCaptionHeight), row.color, 12);
+    Label2[static_cast<size_t>(row.index)] = makeLabel(
+        this, QString::fromLatin1(row.text),
+        TwipsRectToNearestPixels(row.left, row.top, row.width, kCaptionHeight), row.color, 12);
   }
   for (const ValueRow& row : kValues) {
-    Label3[static_cast<size_t>(row.index)] = makeLabel(
-        this, QString::fromLatin1(row.design), twipRect(row.left, row.top, row.width, kValueHeight),
-        row.color, row.large ? 9.75 : 8.25);
+    Label3[static_cast<size_t>(row.index)] =
+        makeLabel(this, QString::fromLatin1(row.design),
+                  TwipsRectToNearestPixels(row.left, row.top, row.width, kValueHeight), row.color,
+                  row.large ? 9.75 : 8.25);
   }
 
   Command1 = new QPushButton(QStringLiteral("&OK"), this);
-  Command1->setGeometry(twipRect(240, 5280, 3855, 615));
+  Command1->setGeometry(TwipsRectToNearestPixels(240, 5280, 3855, 615));
   Command1->setDefault(true);
   connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
 

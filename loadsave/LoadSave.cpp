@@ -3,11 +3,9 @@
 #include "LoadSave.h"
 
 #include <QFocusEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <functional>
 
 #include "engine/Game.h"
@@ -16,6 +14,7 @@
 #include "persistence/GameFile.h"
 #include "platform/ProfileFile.h"
 #include "platform/Surface.h"
+#include "windowkit/WindowPlacement.h"
 
 namespace velmora {
 
@@ -24,20 +23,11 @@ namespace {
 const QString kSaveCaption = QStringLiteral("Save a Game");
 const QString kLoadCaption = QStringLiteral("Load a Game");
 
-constexpr int kTwipsPerPixel = 15;
-constexpr int px(int twips) { return twips / kTwipsPerPixel; }
-
 // The dialog is 4680 x 4095 twips outside. Its client area would be 306 x 248 pixels, which
 // cuts off the bottom of Cancel and OK (they end at 257), so the client area is made tall
 // enough to hold them with the same margin the slot buttons have at the top left.
-constexpr int kClientWidth = px(4680) - 6;
-constexpr int kClientHeight = px(3360) + px(495) + px(120);
-constexpr int kFrameWidth = 6;
-constexpr int kFrameHeight = 25;
-
-QRect twipsRect(int left, int top, int width, int height) {
-  return QRect(px(left), px(top), px(width), px(height));
-}
+constexpr int kClientWidth = TwipsToPixels(4680) - kFrameWidth;
+constexpr int kClientHeight = TwipsToPixels(3360) + TwipsToPixels(495) + TwipsToPixels(120);
 
 // A one-line box that tells the dialog when it has gained the focus, after its own focus
 // handling has run (which would otherwise move the cursor over a selection made earlier).
@@ -72,7 +62,7 @@ LoadSave::LoadSave(Game& game, const QString& caption, QWidget* parent)
   setAutoFillBackground(true);
 
   Label1 = new QLabel(QStringLiteral("Name of Game:"), this);
-  Label1->setGeometry(twipsRect(120, 120, 1935, 375));
+  Label1->setGeometry(TwipsRectToPixels(120, 120, 1935, 375));
   Label1->setFont(SansSerifFont(9.75, true));
   QPalette blueText = Label1->palette();
   blueText.setColor(QPalette::WindowText, QColor(0, 0, 255));
@@ -83,7 +73,7 @@ LoadSave::LoadSave(Game& game, const QString& caption, QWidget* parent)
 
   // The name box keeps Qt's generous length limit: SaveGame itself cuts a name to 40.
   Text1 = new NameBox(this, [this] { Text1GotFocus(); });
-  Text1->setGeometry(twipsRect(2160, 120, 2415, 285));
+  Text1->setGeometry(TwipsRectToPixels(2160, 120, 2415, 285));
   Text1->hide();
 
   const QFont slotFont = SansSerifFont(8.25, false);
@@ -92,17 +82,17 @@ LoadSave::LoadSave(Game& game, const QString& caption, QWidget* parent)
     const int top = 600 + 480 * (i % 5);
     Command1[static_cast<size_t>(i)] = new QPushButton(QStringLiteral("Saved Game #"), this);
     QPushButton* slot = Command1[static_cast<size_t>(i)];
-    slot->setGeometry(twipsRect(left, top, 2175, 375));
+    slot->setGeometry(TwipsRectToPixels(left, top, 2175, 375));
     slot->setFont(slotFont);
     connect(slot, &QPushButton::clicked, this, [this, i] { Command1Click(i); });
   }
 
   Command2 = new QPushButton(QStringLiteral("&Cancel"), this);
-  Command2->setGeometry(twipsRect(360, 3360, 1695, 495));
+  Command2->setGeometry(TwipsRectToPixels(360, 3360, 1695, 495));
   connect(Command2, &QPushButton::clicked, this, &LoadSave::Command2Click);
 
   Command3 = new QPushButton(QStringLiteral("&OK"), this);
-  Command3->setGeometry(twipsRect(2640, 3360, 1695, 495));
+  Command3->setGeometry(TwipsRectToPixels(2640, 3360, 1695, 495));
   connect(Command3, &QPushButton::clicked, this, &LoadSave::Command3Click);
   Command3->hide();
 
@@ -121,12 +111,7 @@ LoadSave::LoadSave(Game& game, const QString& caption, QWidget* parent)
   ChosenSlot = -1;
   game_.state.SaveSlot = -1;
 
-  QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
-  if (screen) {
-    const QRect area = screen->geometry();
-    move(area.left() + (area.width() - (kClientWidth + kFrameWidth)) / 2,
-         area.top() + (area.height() - (kClientHeight + kFrameHeight)) / 2);
-  }
+  CentreOnScreen(this);
 }
 
 bool LoadSave::IsSaveMode() const { return windowTitle() == kSaveCaption; }

@@ -86,7 +86,7 @@ CustomBanner::CustomBanner(const QString& bannerText, QWidget* parent)
   setWindowTitle(QStringLiteral("Change the Banner Text"));
   // Outer 491 x 150 leaves a client of 485 x 125, but the OK button ends 145 pixels down: the
   // client grows to hold it with a margin.
-  setFixedSize(485, 152);
+  setFixedSize(ClientOfOuter(491, 150).width(), 152);
   setFont(SansSerifFont(8.25, true));
 
   Text1 = new QPlainTextEdit(this);

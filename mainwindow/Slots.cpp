@@ -27,6 +27,7 @@
 #include "platform/ProfileFile.h"
 #include "results/PayChart.h"
 #include "results/Payoffs.h"
+#include "windowkit/WindowPlacement.h"
 
 namespace velmora {
 
@@ -34,10 +35,9 @@ namespace {
 
 constexpr int kFaceWidth = 611;
 constexpr int kFaceHeight = 441;
-// The window's outer size on the desktop it was laid out for, in pixels and twips.
-constexpr int kOuterWidth = 617;
-constexpr int kOuterHeight = 485;
-constexpr int kTwipsPerPixel = 15;
+// The window's outer size on the desktop it was laid out for, whose menu bar is 19 pixels high.
+constexpr int kMenuBarHeight = 19;
+constexpr QSize kOuterSize = OuterSizeOf(QSize(kFaceWidth, kFaceHeight + kMenuBarHeight));
 
 QLabel* captionLabel(QWidget* parent, int x, int y, int w, int h, const QString& text) {
   auto* label = new QLabel(text, parent);
@@ -54,8 +54,8 @@ QLabel* captionLabel(QWidget* parent, int x, int y, int w, int h, const QString&
 ScreenTwips screenTwips(const QWidget* window) {
   const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
   const QSize size = screen ? screen->geometry().size() : QSize(1024, 768);
-  return ScreenTwips{size.width() * kTwipsPerPixel, size.height() * kTwipsPerPixel,
-                     kOuterWidth * kTwipsPerPixel, kOuterHeight * kTwipsPerPixel};
+  return ScreenTwips{PixelsToTwips(size.width()), PixelsToTwips(size.height()),
+                     PixelsToTwips(kOuterSize.width()), PixelsToTwips(kOuterSize.height())};
 }
 
 }  // namespace
@@ -252,7 +252,7 @@ void Slots::Load() {
   game_.graphics.Banner.setBackground(qRgb(0, 0, 0));
   LoadGame(game_, kCurrentGameSlot);
   const TwipsPoint place = RestoredWindowPosition(game_, screenTwips(this));
-  move(place.left / kTwipsPerPixel, place.top / kTwipsPerPixel);
+  move(TwipsToPixels(place.left), TwipsToPixels(place.top));
   MenuChecksChanged();
   RepaintMachine();
 }
@@ -265,7 +265,7 @@ void Slots::FinalSave() {
 
 void Slots::ExitSave() {
   const QPoint topLeft = frameGeometry().topLeft();
-  velmora::ExitSave(game_, TwipsPoint{topLeft.x() * kTwipsPerPixel, topLeft.y() * kTwipsPerPixel},
+  velmora::ExitSave(game_, TwipsPoint{PixelsToTwips(topLeft.x()), PixelsToTwips(topLeft.y())},
                     screenTwips(this));
 }
 

@@ -19,8 +19,6 @@ constexpr int kYellow = 14;
 constexpr int kLightRed = 12;
 constexpr int kLightBlue = 9;
 
-constexpr int pixels(int twips) { return twips / kTwipsPerPixel; }
-
 FontSpec sansSerif(double points, bool bold) {
   return FontSpec{QStringLiteral("MS Sans Serif"), points, bold, false};
 }
@@ -43,9 +41,9 @@ PayChart::PayChart(Game& game, QWidget* parent)
 
   const QFont buttonFont = ToQFont(sansSerif(9.75, true));
   Command1[0] = new QPushButton(QStringLiteral("&Bonus Chart"), this);
-  Command1[0]->setGeometry(pixels(3960), pixels(5880), pixels(1575), pixels(495));
+  Command1[0]->setGeometry(TwipsRectToPixels(3960, 5880, 1575, 495));
   Command1[1] = new QPushButton(QStringLiteral("&Close"), this);
-  Command1[1]->setGeometry(pixels(5640), pixels(5880), pixels(1575), pixels(495));
+  Command1[1]->setGeometry(TwipsRectToPixels(5640, 5880, 1575, 495));
   for (int i = 0; i < 2; ++i) {
     Command1[i]->setFont(buttonFont);
     // The page button must not take Enter over from Close after it has been clicked.

@@ -29,8 +29,6 @@ FontSpec boldSansSerif(double points) {
   return FontSpec{QStringLiteral("MS Sans Serif"), points, true, false};
 }
 
-constexpr int pixels(int twips) { return twips / kTwipsPerPixel; }
-
 }  // namespace
 
 QString PayoffsCaption(const Game& game) {
@@ -57,15 +55,15 @@ Payoffs::Payoffs(Game& game, QWidget* parent)
   surface_.setBackground(kLightGrey);
 
   Frame1 = new QFrame(this);
-  Frame1->setGeometry(pixels(5040), pixels(4800), pixels(3495), pixels(1215));
+  Frame1->setGeometry(TwipsRectToPixels(5040, 4800, 3495, 1215));
   Frame1->setFrameStyle(QFrame::Box | QFrame::Sunken);
   Frame1->setAutoFillBackground(true);
 
   const QFont buttonFont = ToQFont(boldSansSerif(12));
   Command1[1] = new QPushButton(QStringLiteral("&Double"), Frame1);
-  Command1[1]->setGeometry(pixels(120), pixels(240), pixels(1575), pixels(855));
+  Command1[1]->setGeometry(TwipsRectToPixels(120, 240, 1575, 855));
   Command1[0] = new QPushButton(QStringLiteral("&Take"), Frame1);
-  Command1[0]->setGeometry(pixels(1800), pixels(240), pixels(1575), pixels(855));
+  Command1[0]->setGeometry(TwipsRectToPixels(1800, 240, 1575, 855));
   for (int i = 0; i < 2; ++i) {
     Command1[i]->setFont(buttonFont);
     connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1Click(i); });
@@ -79,8 +77,7 @@ Payoffs::Payoffs(Game& game, QWidget* parent)
   if (s.PayoffsLeft <= 0) {
     CentreOnScreen(this);
   } else {
-    move(qRound(s.PayoffsLeft / double(kTwipsPerPixel)),
-         qRound(s.PayoffsTop / double(kTwipsPerPixel)));
+    move(TwipsToNearestPixels(s.PayoffsLeft), TwipsToNearestPixels(s.PayoffsTop));
   }
 
   Timer1 = new QTimer(this);
@@ -112,8 +109,8 @@ void Payoffs::Timer1Tick() {
 
 void Payoffs::rememberPosition() {
   GameState& s = game_.state;
-  s.PayoffsLeft = pos().x() * kTwipsPerPixel;
-  s.PayoffsTop = pos().y() * kTwipsPerPixel;
+  s.PayoffsLeft = PixelsToTwips(pos().x());
+  s.PayoffsTop = PixelsToTwips(pos().y());
 }
 
 void Payoffs::paintEvent(QPaintEvent*) {

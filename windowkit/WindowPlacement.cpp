@@ -15,7 +15,7 @@ void CentreOnScreen(QWidget* window) {
   const QRect area = screen->geometry();
   // Before the first show the frame is not known yet; count it as the game's windows have it.
   const QSize outer =
-      window->isVisible() ? window->frameGeometry().size() : window->size() + QSize(6, 25);
+      window->isVisible() ? window->frameGeometry().size() : OuterSizeOf(window->size());
   window->move(area.x() + (area.width() - outer.width()) / 2,
                area.y() + (area.height() - outer.height()) / 2);
 }

@@ -1,29 +1,52 @@
-// Placement helpers every window shares: twips to pixels and centring a window on the screen
-// by its outer size.
+// Placement helpers every window shares: twips to pixels, the window frame, and centring a
+// window on the screen by its outer size.
 #pragma once
 
+#include <QRect>
 #include <QSize>
 
 class QWidget;
 
 namespace velmora {
 
-// Window sizes and control places are designed in twips, 15 to the pixel.
+// Window sizes, control places and saved window positions are in twips, 15 to the pixel.
 inline constexpr int kTwipsPerPixel = 15;
-constexpr int Twips(int twips) { return (twips + 7) / 15; }
 
-// The client area of a window whose outer size is given: a 3-pixel frame each side and a
-// 19-pixel caption.
-constexpr QSize ClientOfOuter(int outerWidth, int outerHeight) {
-  return QSize(outerWidth - 6, outerHeight - 25);
+// Twips to pixels, the remainder dropped (toward zero).
+constexpr int TwipsToPixels(int twips) { return twips / kTwipsPerPixel; }
+// Twips to the nearest pixel. A whole number of twips never lies half-way between two pixels,
+// so no tie arises; negative places round the same way as positive ones.
+constexpr int TwipsToNearestPixels(int twips) {
+  const int half = kTwipsPerPixel / 2;
+  return twips >= 0 ? (twips + half) / kTwipsPerPixel : (twips - half) / kTwipsPerPixel;
+}
+constexpr int PixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }
+
+// A control's place given in twips, each of its four numbers converted as above.
+constexpr QRect TwipsRectToPixels(int left, int top, int width, int height) {
+  return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
+               TwipsToPixels(height));
+}
+constexpr QRect TwipsRectToNearestPixels(int left, int top, int width, int height) {
+  return QRect(TwipsToNearestPixels(left), TwipsToNearestPixels(top), TwipsToNearestPixels(width),
+               TwipsToNearestPixels(height));
 }
 
-// Left at half of (screen width minus window width), top likewise, with the window's outer
-// size (client plus frame and caption).
-// The game's window sizes are outer sizes of a framed window; its frame is 3 pixels each side
-// and its caption 19 pixels high.
-inline QSize OuterSizeOf(QSize client) { return client + QSize(6, 25); }
+// The frame of the game's windows: 3 pixels each side and a 19-pixel caption, so the outer
+// size is 6 pixels wider and 25 higher than the client area.
+inline constexpr int kFrameWidth = 6;
+inline constexpr int kFrameHeight = 25;
 
+// The client area of a window whose outer size is given.
+constexpr QSize ClientOfOuter(int outerWidth, int outerHeight) {
+  return QSize(outerWidth - kFrameWidth, outerHeight - kFrameHeight);
+}
+// The outer size of a window with the given client area.
+constexpr QSize OuterSizeOf(QSize client) { return client + QSize(kFrameWidth, kFrameHeight); }
+
+// Left at half of (screen width minus window width), top likewise, with the window's outer
+// size: its frame once shown, before that its size plus the frame above. The screen is the
+// parent's when there is one.
 void CentreOnScreen(QWidget* window);
 
 }  // namespace velmora
