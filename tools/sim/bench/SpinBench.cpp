@@ -34,6 +34,37 @@ void PlanOnly(benchmark::State& state) {
 }
 BENCHMARK(PlanOnly);
 
+// The plan as the game takes it, with the frame table its animation plays.
+void PlanWithFrames(benchmark::State& state) {
+  Machine machine(8, 2, std::make_unique<SeededRandom>(1));
+  machine.game().playFrames = true;
+  for (auto _ : state) {
+    velmora::PlanSpin(machine.game());
+    benchmark::DoNotOptimize(machine.game().state.SpinFrames);
+  }
+}
+BENCHMARK(PlanWithFrames);
+
+// Into a roll and out again: the two strip builds of a roll sequence, with the game's full-size
+// strip pictures (arg 1) or the simulator's one-pixel ones (arg 0).
+void ReelModeSwitch(benchmark::State& state) {
+  velmora::Game game;
+  if (state.range(0) == 0) {
+    game.graphics.Picture2 = velmora::Surface(1, 1);
+    for (velmora::Surface& strip : game.graphics.SlotWheel) strip = velmora::Surface(1, 1);
+  }
+  int16_t& mode = game.state.ReelMode;
+  velmora::BuildReelStrips(game);
+  for (auto _ : state) {
+    mode = mode == 1 ? 2 : 1;
+    velmora::BuildReelStrips(game);
+    mode = 0;
+    velmora::BuildReelStrips(game);
+    benchmark::DoNotOptimize(game.state.ReelStrips);
+  }
+}
+BENCHMARK(ReelModeSwitch)->Arg(1)->Arg(0);
+
 // The floor: the draws of one plan and nothing else.
 void Draws441(benchmark::State& state) {
   velmora::SystemRandom random(1);
