@@ -19,8 +19,8 @@ struct Game {
   Clock* clock = nullptr;
   GameWindow* window = nullptr;
   WavePlayer* sound = nullptr;  // null: silent (simulator, most tests)
-  // False for a machine nobody watches (the simulator): a spin is still planned in full, but
-  // its frames are not played.
+  // False for a machine nobody watches (the simulator): a spin's plan still takes every draw,
+  // but works out only the stops and the rest frame, and no frame is played.
   bool playFrames = true;
 };
 

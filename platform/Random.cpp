@@ -2,7 +2,9 @@
 // scripted source the tests hand out.
 #include "Random.h"
 
+#include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <random>
 
 namespace velmora {
@@ -18,6 +20,22 @@ uint64_t splitMix64(uint64_t& state) {
 
 uint64_t rotateLeft(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
+// One step of xoshiro256** on its four words: the output, and the state moved on.
+inline uint64_t step(uint64_t (&s)[4]) {
+  const uint64_t result = rotateLeft(s[1] * 5, 7) * 9;
+  const uint64_t t = s[1] << 17;
+  s[2] ^= s[0];
+  s[3] ^= s[1];
+  s[1] ^= s[2];
+  s[0] ^= s[3];
+  s[2] ^= t;
+  s[3] = rotateLeft(s[3], 45);
+  return result;
+}
+
+// The 53 high bits of a step as a number in [0, 1).
+double unitInterval(uint64_t bits) { return static_cast<double>(bits >> 11) * 0x1.0p-53; }
+
 uint64_t timeNow() {
   const auto steady = std::chrono::steady_clock::now().time_since_epoch();
   const auto system = std::chrono::system_clock::now().time_since_epoch();
@@ -29,6 +47,10 @@ uint64_t timeNow() {
 }
 
 }  // namespace
+
+void Random::nextBatch(double* out, int count) {
+  for (int i = 0; i < count; ++i) out[i] = next();
+}
 
 SystemRandom::SystemRandom() : SystemRandom(0) {
   std::random_device device;
@@ -56,18 +78,15 @@ void SystemRandom::mix(uint64_t value) {
 
 void SystemRandom::reseed() { mix(timeNow()); }
 
-uint64_t SystemRandom::nextBits() {
-  const uint64_t result = rotateLeft(s_[1] * 5, 7) * 9;
-  const uint64_t t = s_[1] << 17;
-  s_[2] ^= s_[0];
-  s_[3] ^= s_[1];
-  s_[1] ^= s_[2];
-  s_[0] ^= s_[3];
-  s_[2] ^= t;
-  s_[3] = rotateLeft(s_[3], 45);
-  return result;
-}
+uint64_t SystemRandom::nextBits() { return step(s_); }
 
-double SystemRandom::next() { return static_cast<double>(nextBits() >> 11) * 0x1.0p-53; }
+double SystemRandom::next() { return unitInterval(nextBits()); }
+
+void SystemRandom::nextBatch(double* out, int count) {
+  // On a local copy of the state, which the compiler keeps in registers for the whole batch.
+  uint64_t state[4] = {s_[0], s_[1], s_[2], s_[3]};
+  for (int i = 0; i < count; ++i) out[i] = unitInterval(step(state));
+  std::copy(std::begin(state), std::end(state), s_);
+}
 
 }  // namespace velmora

@@ -13,6 +13,9 @@ class Random {
   virtual void reseed() = 0;
   // A uniform number in [0, 1).
   virtual double next() = 0;
+  // `count` numbers into `out`: exactly what as many calls of next() would give, in order,
+  // for one call instead of one per number.
+  virtual void nextBatch(double* out, int count);
 };
 
 // The production generator (xoshiro256**). A reseed mixes the time into the running state, so
@@ -23,6 +26,7 @@ class SystemRandom final : public Random {
   explicit SystemRandom(uint64_t seed);  // reproducible stream (simulator, tests)
   void reseed() override;
   double next() override;
+  void nextBatch(double* out, int count) override;
   // Mix a value into the state (what reseed does with the time).
   void mix(uint64_t value);
 
@@ -38,6 +42,7 @@ class SeededRandom final : public Random {
   explicit SeededRandom(uint64_t seed) : random_(seed) {}
   void reseed() override {}
   double next() override { return random_.next(); }
+  void nextBatch(double* out, int count) override { random_.nextBatch(out, count); }
 
  private:
   SystemRandom random_;

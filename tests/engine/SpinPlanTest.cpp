@@ -1,6 +1,9 @@
 // The spin plan with scripted draws, and the animation's pacing, stop clicks and early end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "EngineFixtures.h"
@@ -62,6 +65,123 @@ TEST(PlanSpin, LastDrawDecidesTheStopAndEveryOffsetStaysOnTheStrip) {
     // Still moving on the frame before landing.
     EXPECT_NE(s.SpinFrames[j][2][landing - 1], s.SpinFrames[j][2][landing]);
     EXPECT_EQ(s.SpinFrames[j][2][landing], 18 + 66 * s.StopIndex[static_cast<size_t>(j)]);
+  }
+}
+
+// The plan as it was first written, kept as the reference: all draws first, then each wheel's
+// frames one by one from the frame before. The plan proper must give the same frames.
+void ReferencePlan(GameState& s, Random& random) {
+  random.reseed();
+  s.CurrentSpins() = static_cast<int32_t>(static_cast<uint32_t>(s.CurrentSpins()) + 1u);
+  int16_t drawn[9][97];
+  for (int f = 0; f <= 96; ++f) {
+    for (int j = f == 0 ? 0 : (f - 1) / 12 + 1; j < 9; ++j) {
+      drawn[j][f] = static_cast<int16_t>(std::clamp(static_cast<int>(random.next() * 20), 0, 19));
+    }
+  }
+  const auto step = [](int e) {
+    if (e <= 5) return -32;
+    if (e <= 8) return -16;
+    if (e <= 24) return -8;
+    if (e <= 27) return -4;
+    return -2;
+  };
+  for (int j = 0; j < 9; ++j) {
+    auto& x = s.SpinFrames[j][0];
+    auto& y = s.SpinFrames[j][1];
+    auto& offset = s.SpinFrames[j][2];
+    const int landing = 12 * j + 33;
+    for (int f = 0; f < 130; ++f) {
+      if (f > landing) {
+        x[f] = x[f - 1];
+        y[f] = y[f - 1];
+        offset[f] = offset[f - 1];
+        continue;
+      }
+      x[f] = static_cast<int16_t>(170 + 80 * (j % 3));
+      y[f] = static_cast<int16_t>(67 + 112 * (j / 3));
+      const int e = f + 1 - 12 * j;
+      const int v = e <= 1 ? 66 * drawn[j][f] + 36 : offset[f - 1] + step(e);
+      int next = v - 18;
+      if (next < 0) next += 1320;
+      offset[f] = static_cast<int16_t>(next);
+    }
+  }
+  for (int j = 0; j < 9; ++j) {
+    s.StopIndex[static_cast<size_t>(j)] = static_cast<int16_t>(s.SpinFrames[j][2][129] / 66);
+    for (int item = 0; item < 3; ++item) s.SpinFrames[j][item][130] = s.SpinFrames[j][item][129];
+  }
+}
+
+// A plan as the game takes it and as the simulator takes it (stops and rest frame only).
+struct PlannedGames {
+  Game reference, withFrames, restOnly;
+  PlannedGames() {
+    restOnly.playFrames = false;
+    for (Game* g : {&reference, &withFrames, &restOnly}) SetRestFrame(g->state);
+  }
+  void Plan(Random& forReference, Random& forFrames, Random& forRest) {
+    ReferencePlan(reference.state, forReference);
+    withFrames.random = &forFrames;
+    restOnly.random = &forRest;
+    PlanSpin(withFrames);
+    PlanSpin(restOnly);
+  }
+  // Everything the plan decides agrees with the reference; `what` names the spin.
+  void ExpectSameAsReference(const std::string& what) const {
+    const GameState &r = reference.state, &f = withFrames.state, &o = restOnly.state;
+    ASSERT_EQ(f.StopIndex, r.StopIndex) << what;
+    ASSERT_EQ(o.StopIndex, r.StopIndex) << what;
+    ASSERT_EQ(f.Spins, r.Spins) << what;
+    ASSERT_EQ(o.Spins, r.Spins) << what;
+    ASSERT_EQ(0, std::memcmp(f.SpinFrames, r.SpinFrames, sizeof r.SpinFrames)) << what;
+    for (int j = 0; j < kWheels; ++j) {
+      for (int item = 0; item < 3; ++item)
+        ASSERT_EQ(o.SpinFrames[j][item][130], r.SpinFrames[j][item][130]) << what;
+    }
+  }
+};
+
+TEST(PlanSpin, SeededSpinsGiveTheReferenceFramesAndTakeTheSameDraws) {
+  for (uint64_t seed : {1ull, 20261220ull}) {
+    SeededRandom a(seed), b(seed), c(seed);
+    PlannedGames games;
+    for (int spin = 0; spin < 2500; ++spin) {
+      games.Plan(a, b, c);
+      const std::string what = "seed " + std::to_string(seed) + " spin " + std::to_string(spin);
+      games.ExpectSameAsReference(what);
+      // Each plan took exactly as many draws: the streams are still in step.
+      const double next = a.next();
+      ASSERT_EQ(b.next(), next) << what;
+      ASSERT_EQ(c.next(), next) << what;
+    }
+  }
+}
+
+TEST(PlanSpin, EdgeDrawsGiveTheReferenceFrames) {
+  // Every wheel on every position (draws k/20 exactly, the lowest of each position), the last
+  // number below 1, and draws out of range that the plan clamps.
+  std::vector<std::vector<double>> scripts;
+  for (int k = 0; k < 20; ++k) scripts.push_back({k / 20.0});
+  scripts.push_back({0x1.fffffffffffffp-1});
+  scripts.push_back({1.0});
+  scripts.push_back({-0.25});
+  std::vector<double> mixed;
+  for (int i = 0; i < 441; ++i) mixed.push_back(((i * 7) % 20) / 20.0 + (i % 3) * 0.0249);
+  scripts.push_back(mixed);
+  for (size_t i = 0; i < scripts.size(); ++i) {
+    ScriptedRandom a, b, c;
+    for (double d : scripts[i]) {
+      a.push(d);
+      b.push(d);
+      c.push(d);
+    }
+    PlannedGames games;
+    games.Plan(a, b, c);
+    games.ExpectSameAsReference("script " + std::to_string(i));
+    EXPECT_EQ(b.draws, 441);
+    EXPECT_EQ(c.draws, 441);
+    EXPECT_EQ(c.reseeds, 1);
   }
 }
 

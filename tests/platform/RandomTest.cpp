@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/Random.h"
@@ -58,6 +60,52 @@ TEST(RandomTest, SeedsReproduceAndReseedsAlwaysMoveOn) {
   EXPECT_NE(draws(m1, 8), draws(m2, 8));
   SystemRandom fresh1, fresh2;
   EXPECT_NE(draws(fresh1, 8), draws(fresh2, 8));
+}
+
+TEST(RandomTest, SeededStreamIsXoshiro256StarStarFromSplitMix64) {
+  // The first draws of seed 12345, worked out by hand from the published algorithm: a seeded
+  // run of the simulator gives the same figures on every build.
+  SystemRandom random(12345);
+  EXPECT_EQ(random.next(), 0x1.7cd46c6e82c1ap-1);
+  EXPECT_EQ(random.next(), 0x1.0a555031bd344p-3);
+  EXPECT_EQ(random.next(), 0x1.ed3a2dbd32a9ap-1);
+}
+
+// A batch draw gives what the same number of single draws gives, whatever the batch sizes and
+// wherever the reseeds fall.
+TEST(RandomTest, BatchDrawsAreTheSingleDrawsInOrder) {
+  struct Source {
+    const char* name;
+    std::unique_ptr<Random> batched, single;
+  };
+  Source sources[] = {
+      {"system", std::make_unique<SystemRandom>(99), std::make_unique<SystemRandom>(99)},
+      {"seeded", std::make_unique<SeededRandom>(99), std::make_unique<SeededRandom>(99)},
+      {"scripted", std::make_unique<ScriptedRandom>(std::initializer_list<double>{0.1, 0.2, 0.3}),
+       std::make_unique<ScriptedRandom>(std::initializer_list<double>{0.1, 0.2, 0.3})},
+  };
+  const int batchSizes[] = {0, 1, 2, 441, 7, 441, 3};
+  for (Source& source : sources) {
+    SCOPED_TRACE(source.name);
+    for (int count : batchSizes) {
+      std::vector<double> batch(static_cast<size_t>(count) + 1, -1.0);
+      source.batched->nextBatch(batch.data(), count);
+      EXPECT_EQ(batch.back(), -1.0) << "wrote past the batch of " << count;
+      batch.pop_back();
+      ASSERT_EQ(batch, draws(*source.single, count)) << "batch of " << count;
+      // Single draws and reseeds between batches stay in step too.
+      ASSERT_EQ(source.batched->next(), source.single->next());
+      if (std::string_view(source.name) != "system") {
+        source.batched->reseed();
+        source.single->reseed();
+      }
+    }
+  }
+  // The scripted source counts the numbers of a batch as draws.
+  ScriptedRandom scripted{0.5};
+  double out[4];
+  scripted.nextBatch(out, 4);
+  EXPECT_EQ(scripted.draws, 4);
 }
 
 TEST(RandomTest, ScriptedValuesComeInOrderThenTheLastRepeats) {
