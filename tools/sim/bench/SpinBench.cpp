@@ -65,7 +65,7 @@ void ReelModeSwitch(benchmark::State& state) {
 }
 BENCHMARK(ReelModeSwitch)->Arg(1)->Arg(0);
 
-// The floor: the draws of one plan and nothing else.
+// The floor: the draws of one plan and nothing else, one call per draw.
 void Draws441(benchmark::State& state) {
   velmora::SystemRandom random(1);
   for (auto _ : state) {
@@ -75,6 +75,17 @@ void Draws441(benchmark::State& state) {
   }
 }
 BENCHMARK(Draws441);
+
+// The same draws in one batch, as the plan takes them.
+void Draws441Batch(benchmark::State& state) {
+  velmora::SystemRandom random(1);
+  double draws[441];
+  for (auto _ : state) {
+    random.nextBatch(draws, 441);
+    benchmark::DoNotOptimize(draws);
+  }
+}
+BENCHMARK(Draws441Batch);
 
 void Draws441Reseeded(benchmark::State& state) {
   velmora::SystemRandom random(1);
