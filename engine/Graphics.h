@@ -24,6 +24,17 @@ struct Graphics {
   std::array<Surface, 3> Bet1;
   std::array<Surface, 3> Bet8;
   Surface Logo{107, 118};  // Image2
+
+  // Each strip's picture as BuildReelStrips painted it, kept so that a change of reel mode
+  // only hands the three SlotWheel pictures another set: the three normal strips, then the
+  // Cherry Roll and the Bar Roll strip, each painted when first needed and again once Picture2
+  // or the strip size changes.
+  struct PaintedStrip {
+    Surface picture;
+    bool painted = false;
+    qint64 art = 0;  // Picture2's cache key when painted
+  };
+  std::array<PaintedStrip, 5> PaintedStrips;
 };
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 // The reel strips of the three reel modes, the wheel-to-strip assignment, the tall strip
 // pictures the wheel animation scrolls through, and the pay tables.
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 #include "Procedures.h"
@@ -10,19 +11,32 @@ namespace velmora {
 namespace {
 
 // Each strip is written as 40 digits, two per position, position 0 first, in the pieces the
-// machine's strip sheet lists them.
-const QString kNormalStrips[3] = {
+// machine's strip sheet lists them. The three normal strips come first, then the one strip the
+// Cherry Rolls put on every wheel and the one of the Bar Rolls.
+constexpr int kStripKinds = 5;
+const QString kStripTexts[kStripKinds] = {
     QStringLiteral("07020409010603") + QStringLiteral("0700050704060304") +
         QStringLiteral("0109030506"),
     QStringLiteral("07020409010603") + QStringLiteral("0700050702060905") +
         QStringLiteral("0403090206"),
     QStringLiteral("07020409010603") + QStringLiteral("0700050704050607") +
         QStringLiteral("0911050406"),
+    QStringLiteral("1209120912") + QStringLiteral("0912091210") + QStringLiteral("1209120912") +
+        QStringLiteral("0912091209"),
+    QStringLiteral("1203120112") + QStringLiteral("0212031210") + QStringLiteral("1203120112") +
+        QStringLiteral("0212031203"),
 };
-const QString kCherryRollStrip = QStringLiteral("1209120912") + QStringLiteral("0912091210") +
-                                 QStringLiteral("1209120912") + QStringLiteral("0912091209");
-const QString kBarRollStrip = QStringLiteral("1203120112") + QStringLiteral("0212031210") +
-                              QStringLiteral("1203120112") + QStringLiteral("0212031203");
+
+int StripKindOf(int reelMode, int column) {
+  switch (reelMode) {
+    case 1:
+      return 3;
+    case 2:
+      return 4;
+    default:
+      return column >= 0 && column < 3 ? column : 0;
+  }
+}
 
 constexpr int16_t kLinePays[12] = {300, 150, 100, 50, 20, 15, 14, 12, 10, 10, 5, 2};
 constexpr int16_t kScreenBonusPays[10] = {7, 10, 2, 5, 10, 25, 50, 100, 200, 20};
@@ -36,7 +50,22 @@ constexpr int kFirstPositionRow = 34;
 constexpr int kRepeatRow = kFirstPositionRow + kPositionPitch * kStripPositions;  // 1354
 constexpr int kTailRow = kRepeatRow + kPositionPitch;                             // 1420
 
-int PositionCode(const QString& text, int position) { return text.mid(2 * position, 2).toInt(); }
+using StripCodes = std::array<int16_t, kStripPositions>;
+
+// The symbol codes of every strip, decoded from its text once.
+const std::array<StripCodes, kStripKinds>& DecodedStrips() {
+  static const std::array<StripCodes, kStripKinds> decoded = [] {
+    std::array<StripCodes, kStripKinds> codes{};
+    for (int kind = 0; kind < kStripKinds; ++kind) {
+      for (int p = 0; p < kStripPositions; ++p) {
+        codes[static_cast<size_t>(kind)][static_cast<size_t>(p)] =
+            static_cast<int16_t>(kStripTexts[kind].mid(2 * p, 2).toInt());
+      }
+    }
+    return codes;
+  }();
+  return decoded;
+}
 
 // Copies rows [firstRow, firstRow + rows) of a symbol's 64-pixel picture to row y of a strip.
 // A Blank (or any code without a picture) leaves the strip white.
@@ -44,6 +73,21 @@ void DrawSymbolRows(Surface& strip, int y, const Surface& sheet, int code, int f
   if (code < 0 || code >= Blank) return;
   strip.copyBlock(0, y, kSymbolSize, rows, sheet, kSymbolSize * (code % 4),
                   kSymbolSize * (code / 4) + firstRow);
+}
+
+// A strip's picture at the size of the wheel pictures: white, each position's symbol at its
+// rows. The ends carry copies so that any 96-row window starting at rows 0..1319 shows a
+// seamless piece of the endless strip.
+Surface PaintStrip(const StripCodes& codes, const Surface& sheet, int width, int height) {
+  Surface strip(width, height, qRgb(255, 255, 255));
+  DrawSymbolRows(strip, 0, sheet, codes[kStripPositions - 1], kHalfSymbol, kHalfSymbol);
+  for (int j = 0; j < kStripPositions; ++j) {
+    DrawSymbolRows(strip, kFirstPositionRow + kPositionPitch * j, sheet,
+                   codes[static_cast<size_t>(j)], 0, kSymbolSize);
+  }
+  DrawSymbolRows(strip, kRepeatRow, sheet, codes[0], 0, kSymbolSize);
+  DrawSymbolRows(strip, kTailRow, sheet, codes[1], 0, kHalfSymbol);
+  return strip;
 }
 
 }  // namespace
@@ -54,38 +98,28 @@ int16_t SymbolOnWheel(const GameState& state, int wheel) {
   return state.ReelStrips[state.StopIndex[static_cast<size_t>(wheel)]][StripColumnOf(wheel)];
 }
 
-QString StripText(int reelMode, int column) {
-  switch (reelMode) {
-    case 1:
-      return kCherryRollStrip;
-    case 2:
-      return kBarRollStrip;
-    default:
-      return kNormalStrips[column >= 0 && column < 3 ? column : 0];
-  }
-}
+QString StripText(int reelMode, int column) { return kStripTexts[StripKindOf(reelMode, column)]; }
 
 void BuildReelStrips(Game& game) {
   GameState& s = game.state;
   Graphics& g = game.graphics;
+  const qint64 art = g.Picture2.image().cacheKey();
   for (int i = 0; i < 3; ++i) {
-    Surface& strip = g.SlotWheel[static_cast<size_t>(i)];
-    strip.setBackground(qRgb(255, 255, 255));
-    strip.clear();
-    const QString text = StripText(s.ReelMode, i);
+    const int kind = StripKindOf(s.ReelMode, i);
+    const StripCodes& codes = DecodedStrips()[static_cast<size_t>(kind)];
+    for (int p = 0; p < kStripPositions; ++p) s.ReelStrips[p][i] = codes[static_cast<size_t>(p)];
 
-    // The ends carry copies so that any 96-row window starting at rows 0..1319 shows a
-    // seamless piece of the endless strip.
-    DrawSymbolRows(strip, 0, g.Picture2, PositionCode(text, kStripPositions - 1), kHalfSymbol,
-                   kHalfSymbol);
-    for (int j = 0; j < kStripPositions; ++j) {
-      const int code = PositionCode(text, j);
-      s.ReelStrips[j][i] = static_cast<int16_t>(code);
-      DrawSymbolRows(strip, kFirstPositionRow + kPositionPitch * j, g.Picture2, code, 0,
-                     kSymbolSize);
+    Surface& wheel = g.SlotWheel[static_cast<size_t>(i)];
+    Graphics::PaintedStrip& painted = g.PaintedStrips[static_cast<size_t>(kind)];
+    if (!painted.painted || painted.art != art ||
+        painted.picture.image().size() != wheel.image().size()) {
+      painted.picture = PaintStrip(codes, g.Picture2, wheel.width(), wheel.height());
+      painted.painted = true;
+      painted.art = art;
     }
-    DrawSymbolRows(strip, kRepeatRow, g.Picture2, PositionCode(text, 0), 0, kSymbolSize);
-    DrawSymbolRows(strip, kTailRow, g.Picture2, PositionCode(text, 1), 0, kHalfSymbol);
+    // The wheel's picture shares the painted one's pixels until someone draws on it.
+    wheel.setBackground(qRgb(255, 255, 255));
+    wheel.setImage(painted.picture.image());
   }
 
   std::copy(std::begin(kLinePays), std::end(kLinePays), s.LinePays.begin());

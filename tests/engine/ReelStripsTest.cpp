@@ -2,7 +2,11 @@
 // tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <iterator>
 #include <map>
+#include <string>
 
 #include "EngineFixtures.h"
 
@@ -178,6 +182,81 @@ TEST(ReelStrips, BlanksStayWhiteAtTheEndCopiesToo) {
   EXPECT_TRUE(RowIs(g.SlotWheel[0], 31, qRgb(7, 7, 7)));
   EXPECT_TRUE(RowIs(g.SlotWheel[0], 1420, SymbolTestColor(Cherry)));
   EXPECT_TRUE(RowIs(g.SlotWheel[0], 1451, SymbolTestColor(Cherry)));
+}
+
+// What one build of a reel mode gives on a game that never had another: strips and pictures.
+struct BuiltMode {
+  int16_t strips[kStripPositions][3];
+  std::array<QImage, 3> pictures;
+};
+BuiltMode FreshBuild(int reelMode) {
+  TestGame fresh;
+  fresh.state().ReelMode = static_cast<int16_t>(reelMode);
+  BuildReelStrips(fresh.game);
+  BuiltMode built;
+  std::copy(&fresh.state().ReelStrips[0][0], &fresh.state().ReelStrips[0][0] + 3 * kStripPositions,
+            &built.strips[0][0]);
+  for (int i = 0; i < 3; ++i)
+    built.pictures[static_cast<size_t>(i)] =
+        fresh.game.graphics.SlotWheel[static_cast<size_t>(i)].image().copy();
+  return built;
+}
+
+void ExpectBuiltAsFresh(const TestGame& tg, const BuiltMode& fresh, const std::string& what) {
+  EXPECT_EQ(0, std::memcmp(tg.game.state.ReelStrips, fresh.strips, sizeof fresh.strips)) << what;
+  for (size_t i = 0; i < 3; ++i)
+    EXPECT_TRUE(tg.game.graphics.SlotWheel[i].image() == fresh.pictures[i])
+        << what << " wheel " << i;
+}
+
+TEST(ReelStrips, EveryChangeOfModeGivesWhatAFreshBuildGives) {
+  const BuiltMode fresh[3] = {FreshBuild(0), FreshBuild(1), FreshBuild(2)};
+  TestGame tg;
+  // Into and out of the rolls, one roll after another, and the same mode twice in a row.
+  const int modes[] = {0, 1, 0, 2, 0, 1, 1, 2, 1, 0, 0, 2};
+  for (size_t step = 0; step < std::size(modes); ++step) {
+    tg.state().ReelMode = static_cast<int16_t>(modes[step]);
+    BuildReelStrips(tg.game);
+    ExpectBuiltAsFresh(tg, fresh[modes[step]], "step " + std::to_string(step));
+  }
+}
+
+TEST(ReelStrips, KeptPicturesFollowTheArtTheSizeAndSurviveDrawing) {
+  TestGame tg;
+  Graphics& g = tg.game.graphics;
+  BuildReelStrips(tg.game);
+  tg.state().ReelMode = 1;
+  BuildReelStrips(tg.game);
+
+  // Something drawn on a wheel's picture is gone at the next build and spoils no kept picture.
+  g.SlotWheel[0].fillRectRgb(0, 0, 63, 1451, qRgb(1, 2, 3));
+  g.SlotWheel[2].fillRectRgb(0, 0, 63, 1451, qRgb(1, 2, 3));
+  BuildReelStrips(tg.game);
+  ExpectBuiltAsFresh(tg, FreshBuild(1), "after drawing on the Cherry Roll strips");
+  tg.state().ReelMode = 0;
+  BuildReelStrips(tg.game);
+  ExpectBuiltAsFresh(tg, FreshBuild(0), "back to the normal strips");
+
+  // New symbol art, drawn into the sheet or loaded as a whole, shows at the next build in every
+  // mode, including one painted before.
+  g.Picture2.fillRectRgb(0, 0, 255, 191, qRgb(7, 7, 7));
+  BuildReelStrips(tg.game);
+  EXPECT_TRUE(RowIs(g.SlotWheel[0], 34, qRgb(7, 7, 7)));
+  QImage art(256, 192, QImage::Format_RGB32);
+  art.fill(qRgb(9, 9, 9));
+  g.Picture2.setImage(art);
+  tg.state().ReelMode = 1;
+  BuildReelStrips(tg.game);
+  EXPECT_TRUE(RowIs(g.SlotWheel[1], 0, qRgb(9, 9, 9)));  // the lower half of a Cherry
+
+  // Strip pictures of another size are painted at that size.
+  for (Surface& strip : g.SlotWheel) strip = Surface(1, 1);
+  tg.state().ReelMode = 0;
+  BuildReelStrips(tg.game);
+  for (const Surface& strip : g.SlotWheel) {
+    EXPECT_EQ(strip.width(), 1);
+    EXPECT_EQ(strip.height(), 1);
+  }
 }
 
 }  // namespace
