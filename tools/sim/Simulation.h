@@ -32,6 +32,7 @@ struct Tally {
   double poolLeft = 0;
 
   Tally& operator+=(const Tally& other);
+  bool operator==(const Tally&) const = default;
 };
 
 // Ticks move on by one per look and a wait never waits, should a frame ever be played.

@@ -1,0 +1,54 @@
+// The headless machine: a machine nobody watches, whose plans skip the frames, pays exactly what
+// the same machine pays when it plans and plays every frame.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+
+#include "engine/Procedures.h"
+#include "tools/sim/Simulation.h"
+
+namespace velmora::sim {
+
+void PrintTo(const Tally& t, std::ostream* os) {
+  *os << "{paid " << t.paidSpins << ", cherry " << t.cherryRollSpins << ", bar " << t.barRollSpins
+      << ", hits " << t.hits << ", pools " << t.poolsWon << ", wagered " << t.wagered << ", total "
+      << t.total << ", pool left " << t.poolLeft << '}';
+}
+
+namespace {
+
+struct RunCase {
+  int coins;
+  uint64_t seed;
+};
+
+TEST(Simulation, PlayingTheFramesChangesNoResult) {
+  const RunCase cases[] = {{8, 1}, {8, 20261220}, {1, 7}, {64, 3}};
+  for (const RunCase& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.coins << " coins, seed " << c.seed);
+    Machine unwatched(c.coins, 2, std::make_unique<SeededRandom>(c.seed));
+    Machine watched(c.coins, 2, std::make_unique<SeededRandom>(c.seed));
+    watched.game().playFrames = true;
+    ASSERT_FALSE(unwatched.game().playFrames);
+    for (int spin = 0; spin < 3000; ++spin) {
+      unwatched.PlayPaidSpin();
+      watched.PlayPaidSpin();
+      ASSERT_EQ(unwatched.game().state.StopIndex, watched.game().state.StopIndex) << spin;
+    }
+    const Tally a = unwatched.Finish(), b = watched.Finish();
+    EXPECT_EQ(a, b);
+    const GameState &s = unwatched.game().state, &w = watched.game().state;
+    EXPECT_EQ(s.Credits, w.Credits);
+    EXPECT_EQ(s.Spins, w.Spins);
+    EXPECT_EQ(s.Bells, w.Bells);
+    EXPECT_EQ(s.Cherries, w.Cherries);
+    // The run went through both kinds of roll, so the reel modes changed back and forth.
+    EXPECT_GT(a.cherryRollSpins, 0);
+    EXPECT_GT(a.barRollSpins, 0);
+    EXPECT_GT(a.hits, 0);
+  }
+}
+
+}  // namespace
+}  // namespace velmora::sim
