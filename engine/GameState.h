@@ -63,6 +63,19 @@ struct SavedGameRecord {
   FixedText<1> Speed;
 };
 
+// The rows of the Bet Amount menu: the coin value, its label and the most a wager may be
+// (64 coins). A run starts on row kStartBetItem, 25 cents.
+struct CoinRow {
+  float CoinValue;
+  const char* CoinLabel;  // UTF-8
+  float MaxWager;
+};
+inline constexpr CoinRow kCoinRows[] = {
+    {1.0f, "$1.00", 64.0f},   {0.5f, "50\u00a2", 32.0f}, {0.25f, "25\u00a2", 16.0f},
+    {0.1f, "10\u00a2", 6.4f}, {0.05f, "5\u00a2", 3.2f},
+};
+inline constexpr int16_t kStartBetItem = 2;
+
 struct GameState {
   // Environment and identity
   QString AppPath;     // folder of the program's data (sound files, help/), no trailing separator
@@ -88,9 +101,9 @@ struct GameState {
   std::array<float, 3> BonusPool{};
 
   // Wager
-  float CoinValue = 0.25f;
-  QString CoinLabel = QString::fromUtf8("25\u00a2");
-  float MaxWager = 16;
+  float CoinValue = kCoinRows[kStartBetItem].CoinValue;
+  QString CoinLabel = QString::fromUtf8(kCoinRows[kStartBetItem].CoinLabel);
+  float MaxWager = kCoinRows[kStartBetItem].MaxWager;
   float Wager = 0;
   float LastBet = 0;
   std::array<int16_t, 9> LineCoins{};
@@ -142,7 +155,7 @@ struct GameState {
   // Bet Amount (0 "$1.00" .. 4 "5c"), Spin Speed (0 "Very Fast" .. 3 "Slow"), Banner (0 On,
   // 1 Off). Digit Colors, Pay Lines, Sound and Auto Spin follow DigitColor, PayLinesOn,
   // SoundOn and AutoSpin.
-  int16_t BetItem = 2;
+  int16_t BetItem = kStartBetItem;
   int16_t SpeedItem = 1;
   int16_t BannerItem = 0;
 
@@ -152,6 +165,15 @@ struct GameState {
 
 // Strip column carried by each wheel: (row + column) mod 3.
 int16_t StripColumnOf(int wheel);
+
+// Where wheel w's window stands on the machine face (its top-left corner): three columns 80
+// pixels apart from x = 170, three rows 112 pixels apart from y = 67.
+struct WheelPlace {
+  int x, y;
+};
+constexpr WheelPlace WheelPlaceOf(int wheel) {
+  return {170 + 80 * (wheel % 3), 67 + 112 * (wheel / 3)};
+}
 
 // The symbol wheel w shows at rest: ReelStrips(StopIndex(w), StripColumnOf(w)).
 int16_t SymbolOnWheel(const GameState& state, int wheel);

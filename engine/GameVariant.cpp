@@ -75,10 +75,8 @@ void InitializeRun(Game& game, const QString& programDir, const QString& gameFil
   s.StopSound = ReadWholeFile(s, QStringLiteral("VELMO4.WAV"));
 
   // What the main window's Load sets before anything reads it.
-  s.CoinValue = 0.25f;
+  SetCoinRow(s, kStartBetItem);
   s.DigitColor = 2;
-  s.MaxWager = 16;
-  s.CoinLabel = QString::fromUtf8("25\u00a2");
   SetRestFrame(s);
 }
 
@@ -137,8 +135,8 @@ QString GameFilePath(const GameState& state) {
 
 void SetRestFrame(GameState& state) {
   for (int j = 0; j < kWheels; ++j) {
-    state.SpinFrames[j][0][kFrames - 1] = static_cast<int16_t>(170 + 80 * (j % 3));
-    state.SpinFrames[j][1][kFrames - 1] = static_cast<int16_t>(67 + 112 * (j / 3));
+    state.SpinFrames[j][0][kFrames - 1] = static_cast<int16_t>(WheelPlaceOf(j).x);
+    state.SpinFrames[j][1][kFrames - 1] = static_cast<int16_t>(WheelPlaceOf(j).y);
     // Until the first spin the symbols of positions 3 and 4 sit two rows lower than at rest.
     state.SpinFrames[j][2][kFrames - 1] = static_cast<int16_t>(j % 2 == 1 ? 280 : 214);
   }

@@ -9,16 +9,6 @@ namespace velmora {
 
 namespace {
 
-struct CoinRow {
-  float CoinValue;
-  const char* CoinLabel;  // UTF-8
-  float MaxWager;         // 64 coins
-};
-
-constexpr CoinRow kCoinRows[] = {
-    {1.0f, "$1.00", 64.0f},   {0.5f, "50\u00a2", 32.0f}, {0.25f, "25\u00a2", 16.0f},
-    {0.1f, "10\u00a2", 6.4f}, {0.05f, "5\u00a2", 3.2f},
-};
 constexpr int16_t kFrameDelays[] = {10, 25, 40, 60};
 constexpr int kBorrowAmounts[] = {1000, 500, 250, 100, 50};
 
@@ -36,12 +26,17 @@ void BetAmountCommand(Game& game, int index) {
   s.Wager = 0;
   s.LastBet = 0;
   s.BetItem = static_cast<int16_t>(index);
-  const CoinRow& row = kCoinRows[index];
-  s.CoinValue = row.CoinValue;
-  s.CoinLabel = QString::fromUtf8(row.CoinLabel);
-  s.MaxWager = row.MaxWager;
+  SetCoinRow(s, index);
   game.window->MenuChecksChanged();
   game.window->RepaintMachine();
+}
+
+void SetCoinRow(GameState& state, int item) {
+  if (!InMenu(kCoinRows, item)) return;
+  const CoinRow& row = kCoinRows[item];
+  state.CoinValue = row.CoinValue;
+  state.CoinLabel = QString::fromUtf8(row.CoinLabel);
+  state.MaxWager = row.MaxWager;
 }
 
 void SpinSpeedCommand(Game& game, int index) {

@@ -50,6 +50,9 @@ void DealWagerToLines(GameState& state);
 
 // --- Options and bank --------------------------------------------------------------------
 void BetAmountCommand(Game& game, int index);
+// The coin value, its label and the wager limit of Bet Amount row `item` (BetItem is left as it
+// is); nothing for a row the menu does not have.
+void SetCoinRow(GameState& state, int item);
 void SpinSpeedCommand(Game& game, int index);
 void BorrowCommand(Game& game, int index);
 // Options > Banner: 0 "On" starts the banner timer, 1 "Off" clears and stops the banner.

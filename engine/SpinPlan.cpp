@@ -85,9 +85,9 @@ constexpr std::array<std::array<FrameRow, 2>, kWheels> kWheelPlaces = [] {
   std::array<std::array<FrameRow, 2>, kWheels> places{};
   for (int j = 0; j < kWheels; ++j) {
     for (int16_t& x : places[static_cast<size_t>(j)][0])
-      x = static_cast<int16_t>(170 + 80 * (j % 3));
+      x = static_cast<int16_t>(WheelPlaceOf(j).x);
     for (int16_t& y : places[static_cast<size_t>(j)][1])
-      y = static_cast<int16_t>(67 + 112 * (j / 3));
+      y = static_cast<int16_t>(WheelPlaceOf(j).y);
   }
   return places;
 }();

@@ -14,7 +14,7 @@ void ScrollBanner(Game& game, Surface& picture, int faceColor, int shadowColor,
   picture.setWidth(width < 1 ? 1 : width);
   if (game.state.BannerReady != 0) return;
   game.state.BannerReady = 1;
-  for (int x = 0; x <= 640; x += 10) {
+  for (int x = 0; x <= kBannerStripWidth; x += 10) {
     picture.copyBlock(x, 0, 10, picture.height(), game.graphics.BlankSpace, 0, 0);
   }
   picture.setTextColor(shadowColor);
@@ -46,7 +46,8 @@ int BannerTick(Game& game, Surface& face) {
 }
 
 void BlankBannerStrip(Game& game, Surface& face) {
-  for (int x = 0; x <= 640; x += 10) face.copyBlock(x, 0, 10, 20, game.graphics.BlankSpace, 0, 0);
+  for (int x = 0; x <= kBannerStripWidth; x += 10)
+    face.copyBlock(x, 0, 10, 20, game.graphics.BlankSpace, 0, 0);
 }
 
 QString CustomBannerFromTyped(const QString& typed) {

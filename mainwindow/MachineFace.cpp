@@ -128,7 +128,7 @@ void RepaintMachine(Game& game, Surface& face) {
     }
   }
   for (int i = 0; i < kWheels; ++i) {
-    const int x = 170 + 80 * (i % 3), y = 67 + 112 * (i / 3);
+    const auto [x, y] = WheelPlaceOf(i);
     DrawBevelBox(face, x, y, x + 64, y + 96);
     face.copyBlock(s.SpinFrames[i][0][130], s.SpinFrames[i][1][130], 64, 96,
                    game.graphics.SlotWheel[static_cast<size_t>(StripColumnOf(i))], 0,

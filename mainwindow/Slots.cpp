@@ -154,10 +154,10 @@ void Slots::buildMenus() {
   };
 
   menu1 = bar->addMenu(QStringLiteral("&Options"));
-  choiceMenu(menu1, QStringLiteral("Bet Amount"),
-             {QStringLiteral("$1.00"), QString::fromUtf8("50\u00a2"), QString::fromUtf8("25\u00a2"),
-              QString::fromUtf8("10\u00a2"), QString::fromUtf8("5\u00a2")},
-             &mnuBet, [this](int i) { BetAmountCommand(game_, i); });
+  QStringList coinLabels;
+  for (const CoinRow& row : kCoinRows) coinLabels.append(QString::fromUtf8(row.CoinLabel));
+  choiceMenu(menu1, QStringLiteral("Bet Amount"), coinLabels, &mnuBet,
+             [this](int i) { BetAmountCommand(game_, i); });
   choiceMenu(menu1, QStringLiteral("Digit Colors"),
              {QStringLiteral("Blue"), QStringLiteral("Cyan"), QStringLiteral("Green"),
               QStringLiteral("Purple"), QStringLiteral("Red"), QStringLiteral("White"),
@@ -235,13 +235,11 @@ void Slots::buildControls() {
 
 void Slots::Load() {
   GameState& s = game_.state;
-  s.CoinValue = 0.25f;
+  SetCoinRow(s, kStartBetItem);
   Image2->setPixmap(QPixmap::fromImage(game_.graphics.Logo.image()));
   // Pictures come from the built-in sheets: displays of eight bits or fewer do not occur here.
   NewGame();
   s.DigitColor = 2;
-  s.MaxWager = 16;
-  s.CoinLabel = QString::fromUtf8("25\u00a2");
   SetButtonImages(0);
   if (s.BannerItem == 0) {
     Timer1.start();

@@ -21,7 +21,7 @@ declare -A allowed=(
   [app]="platform engine mainwindow"
   [tools/sim]="platform engine tools/sim"
   [tools/bench]="platform engine mainwindow"
-  [tools/artpreview]="art"
+  [tools/artpreview]="art engine"
   [tools/soundgen]=""
   [tools/iconrender]=""
 )

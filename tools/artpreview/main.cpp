@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "art/Art.h"
+#include "engine/GameState.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ QImage MachineSample(const QImage& large, const QImage& small) {
   painter.fillRect(121, 22, 324, 406, QColor(192, 192, 192));
   const int codes[9] = {0, 5, 9, 7, 1, 6, 11, 4, 10};
   for (int wheel = 0; wheel < 9; ++wheel) {
-    const int x = 170 + 80 * (wheel % 3), y = 67 + 112 * (wheel / 3);
+    const auto [x, y] = velmora::WheelPlaceOf(wheel);
     painter.fillRect(x, y, 64, 96, Qt::white);
     const int code = codes[wheel];
     painter.drawImage(x, y + 16, large, 64 * (code % 4), 64 * (code / 4), 64, 64);
