@@ -1,17 +1,21 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs (with --tests also those of the tests), each only
-# when it is missing, then configures and builds into the given build directory.
-# Usage: scripts/setup.sh [--tests] [--sanitize] [--xvfb] BUILD_DIR
+# Installs the Debian packages the game needs (with --tests also those of the tests, with
+# --package those of the Debian package), each only when it is missing, then configures and
+# builds into the given build directory. Installing needs root or sudo, and apt-get: without
+# them it names what is missing and how to install it, and stops (exit 1).
+# Usage: scripts/setup.sh [--tests] [--sanitize] [--xvfb] [--package] BUILD_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 tests=0
 sanitize=0
 xvfb=0
+package=0
 while [[ $# -gt 1 ]]; do
   case "$1" in
     --tests) tests=1 ;;
     --sanitize) sanitize=1 ;;
     --xvfb) xvfb=1 ;;
+    --package) package=1 ;;
     *) echo "setup.sh: unknown option $1" >&2; exit 2 ;;
   esac
   shift
@@ -22,17 +26,42 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libsdl2-dev 
           libgl-dev libvulkan-dev)
 if [[ $tests == 1 ]]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils
-            clang-format git)
+            clang-format git desktop-file-utils appstream dpkg-dev file)
 fi
 [[ $xvfb == 1 ]] && packages+=(xvfb xauth)
+[[ $package == 1 ]] && packages+=(dpkg-dev file)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if [[ ${#missing[@]} -gt 0 ]]; then
-  echo "Installing: ${missing[*]}"
   sudo_cmd=()
-  [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
+  problem=
+  if ! command -v apt-get >/dev/null 2>&1; then
+    problem="this system has no apt-get"
+  elif [[ $(id -u) -ne 0 ]]; then
+    if command -v sudo >/dev/null 2>&1; then
+      sudo_cmd=(sudo)
+    else
+      problem="not running as root, and sudo is not installed"
+    fi
+  fi
+  if [[ -n $problem ]]; then
+    {
+      echo "setup.sh: missing packages: ${missing[*]}"
+      echo "setup.sh: cannot install them: $problem."
+      if command -v apt-get >/dev/null 2>&1; then
+        echo "Install them as root, then run this again:"
+        echo "  apt-get install --no-install-recommends ${missing[*]}"
+      else
+        echo "Install the same dependencies with the system's package manager (README.md, \"Other"
+        echo "distributions\"), then build with:"
+        echo "  cmake -S . -B build && cmake --build build"
+      fi
+    } >&2
+    exit 1
+  fi
+  echo "Installing: ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
   "${sudo_cmd[@]}" apt-get update -q
   "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
@@ -40,6 +69,9 @@ fi
 
 options=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_TESTS=$([[ $tests == 1 ]] && echo ON || echo OFF))
 [[ $sanitize == 1 ]] && options+=(-DVELMORA_SANITIZE=ON)
+# The package installs to /usr, its executables in /usr/games as Debian wants for games.
+[[ $package == 1 ]] && options+=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr
+                                 -DCMAKE_INSTALL_BINDIR=games)
 [[ "${CI:-}" == "true" ]] && options+=(-DVELMORA_WERROR=ON)
 cmake -S "$here" -B "$build" "${options[@]}"
 cmake --build "$build" -j "$(nproc)"
