@@ -85,15 +85,6 @@ CardArt& LoadedCardArt() {
   return *art;
 }
 
-int16_t CardRankOf(int card) {
-  const int rank = card % 13;
-  return static_cast<int16_t>(rank == 0 ? 13 : rank);
-}
-
-int16_t CardSuitOf(int card) { return static_cast<int16_t>((card - 1) / 13); }
-
-int16_t CardRowOf(int card) { return static_cast<int16_t>(card >= 14 && card <= 39 ? 1 : 0); }
-
 void DrawCardFace(GameState& state, Surface& target, int x, int y, int card) {
   CardArt& art = LoadedCardArt();
   Surface& work = art.CardPic[0];

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/CardRound.h"  // the card numbers
 #include "platform/Surface.h"
 
 namespace velmora {
@@ -29,11 +30,6 @@ struct CardArt {
 
 // The sheets, rendered from the artwork the first time a card is drawn.
 CardArt& LoadedCardArt();
-
-// Card numbers 1..52: ace to king of clubs, hearts, diamonds, spades.
-int16_t CardRankOf(int card);  // 1 ace .. 13 king
-int16_t CardSuitOf(int card);  // 0 clubs, 1 hearts, 2 diamonds, 3 spades
-int16_t CardRowOf(int card);   // 1 for the red suits, else 0
 
 // Composes the face of `card` and lays it at (x, y); the target's colour stays outside the
 // rounded corners. Sets CardRank, CardSuit and CardRow.

@@ -8,11 +8,8 @@
 #include "CardArt.h"
 #include "CardGame.h"
 #include "engine/Game.h"
-#include "engine/SoundCues.h"
-#include "engine/Winnings.h"
 #include "platform/NumberFormat.h"
 #include "platform/Palette.h"
-#include "platform/Random.h"
 #include "windowkit/WindowPlacement.h"
 
 namespace velmora {
@@ -29,7 +26,6 @@ const QColor kRedText(255, 0, 0);
 
 constexpr int kHistoryY = 165;
 constexpr int kPlayY = 35;
-constexpr int kLastPosition = 52;
 
 const QString kStakePattern = QStringLiteral("$######0.00");
 
@@ -56,23 +52,11 @@ int HistoryX(int position) { return 33 * position + 10; }
 
 }  // namespace
 
-void ShuffleDeck(Game& game) {
-  auto& deck = game.state.Deck;
-  for (int i = 1; i <= 52; ++i) deck[static_cast<size_t>(i)] = static_cast<int16_t>(i);
-  game.random->reseed();
-  for (int pass = 0; pass < 20; ++pass) {
-    for (int j = 1; j <= 52; ++j) {
-      int k = static_cast<int>(game.random->next() * 52) + 1;
-      k = std::clamp(k, 1, 52);
-      std::swap(deck[static_cast<size_t>(j)], deck[static_cast<size_t>(k)]);
-    }
-  }
-}
-
 CardGame::CardGame(Game& game, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       game_(game),
+      round_(game),
       surface_(kClientWidth, kClientHeight, kBackground.rgb()) {
   setWindowTitle(QStringLiteral("Double or Nothing"));
   setFixedSize(kClientWidth, kClientHeight);
@@ -117,14 +101,10 @@ CardGame::CardGame(Game& game, QWidget* parent)
   Timer1->setInterval(10);
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1Tick(); });
 
-  // Load: the title spans the window, a first shuffle, the stake shown and debited from the
-  // running result, the window centred.
+  // Load: the title spans the window; the round has made its first shuffle and debited the
+  // stake from the running result; the stake shown, the window centred.
   Label3->setGeometry(0, 136, kClientWidth, 25);
-  ShuffleDeck(game_);
-  DealPosition = 0;
   showStake();
-  GameState& state = game_.state;
-  AddMoney(state.DoubleNothing, -double(state.SpinWin));
   RepaintCards();
   CentreOnScreen(this);
   Timer1->start();
@@ -132,14 +112,10 @@ CardGame::CardGame(Game& game, QWidget* parent)
 
 void CardGame::Timer1Tick() {
   Timer1->stop();
-  if (DealPosition != 0) return;
-  ShuffleDeck(game_);
-  for (int i = 1; i <= 6; ++i) {
-    DealPosition = static_cast<int16_t>(i);
+  if (!round_.deal()) return;
+  for (int i = 1; i <= 6; ++i)
     DrawCardFace(game_.state, surface_, HistoryX(i), kHistoryY,
                  game_.state.Deck[static_cast<size_t>(i)]);
-  }
-  DealPosition = 7;
   DrawCardBack(surface_, 43, kPlayY);
   Command1->setEnabled(true);
   Command2->setEnabled(true);
@@ -150,50 +126,37 @@ void CardGame::Command1Click() { guess(true); }
 void CardGame::Command2Click() { guess(false); }
 
 void CardGame::guess(bool higher) {
-  if (busy_ || DealPosition < 7 || !guessPending()) return;
+  if (busy_ || !round_.guess(higher)) return;
   busy_ = true;
-  GameState& state = game_.state;
-  game_.random->reseed();
-  DrawCardFace(state, surface_, cardInPlayX(), kPlayY,
-               state.Deck[static_cast<size_t>(DealPosition)]);
+  DrawCardFace(game_.state, surface_, cardInPlayX(), kPlayY, round_.cardInPlay());
   Command1->hide();
   Command2->hide();
-  const bool lost = higher ? state.CardRank < 8 : state.CardRank > 6;
-  if (lost) {
+  if (round_.phase() == CardRound::Phase::Lost) {
     Label4->setText(QStringLiteral("You Lost"));
-    state.SpinWin = 0;
     Command4->setText(QStringLiteral("&OK"));
-    PlayNumberedSound(game_);
   } else {
     Label4->setText(QStringLiteral("You Won!"));
-    state.SpinWin = static_cast<float>(2.0 * static_cast<double>(state.SpinWin));
     // With the deck used up there is no next card to double on: only Take is offered.
-    if (DealPosition < kLastPosition) Command3->show();
-    PlayNamedSound(game_, static_cast<int>(game_.random->next() * 3) + 1);
+    if (round_.canDouble()) Command3->show();
   }
+  round_.playGuessCue();
   showStake();
   Command4->show();
   busy_ = false;
 }
 
 void CardGame::Command3Click() {
-  if (busy_ || Command3->isHidden() || DealPosition >= kLastPosition) return;
+  if (busy_ || !round_.doubleStake()) return;
   Label4->clear();
   Command3->hide();
   Command4->hide();
   Command1->show();
   Command2->show();
-  ++DealPosition;
   DrawCardBack(surface_, cardInPlayX(), kPlayY);
-  PlayStopSound(game_);
 }
 
 void CardGame::Command4Click() {
-  if (busy_ || finished_ || Command4->isHidden()) return;
-  finished_ = true;
-  GameState& state = game_.state;
-  TakeWin(state);
-  AddMoney(state.DoubleNothing, state.SpinWin);
+  if (busy_ || !round_.take()) return;
   accept();
 }
 
@@ -229,7 +192,7 @@ void CardGame::paintEvent(QPaintEvent*) {
 
 void CardGame::closeEvent(QCloseEvent* event) {
   // The window has no close box; only Take or OK end it.
-  if (finished_)
+  if (round_.phase() == CardRound::Phase::Finished)
     event->accept();
   else
     event->ignore();

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/CardRound.h"
 #include "platform/Surface.h"
 
 namespace velmora {
@@ -34,7 +35,7 @@ class CardGame : public QDialog {
   void RepaintCards();
 
   Surface& picture() { return surface_; }
-  int16_t DealPosition = 0;
+  const CardRound& round() const { return round_; }
 
   QLabel* Label5;
   QLabel* Label2;
@@ -59,20 +60,21 @@ class CardGame : public QDialog {
   void guess(bool higher);
   void showStake();
   // Higher and Lower are up: the card in play still shows its back.
-  bool guessPending() const { return !Command1->isHidden(); }
+  bool guessPending() const { return round_.guessPending(); }
   int cardInPlayX() const { return 33 * DealPosition - 188; }
 
   Game& game_;
+  CardRound round_;
   Surface surface_;
-  bool busy_ = false;      // a handler is running (the win and loss sounds let events through)
-  bool finished_ = false;  // Take or OK was pressed
+  bool busy_ = false;  // a handler is running (the win and loss sounds let events through)
+
+ public:
+  // The deck position of the card in play (the round keeps it).
+  const int16_t& DealPosition = round_.DealPosition;
 };
 
 // Plays a game for SpinWin, modally; on return Credits holds what the player took and SpinWin
 // that amount (0 after a loss).
 void ShowCardGame(Game& game, QWidget* parent);
-
-// Deck(1..52) = 1..52, a reseed, then 20 passes each swapping every position with a random one.
-void ShuffleDeck(Game& game);
 
 }  // namespace velmora

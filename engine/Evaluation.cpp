@@ -1,9 +1,8 @@
 // The pay logic: line pays of the three reel modes, the screen bonuses, the bell pool and the
 // cherry counter, and what the machine does with a win.
-#include <algorithm>
-
 #include "GameWindow.h"
 #include "Procedures.h"
+#include "SoundCues.h"
 #include "Winnings.h"
 #include "platform/Random.h"
 
@@ -135,8 +134,7 @@ void EvaluateSpin(Game& game) {
   window.DrawStatusPanel();
 
   if (s.SpinWin > 0) {
-    const int cue = std::clamp(1 + static_cast<int>(game.random->next() * 3), 1, 3);
-    window.PlayNamedSound(cue);
+    window.PlayNamedSound(DrawWinCue(*game.random));
     if (window.IsMinimized()) {
       TakeWin(s);
     } else {

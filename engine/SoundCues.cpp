@@ -1,6 +1,7 @@
 // The game's sound cues: which file plays for which event, and in which mode.
 #include "SoundCues.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Game.h"
@@ -49,5 +50,12 @@ void PlayNumberedSound(Game& game) {
   const int k = static_cast<int>(std::floor(game.random->next() * 3.0));
   game.sound->playFile(SoundFile(game, QStringLiteral("VELMO") + QString::number(k)), SoundSync);
 }
+
+int DrawWinCue(Random& random) {
+  // Kept within 1 to 3 should a draw ever reach 1.
+  return std::clamp(1 + static_cast<int>(random.next() * 3), 1, 3);
+}
+
+void PlayWinCue(Game& game) { PlayNamedSound(game, DrawWinCue(*game.random)); }
 
 }  // namespace velmora

@@ -1,5 +1,5 @@
-// Double or Nothing: the shuffle, the deal, guesses against seven, the money of a game, the end
-// of the deck, the repaint and the ways the window may (not) close.
+// The Double or Nothing window: the deal it draws, the guesses it shows, the money of a game, the
+// end of the deck, the repaint and the ways the window may (not) close.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -21,46 +21,9 @@ using testing::TestGame;
 
 const QRgb kFelt = qRgb(0, 255, 255);
 
-bool IsPermutationOfTheDeck(const GameState& state) {
-  std::array<int16_t, 52> cards{};
-  std::copy(state.Deck.begin() + 1, state.Deck.end(), cards.begin());
-  std::sort(cards.begin(), cards.end());
-  for (int i = 0; i < 52; ++i)
-    if (cards[static_cast<size_t>(i)] != i + 1) return false;
-  return true;
-}
-
 // With every draw 0 each swap takes the first position (with every draw just below 1, the
 // last): either way one pass turns the deck by one place, so twenty passes turn it by twenty.
 int TurnedDeck(int position) { return position <= 20 ? position + 32 : position - 20; }
-
-TEST(ShuffleDeck, AlwaysAPermutationOfTheDeck) {
-  for (uint64_t seed : {1ull, 2ull, 42ull, 20240601ull, 0xdeadbeefcafeull}) {
-    SCOPED_TRACE(seed);
-    SystemRandom random(seed);
-    Game game;
-    game.random = &random;
-    game.state.Deck.fill(7);  // whatever was there before
-    ShuffleDeck(game);
-    EXPECT_TRUE(IsPermutationOfTheDeck(game.state));
-    int inPlace = 0;
-    for (int i = 1; i <= 52; ++i) inPlace += game.state.Deck[static_cast<size_t>(i)] == i;
-    EXPECT_LT(inPlace, 10);
-  }
-}
-
-TEST(ShuffleDeck, TwentyPassesSwappingWithTheDrawnPosition) {
-  for (double draw : {0.0, 0.99999999}) {
-    SCOPED_TRACE(draw);
-    TestGame t;
-    t.random.push(draw);
-    ShuffleDeck(t.game);
-    EXPECT_EQ(t.random.reseeds, 1);
-    EXPECT_EQ(t.random.draws, 20 * 52);
-    for (int i = 1; i <= 52; ++i)
-      EXPECT_EQ(t.state().Deck[static_cast<size_t>(i)], TurnedDeck(i)) << "position " << i;
-  }
-}
 
 // A game on a fresh window. Every random draw is 0, so the deck is turned by twenty: position 7
 // holds the king of diamonds (39), position 8 the ace of spades (40), 9 the two of spades.

@@ -111,6 +111,36 @@ TEST_F(SoundCuesTest, NumberedSoundReseedsThenPicksOneOfThree) {
   }
 }
 
+TEST_F(SoundCuesTest, WinCueIsOneDrawPickingOneOfTheFirstThreeNames) {
+  // Every draw in [0, 1) picks by thirds; a draw outside it is kept within 1 to 3.
+  const struct {
+    double random;
+    int cue, ms;
+  } cases[] = {{0.0, 1, 300},    {0.3333, 1, 300}, {0.3334, 2, 310}, {0.6666, 2, 310},
+               {0.6667, 3, 320}, {0.9999, 3, 320}, {1.0, 3, 320},    {-0.5, 1, 300}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.random);
+    ScriptedRandom random{c.random};
+    EXPECT_EQ(DrawWinCue(random), c.cue);
+    EXPECT_EQ(random.draws, 1);
+    EXPECT_EQ(random.reseeds, 0);
+
+    audio->log.clear();
+    t.random.push(c.random);
+    const int draws = t.random.draws;
+    PlayWinCue(t.game);
+    EXPECT_EQ(t.random.draws, draws + 1);
+    EXPECT_EQ(audio->played(), QStringList{QStringLiteral("play %1").arg(c.ms)});
+  }
+  // Silent, the draw is still made: the stream does not depend on the sound switch.
+  t.state().SoundOn = 0;
+  audio->log.clear();
+  const int draws = t.random.draws;
+  PlayWinCue(t.game);
+  EXPECT_EQ(t.random.draws, draws + 1);
+  EXPECT_TRUE(audio->log.isEmpty());
+}
+
 TEST_F(SoundCuesTest, SilentWhenSoundOffMinimisedOrNoPlayer) {
   const struct {
     const char* what;

@@ -1,0 +1,93 @@
+// Double or Nothing's rules over the game state.
+#include "CardRound.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "Game.h"
+#include "SoundCues.h"
+#include "Winnings.h"
+#include "platform/Random.h"
+
+namespace velmora {
+
+int16_t CardRankOf(int card) {
+  const int rank = card % 13;
+  return static_cast<int16_t>(rank == 0 ? 13 : rank);
+}
+
+int16_t CardSuitOf(int card) { return static_cast<int16_t>((card - 1) / 13); }
+
+int16_t CardRowOf(int card) { return static_cast<int16_t>(card >= 14 && card <= 39 ? 1 : 0); }
+
+void ShuffleDeck(Game& game) {
+  auto& deck = game.state.Deck;
+  for (int i = 1; i <= 52; ++i) deck[static_cast<size_t>(i)] = static_cast<int16_t>(i);
+  game.random->reseed();
+  for (int pass = 0; pass < 20; ++pass) {
+    for (int j = 1; j <= 52; ++j) {
+      int k = static_cast<int>(game.random->next() * 52) + 1;
+      k = std::clamp(k, 1, 52);
+      std::swap(deck[static_cast<size_t>(j)], deck[static_cast<size_t>(k)]);
+    }
+  }
+}
+
+bool GuessWins(bool higher, int rank) { return higher ? rank >= 8 : rank <= 6; }
+
+CardRound::CardRound(Game& game) : game_(game) {
+  ShuffleDeck(game_);
+  DealPosition = 0;
+  AddMoney(game_.state.DoubleNothing, -double(game_.state.SpinWin));
+}
+
+bool CardRound::deal() {
+  if (phase_ != Phase::Dealing) return false;
+  ShuffleDeck(game_);
+  DealPosition = kFirstPosition;
+  phase_ = Phase::Guessing;
+  return true;
+}
+
+bool CardRound::guess(bool higher) {
+  if (phase_ != Phase::Guessing) return false;
+  GameState& s = game_.state;
+  game_.random->reseed();
+  s.CardRank = CardRankOf(cardInPlay());
+  if (GuessWins(higher, s.CardRank)) {
+    s.SpinWin = static_cast<float>(2.0 * double(s.SpinWin));
+    phase_ = Phase::Won;
+  } else {
+    s.SpinWin = 0;
+    phase_ = Phase::Lost;
+  }
+  return true;
+}
+
+void CardRound::playGuessCue() {
+  if (phase_ == Phase::Won) PlayWinCue(game_);
+  if (phase_ == Phase::Lost) PlayNumberedSound(game_);
+}
+
+bool CardRound::canDouble() const { return phase_ == Phase::Won && DealPosition < kLastPosition; }
+
+bool CardRound::doubleStake() {
+  if (!canDouble()) return false;
+  ++DealPosition;
+  phase_ = Phase::Guessing;
+  PlayStopSound(game_);
+  return true;
+}
+
+bool CardRound::take() {
+  if (phase_ != Phase::Won && phase_ != Phase::Lost) return false;
+  GameState& s = game_.state;
+  TakeWin(s);
+  AddMoney(s.DoubleNothing, s.SpinWin);
+  phase_ = Phase::Finished;
+  return true;
+}
+
+int CardRound::cardInPlay() const { return game_.state.Deck[static_cast<size_t>(DealPosition)]; }
+
+}  // namespace velmora
