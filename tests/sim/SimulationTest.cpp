@@ -50,5 +50,32 @@ TEST(Simulation, PlayingTheFramesChangesNoResult) {
   }
 }
 
+// Counts what the machine asks of its random stream.
+class CountingRandom final : public Random {
+ public:
+  void reseed() override { ++reseeds; }
+  double next() override {
+    ++draws;
+    return 0.5;
+  }
+  int reseeds = 0;
+  int draws = 0;
+};
+
+TEST(Simulation, TheSilentCuesTakeTheGamesReseedAndNoDraw) {
+  auto owned = std::make_unique<CountingRandom>();
+  CountingRandom& random = *owned;
+  Machine machine(8, 2, std::move(owned));
+  GameWindow& window = *machine.game().window;
+  ASSERT_EQ(machine.game().sound, nullptr);
+  window.PlayStopSound();
+  window.PlayBetSound();
+  window.PlayNamedSound(2);
+  EXPECT_EQ(random.reseeds, 0);
+  window.PlayNumberedSound();  // the loss cue reseeds before it would pick its sound
+  EXPECT_EQ(random.reseeds, 1);
+  EXPECT_EQ(random.draws, 0);
+}
+
 }  // namespace
 }  // namespace velmora::sim

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/Procedures.h"
+#include "engine/SoundCues.h"
 #include "engine/Winnings.h"
 
 namespace velmora::sim {
@@ -42,6 +43,11 @@ void SilentWindow::DrawSpinCounter() {
       break;
   }
 }
+
+void SilentWindow::PlayStopSound() { velmora::PlayStopSound(game_); }
+void SilentWindow::PlayBetSound() { velmora::PlayBetSound(game_); }
+void SilentWindow::PlayNamedSound(int index) { velmora::PlayNamedSound(game_, index); }
+void SilentWindow::PlayNumberedSound() { velmora::PlayNumberedSound(game_); }
 
 void SilentWindow::ShowPayoffs() {
   GameState& s = game_.state;

@@ -69,10 +69,12 @@ class SilentWindow final : public GameWindow {
   void MenuChecksChanged() override {}
   void ShowRollCaption(const QString&, int) override {}
   void HideRollCaption() override {}
-  void PlayStopSound() override {}
-  void PlayBetSound() override {}
-  void PlayNamedSound(int) override {}
-  void PlayNumberedSound() override {}
+  // The game's own cues, silent without a wave player; the loss cue still reseeds, so the
+  // random stream is the one the game draws from.
+  void PlayStopSound() override;
+  void PlayBetSound() override;
+  void PlayNamedSound(int index) override;
+  void PlayNumberedSound() override;
   void ShowPayoffs() override;  // Take: credits the win and books it by source
   void ShowMessage(const QString&, const QString&) override { ++messages; }
   QString ShowWinStop() override { return QStringLiteral("0"); }
