@@ -12,6 +12,7 @@
 #include <ostream>
 #include <vector>
 
+#include "EvaluationScreens.h"
 #include "engine/Procedures.h"
 #include "support/TestGame.h"
 
@@ -24,24 +25,6 @@ inline void PrintTo(const QStringList& list, std::ostream* os) {
 }
 
 namespace velmora::testing {
-
-// One letter per symbol: 7 Seven, T TripleBar, D DoubleBar, S SingleBar, W Watermelon, B Bell,
-// P Plum, G Grapes, C Cherry, X TripleSeven, L Lemon, - Blank. Blanks between letters are
-// ignored, so "777 GPW TDB" reads as the three screen rows.
-inline std::array<int16_t, 9> ParseScreen(const char* text) {
-  static const QString letters = QStringLiteral("7TDSWBPGACXL-");
-  std::array<int16_t, 9> symbols{};
-  int n = 0;
-  for (const QChar ch : QString::fromLatin1(text)) {
-    if (ch == QLatin1Char(' ')) continue;
-    const auto code = letters.indexOf(ch);
-    EXPECT_GE(code, 0) << "unknown symbol letter in " << text;
-    if (n < 9) symbols[static_cast<size_t>(n)] = static_cast<int16_t>(code);
-    ++n;
-  }
-  EXPECT_EQ(n, 9) << text;
-  return symbols;
-}
 
 // Puts the screen on the wheels: wheel w rests on position w, whose cell of the wheel's strip
 // column gets the symbol (distinct positions, so the nine never collide).
