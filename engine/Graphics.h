@@ -35,6 +35,12 @@ struct Graphics {
     qint64 art = 0;  // Picture2's cache key when painted
   };
   std::array<PaintedStrip, 5> PaintedStrips;
+
+  // What the nine wheels show, wheel j at (64j, 0): the frame the animation drew last. The
+  // machine's repaint draws the wheels from here, so they keep the last spin's symbols while
+  // the spin sequence rebuilds the strips for another reel mode. Empty until the first spin,
+  // when the wheels show the rest frame of the strips.
+  Surface ShownWheels;
 };
 
 }  // namespace velmora

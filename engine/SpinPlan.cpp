@@ -42,6 +42,8 @@ constexpr std::array<int, kWheels> kLastDrawOf = [] {
   }
   return last;
 }();
+constexpr int kWheelWidth = 64;  // the window each wheel shows of its strip
+constexpr int kWheelHeight = 96;
 
 // Rows a decelerating wheel moves on top of the constant -18, by frame of its slow-down (e).
 constexpr int DecelerationStep(int e) {
@@ -141,6 +143,9 @@ bool AnimateSpin(Game& game) {
   const Surface* strips[kWheels];
   for (int j = 0; j < kWheels; ++j)
     strips[j] = &game.graphics.SlotWheel[static_cast<size_t>(StripColumnOf(j))];
+  Surface& shown = game.graphics.ShownWheels;
+  if (game.playFrames && shown.width() != kWheelWidth * kWheels)
+    shown = Surface(kWheelWidth * kWheels, kWheelHeight, qRgb(255, 255, 255));
   uint32_t t = clock.tickCount();
   for (int f = 0; game.playFrames && f < kFrames; ++f) {
     // The frame is due once the tick count exceeds t + FrameDelay.
@@ -148,8 +153,10 @@ bool AnimateSpin(Game& game) {
     t = clock.tickCount();
     Surface& machine = window.MachineSurface();
     for (int j = 0; j < kWheels; ++j) {
-      machine.copyBlock(s.SpinFrames[j][0][f], s.SpinFrames[j][1][f], 64, 96, *strips[j], 0,
-                        s.SpinFrames[j][2][f]);
+      shown.copyBlock(kWheelWidth * j, 0, kWheelWidth, kWheelHeight, *strips[j], 0,
+                      s.SpinFrames[j][2][f]);
+      machine.copyBlock(s.SpinFrames[j][0][f], s.SpinFrames[j][1][f], kWheelWidth, kWheelHeight,
+                        shown, kWheelWidth * j, 0);
     }
     if (f >= kLandingFrame && f < kRestFrame && (f - kLandingFrame) % kWheelLag == 0)
       window.PlayStopSound();

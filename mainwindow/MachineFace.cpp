@@ -127,12 +127,19 @@ void RepaintMachine(Game& game, Surface& face) {
       PrintShadowText(face, g.labelCentreX - half, g.labelTop, 8, 15, g.color, number);
     }
   }
+  // The wheels show what the last spin showed, whatever strips the sequence has built since;
+  // before the first spin, the rest frame of the strips.
+  const Surface& shown = game.graphics.ShownWheels;
   for (int i = 0; i < kWheels; ++i) {
     const auto [x, y] = WheelPlaceOf(i);
     DrawBevelBox(face, x, y, x + 64, y + 96);
-    face.copyBlock(s.SpinFrames[i][0][130], s.SpinFrames[i][1][130], 64, 96,
-                   game.graphics.SlotWheel[static_cast<size_t>(StripColumnOf(i))], 0,
-                   s.SpinFrames[i][2][130]);
+    if (shown.width() >= 64 * kWheels) {
+      face.copyBlock(s.SpinFrames[i][0][130], s.SpinFrames[i][1][130], 64, 96, shown, 64 * i, 0);
+    } else {
+      face.copyBlock(s.SpinFrames[i][0][130], s.SpinFrames[i][1][130], 64, 96,
+                     game.graphics.SlotWheel[static_cast<size_t>(StripColumnOf(i))], 0,
+                     s.SpinFrames[i][2][130]);
+    }
   }
   DrawSpinCounter(game, face);
   DrawStatusPanel(game, face);

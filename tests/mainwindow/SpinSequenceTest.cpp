@@ -84,6 +84,30 @@ TEST_F(SequenceFixture, CherryRollsArePaidOnTheCoinsOfTheSpinThatEarnedThem) {
   EXPECT_EQ(s.CherryRollsLeft, 0);
 }
 
+// The last roll's results window closes after the sequence has put the normal strips back; the
+// repaint it brings must still show the symbols the roll stopped on, under its winning lines.
+TEST_F(SequenceFixture, TheWheelsKeepTheLastRollsSymbolsAfterTheSequenceEnds) {
+  GameState& s = tg.state();
+  s.Cherries = 1;
+  BetCommand(tg.game, 8);
+  scriptSpin(tg.random, {3, 3, 8, 6, 12, 6, 12, 6, 12});
+  scriptSpin(tg.random, {1, 1, 1, 1, 1, 1, 1, 1, 1});  // a Cherry on every wheel
+  TakeEveryWin taker;
+  SpinCommand(tg.game);
+  velmora::testing::Pump(50);
+  ASSERT_EQ(taker.takes, 2);
+  ASSERT_EQ(s.ReelMode, 0);
+  // Position 1 of the normal strips is a Double Bar on every column.
+  ASSERT_EQ(s.ReelStrips[1][0], DoubleBar);
+  const Surface& machine = window->MachineSurface();
+  for (int wheel = 0; wheel < 9; ++wheel) {
+    // Left of the symbol's middle, clear of the pay lines.
+    const int x = 170 + 80 * (wheel % 3) + 12, y = 67 + 112 * (wheel / 3) + 40;
+    EXPECT_EQ(machine.pixel(x, y), testing::SymbolTestColor(Cherry)) << "wheel " << wheel;
+  }
+  EXPECT_EQ(machine.pixel(185, 115), PaletteColor(12));  // and line 1 drawn as a winner
+}
+
 TEST_F(SequenceFixture, WinningLinesShowOnTheMachineOnceTheResultsWindowHasClosed) {
   GameState& s = tg.state();
   BetCommand(tg.game, 1);  // line 1 only
