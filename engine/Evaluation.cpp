@@ -1,6 +1,7 @@
 // The pay logic: line pays of the three reel modes, the screen bonuses, the bell pool and the
 // cherry counter, and what the machine does with a win.
 #include "GameWindow.h"
+#include "PayRules.h"
 #include "Procedures.h"
 #include "SoundCues.h"
 #include "Winnings.h"
@@ -10,60 +11,25 @@ namespace velmora {
 
 namespace {
 
-bool IsBar(int code) { return code == TripleBar || code == DoubleBar || code == SingleBar; }
-bool IsFruit(int code) {
-  return code == Watermelon || code == Plum || code == Grapes || code == Cherry || code == Lemon;
-}
-bool AllThree(const int (&line)[3], int code) {
-  return line[0] == code && line[1] == code && line[2] == code;
-}
-bool AllBars(const int (&line)[3]) { return IsBar(line[0]) && IsBar(line[1]) && IsBar(line[2]); }
-
-// The per-coin pay of one line in normal play, with the counters its combination moves.
-int16_t NormalLinePay(GameState& s, const int (&line)[3]) {
-  const auto& pays = s.LinePays;
-  if (AllThree(line, Seven)) return pays[0];
-  if (AllThree(line, TripleBar)) return pays[1];
-  if (AllThree(line, DoubleBar)) return pays[2];
-  if (AllThree(line, SingleBar)) {
-    s.BarRollsLeft = static_cast<int16_t>(s.BarRollsLeft + 7);
-    return pays[3];
+// The per-coin pay of one line, with the counters a normal-play combination moves.
+int16_t LinePay(GameState& s, const int (&line)[3]) {
+  const int award = LineAward(s.ReelMode, line);
+  if (award < 0) return 0;
+  switch (s.ReelMode) {
+    case 0: {
+      const AwardEffects effects = NormalAwardEffects(award);
+      s.BarRollsLeft = static_cast<int16_t>(s.BarRollsLeft + effects.barRollsAdded);
+      s.Bells = static_cast<int16_t>(s.Bells - effects.bellsTaken);
+      s.Cherries = static_cast<int16_t>(s.Cherries - effects.cherriesTaken);
+      return s.LinePays[static_cast<size_t>(award)];
+    }
+    case 1:
+      return s.CherryRollPays[static_cast<size_t>(award)];
+    case 2:
+      return s.BarRollPays[static_cast<size_t>(award)];
+    default:
+      return 0;
   }
-  if (AllThree(line, Watermelon)) return pays[4];
-  if (AllThree(line, Bell)) {
-    s.Bells = static_cast<int16_t>(s.Bells - 1);
-    return pays[5];
-  }
-  if (AllThree(line, Plum)) return pays[6];
-  if (AllThree(line, Grapes)) return pays[7];
-  if (AllBars(line)) return pays[8];
-  if (AllThree(line, Cherry)) {
-    s.Cherries = static_cast<int16_t>(s.Cherries - 3);
-    return pays[9];
-  }
-  if (line[0] == Cherry && line[1] == Cherry) {
-    s.Cherries = static_cast<int16_t>(s.Cherries - 1);
-    return pays[10];
-  }
-  if (line[0] == Cherry) return pays[11];
-  return 0;
-}
-
-int16_t CherryRollLinePay(const GameState& s, const int (&line)[3]) {
-  if (AllThree(line, TripleSeven)) return s.CherryRollPays[0];
-  if (AllThree(line, Cherry)) return s.CherryRollPays[1];
-  if (line[0] == Cherry && line[1] == Cherry) return s.CherryRollPays[2];
-  if (line[0] == Cherry) return s.CherryRollPays[3];
-  return 0;
-}
-
-int16_t BarRollLinePay(const GameState& s, const int (&line)[3]) {
-  if (AllThree(line, TripleSeven)) return s.BarRollPays[0];
-  if (AllThree(line, TripleBar)) return s.BarRollPays[1];
-  if (AllThree(line, DoubleBar)) return s.BarRollPays[2];
-  if (AllThree(line, SingleBar)) return s.BarRollPays[3];
-  if (AllBars(line)) return s.BarRollPays[4];
-  return 0;
 }
 
 }  // namespace
@@ -93,20 +59,7 @@ void EvaluateSpin(Game& game) {
     if (s.LineCoins[static_cast<size_t>(line)] <= 0) continue;
     const int lineSymbols[3] = {symbols[kPayLineWheels[line][0]], symbols[kPayLineWheels[line][1]],
                                 symbols[kPayLineWheels[line][2]]};
-    int16_t pay = 0;
-    switch (s.ReelMode) {
-      case 0:
-        pay = NormalLinePay(s, lineSymbols);
-        break;
-      case 1:
-        pay = CherryRollLinePay(s, lineSymbols);
-        break;
-      case 2:
-        pay = BarRollLinePay(s, lineSymbols);
-        break;
-      default:
-        break;
-    }
+    const int16_t pay = LinePay(s, lineSymbols);
     s.LineWins[static_cast<size_t>(line)] = pay;
   }
 
@@ -122,7 +75,7 @@ void EvaluateSpin(Game& game) {
     if (PoolWon(s)) AddMoney(s.SpinWin, PoolWin(s));
     if (s.Cherries < 1) {
       s.CherryRollsLeft = static_cast<int16_t>(1 - s.Cherries);
-      s.Cherries = 6;
+      s.Cherries = kCherriesForRoll;
     }
   }
 
@@ -144,7 +97,7 @@ void EvaluateSpin(Game& game) {
     if (PoolWon(s)) {
       AddMoney(s.PoolPts, pool);
       pool = 0;
-      s.Bells = 3;
+      s.Bells = kBellsToWinPool;
     }
   } else {
     window.PlayNumberedSound();

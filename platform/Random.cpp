@@ -33,9 +33,6 @@ inline uint64_t step(uint64_t (&s)[4]) {
   return result;
 }
 
-// The 53 high bits of a step as a number in [0, 1).
-double unitInterval(uint64_t bits) { return static_cast<double>(bits >> 11) * 0x1.0p-53; }
-
 uint64_t timeNow() {
   const auto steady = std::chrono::steady_clock::now().time_since_epoch();
   const auto system = std::chrono::system_clock::now().time_since_epoch();
@@ -80,12 +77,12 @@ void SystemRandom::reseed() { mix(timeNow()); }
 
 uint64_t SystemRandom::nextBits() { return step(s_); }
 
-double SystemRandom::next() { return unitInterval(nextBits()); }
+double SystemRandom::next() { return UnitOf(nextBits()); }
 
 void SystemRandom::nextBatch(double* out, int count) {
   // On a local copy of the state, which the compiler keeps in registers for the whole batch.
   uint64_t state[4] = {s_[0], s_[1], s_[2], s_[3]};
-  for (int i = 0; i < count; ++i) out[i] = unitInterval(step(state));
+  for (int i = 0; i < count; ++i) out[i] = UnitOf(step(state));
   std::copy(std::begin(state), std::end(state), s_);
 }
 

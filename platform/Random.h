@@ -29,6 +29,9 @@ class SystemRandom final : public Random {
   void nextBatch(double* out, int count) override;
   // Mix a value into the state (what reseed does with the time).
   void mix(uint64_t value);
+  // The draw a 64-bit output of the generator becomes: its top 53 bits over 2^53, so every
+  // draw is a whole multiple of 2^-53 in [0, 1).
+  static double UnitOf(uint64_t bits) { return static_cast<double>(bits >> 11) * 0x1.0p-53; }
 
  private:
   uint64_t nextBits();
