@@ -21,6 +21,17 @@ for line in "Total wagered" "Total paid" "  line pays" "Pool left in hand"; do
 done
 grep -qF '$4,000.00' <<<"$report" || fail "2000 spins of 8 coins at \$0.25 did not wager \$4,000.00"
 
+exact=$("$exe" --exact --coins 8) || fail "--exact exit status $?"
+for line in "Pay-back" "  bell pool" "Hit frequency" "Cherry Rolls per 1000 paid spins" "  All Fruit"; do
+  grep -qF -- "$line" <<<"$exact" || fail "--exact does not show '$line'"
+done
+json=$("$exe" --exact --coins 64 --json) || fail "--exact --json exit status $?"
+[[ $json == '{"coins":64,'*'"payback_percent":'* ]] || fail "--exact --json reads '${json:0:80}'"
+"$exe" --exact --seed 1 >/dev/null 2>&1
+[[ $? == 2 ]] || fail "--exact with --seed does not exit 2"
+"$exe" --exact --coins 65 >/dev/null 2>&1
+[[ $? == 2 ]] || fail "--exact with 65 coins does not exit 2"
+
 if command -v taskset >/dev/null; then
   one=$(taskset -c 0 "$exe" --spins 100 --seed 1 | head -1)
   [[ $one == *", 1 thread, seed 1" ]] || fail "on one CPU: '$one'"

@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "Exact.h"
 #include "Simulation.h"
 #include "platform/NumberFormat.h"
 
@@ -42,6 +43,11 @@ const char* kHelp =
     "                   reseeded from the time as in play, and no two runs agree.\n"
     "  --threads T      machines playing at once, 1 to 1024 (default: one for each CPU this\n"
     "                   process may run on, as its affinity mask allows)\n"
+    "  --exact          work the pay-back out exactly instead of playing: from the machine's\n"
+    "                   strips, lines and pays and the stops its spin plan gives, for --coins\n"
+    "                   coins on every paid spin; with the share of each source, the hit\n"
+    "                   frequency, the rolls per 1000 paid spins and the odds of each award.\n"
+    "                   --spins, --seed, --threads and --coin-value do not apply\n"
     "  --json           one JSON object on standard output instead of the report\n"
     "  --help           this text\n"
     "  --version        the program's version\n"
@@ -62,6 +68,8 @@ struct Options {
   std::optional<uint64_t> seed;
   int threads = 0;
   bool json = false;
+  bool exact = false;
+  bool playOptions = false;  // --spins, --seed, --threads or --coin-value given
 };
 
 // The CPUs this process may run on (taskset, cgroups and containers narrow it), at least one.
@@ -119,7 +127,11 @@ Options ParseOptions(int argc, char** argv) {
     } else if (arg == "--json") {
       if (hasValue) Fail("--json takes no value");
       o.json = true;
+    } else if (arg == "--exact") {
+      if (hasValue) Fail("--exact takes no value");
+      o.exact = true;
     } else if (arg == "--spins") {
+      o.playOptions = true;
       const char* range = "a whole number from 1 to 1000000000000";
       needValue(range);
       if (!ParseWhole(value, 1, 1000000000000ull, whole))
@@ -131,6 +143,7 @@ Options ParseOptions(int argc, char** argv) {
       if (!ParseWhole(value, 1, 64, whole)) Fail("--coins must be " + std::string(range));
       o.coins = static_cast<int>(whole);
     } else if (arg == "--coin-value") {
+      o.playOptions = true;
       const char* range = "one of 1, 0.5, 0.25, 0.1, 0.05";
       needValue(range);
       char* end = nullptr;
@@ -140,6 +153,7 @@ Options ParseOptions(int argc, char** argv) {
       }
       o.coinValue = v;
     } else if (arg == "--seed") {
+      o.playOptions = true;
       const char* range = "a whole number from 0 to 18446744073709551615";
       needValue(range);
       if (!ParseWhole(value, 0, std::numeric_limits<uint64_t>::max(), whole)) {
@@ -147,6 +161,7 @@ Options ParseOptions(int argc, char** argv) {
       }
       o.seed = whole;
     } else if (arg == "--threads") {
+      o.playOptions = true;
       const char* range = "a whole number from 1 to 1024";
       needValue(range);
       if (!ParseWhole(value, 1, 1024, whole)) Fail("--threads must be " + std::string(range));
@@ -155,6 +170,8 @@ Options ParseOptions(int argc, char** argv) {
       Fail("unknown option '" + arg + "'");
     }
   }
+  if (o.exact && o.playOptions)
+    Fail("--exact plays no spins: --spins, --seed, --threads and --coin-value do not apply");
   if (o.threads == 0) o.threads = std::min(AvailableCpus(), 1024);
   if (o.threads > o.spins) o.threads = static_cast<int>(o.spins);
   return o;
@@ -237,6 +254,12 @@ void DrawProgress(int64_t done, int64_t total, double seconds) {
 
 int main(int argc, char** argv) {
   const Options o = ParseOptions(argc, argv);
+  if (o.exact) {
+    const velmora::sim::ExactPayback exact = velmora::sim::ComputeExactPayback(o.coins);
+    std::fputs((o.json ? velmora::sim::ExactJson(exact) : velmora::sim::ExactReport(exact)).c_str(),
+               stdout);
+    return 0;
+  }
   const int coinItem = velmora::sim::CoinItemOf(o.coinValue);
 
   std::vector<Tally> tallies(static_cast<size_t>(o.threads));

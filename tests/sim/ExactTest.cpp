@@ -1,0 +1,315 @@
+// The exact pay-back: the stop distribution read off the spin plan, the counters' stationary
+// rates, figures that can be worked by hand, the walk over the screens against the line-by-line
+// sums, the report formats, and the whole calculation against a seeded Monte Carlo run of the
+// headless machine.
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <thread>
+#include <vector>
+
+#include "engine/PayRules.h"
+#include "tools/sim/Exact.h"
+#include "tools/sim/Simulation.h"
+
+namespace velmora::sim {
+namespace {
+
+// The plan's draw k = Int(r * 20) of a draw r = m / 2^53 leaves a wheel on (k + 6) mod 20 once
+// it has slowed down; so count, for each k, the m whose product r * 20 (in double, as the plan
+// forms it) falls in [k, k + 1).
+TEST(ExactStops, PlanStopsMatchTheDrawArithmetic) {
+  const auto firstAtLeast = [](int k) {
+    uint64_t low = 0, high = kDrawCount;  // the first m with Int(r * 20) >= k, in [low, high]
+    while (low < high) {
+      const uint64_t mid = low + (high - low) / 2;
+      const double r = static_cast<double>(mid) * 0x1.0p-53;
+      if (static_cast<int>(r * 20) >= k) {
+        high = mid;
+      } else {
+        low = mid + 1;
+      }
+    }
+    return low;
+  };
+  StopDraws expected{};
+  for (int k = 0; k < 20; ++k)
+    expected[static_cast<size_t>((k + 6) % 20)] = firstAtLeast(k + 1) - firstAtLeast(k);
+
+  const StopDraws plan = PlanStopDraws();
+  EXPECT_EQ(plan, expected);
+  // Not quite uniform: 2^53 draws do not split evenly in twenty.
+  uint64_t sum = 0;
+  for (uint64_t d : plan) {
+    EXPECT_GE(d, kDrawCount / 20);
+    EXPECT_LE(d, kDrawCount / 20 + 1);
+    sum += d;
+  }
+  EXPECT_EQ(sum, kDrawCount);
+}
+
+TEST(ExactCountdown, StationaryRatesOfSmallCounters) {
+  struct Case {
+    const char* what;
+    int start;
+    std::vector<long double> fall;
+    long double rounds, overshoot;
+    std::vector<long double> stationary;
+  };
+  const Case cases[] = {
+      {"six at once: a roll every spin", 6, {0, 0, 0, 0, 0, 0, 1}, 1, 1, {0, 0, 0, 0, 0, 1}},
+      {"one at a time: one roll in six spins",
+       6,
+       {0, 1},
+       1.0L / 6,
+       1.0L / 6,
+       {1.0L / 6, 1.0L / 6, 1.0L / 6, 1.0L / 6, 1.0L / 6, 1.0L / 6}},
+      {"three at a time: 6, 3, then 0", 6, {0, 0, 0, 1}, 0.5L, 0.5L, {0, 0, 0.5L, 0, 0, 0.5L}},
+      {"four at a time: 6, 2, then -2 gives three rolls",
+       6,
+       {0, 0, 0, 0, 1},
+       0.5L,
+       1.5L,
+       {0, 0.5L, 0, 0, 0, 0.5L}},
+      {"half the spins move one",
+       6,
+       {0.5L, 0.5L},
+       1.0L / 12,
+       1.0L / 12,
+       {1.0L / 6, 1.0L / 6, 1.0L / 6, 1.0L / 6, 1.0L / 6, 1.0L / 6}},
+      // A round visits 3 once, 2 half a time and 1 three quarters of a time: 2.25 spins. It
+      // ends from 1 with 1 or 2 (overshoot 1.5 on average) or from 2 with a fall of 2 (1).
+      {"bells falling one or two",
+       3,
+       {0, 0.5L, 0.5L},
+       4.0L / 9,
+       11.0L / 18,
+       {1.0L / 3, 2.0L / 9, 4.0L / 9}},
+      {"a counter that never moves", 3, {1}, 0, 0, {0, 0, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Countdown got = SolveCountdown(c.start, c.fall);
+    EXPECT_NEAR(double(got.roundsPerSpin), double(c.rounds), 1e-15);
+    EXPECT_NEAR(double(got.overshootPerSpin), double(c.overshoot), 1e-15);
+    ASSERT_EQ(got.stationary.size(), c.stationary.size());
+    for (size_t i = 0; i < c.stationary.size(); ++i)
+      EXPECT_NEAR(double(got.stationary[i]), double(c.stationary[i]), 1e-15) << "counter " << i + 1;
+  }
+}
+
+// Figures a player can check with the strip counts: every strip has one Seven in twenty, and
+// line 1 runs over strip columns 0, 1, 2 (Bells 2, 2, 3; SingleBars 3, 2, 1). The stops differ
+// from 1/20 by parts in 10^15.
+TEST(ExactPayback, FiguresWorkedByHand) {
+  const ExactPayback one = ComputeExactPayback(1);
+  const ExactPayback eight = ComputeExactPayback(8);
+  const ExactPayback seven = ComputeExactPayback(7);
+  struct Case {
+    const char* what;
+    long double got, expected;
+  };
+  const Case cases[] = {
+      {"three Sevens on line 1", one.lineAwards[0].perSpin, 1.0L / 8000},
+      {"three Sevens on 8 lines", eight.lineAwards[0].perSpin, 8.0L / 8000},
+      {"three Bells on line 1", one.lineAwards[5].perSpin, 12.0L / 8000},
+      {"Bar Rolls per spin, 1 coin", one.barRollsPerSpin, 7 * 6.0L / 8000},
+      {"nine Sevens", eight.sevenCount[9], std::pow(1.0L / 20, 9)},
+      {"a lone Seven on the centre", eight.sevenCount[1], std::pow(19.0L / 20, 8) / 20},
+      {"sum of the Seven counts",
+       [&] {
+         long double s = 0;
+         for (long double p : eight.sevenCount) s += p;
+         return s;
+       }(),
+       1},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(double(c.got / c.expected), 1.0, 1e-12) << c.what;
+
+  // Under eight coins the Sevens pay nothing and feed no pool; pools are still won, empty.
+  for (const ExactPayback* x : {&one, &seven}) {
+    EXPECT_EQ(x->sevens, 0);
+    EXPECT_EQ(x->bellPool, 0);
+    EXPECT_GT(x->poolsPerSpin, 0);
+  }
+  EXPECT_GT(eight.sevens, 0);
+  EXPECT_GT(eight.bellPool, 0);
+  // All Fruit pays 20 times the wager with any wager: the same share for every coin count.
+  EXPECT_NEAR(double(one.allFruit / one.coins), double(eight.allFruit / eight.coins), 1e-18);
+}
+
+// The walk over every screen against the sums line by line: the mean fall of each counter is
+// the sum over the coin lines of the awards that move it.
+TEST(ExactPayback, ScreenWalkAgreesWithTheLines) {
+  for (int coins : {1, 3, 8, 13, 64}) {
+    SCOPED_TRACE(coins);
+    const ExactPayback x = ComputeExactPayback(coins);
+    long double cherries = 0, bells = 0;
+    for (size_t a = 0; a < x.lineAwards.size(); ++a) {
+      const AwardEffects e = NormalAwardEffects(static_cast<int>(a));
+      cherries += x.lineAwards[a].perSpin * e.cherriesTaken;
+      bells += x.lineAwards[a].perSpin * e.bellsTaken;
+    }
+    const auto mean = [](const std::vector<long double>& fall) {
+      long double sum = 0, total = 0;
+      for (size_t d = 0; d < fall.size(); ++d) {
+        sum += fall[d] * static_cast<long double>(d);
+        total += fall[d];
+      }
+      EXPECT_NEAR(double(total), 1.0, 1e-15);
+      return sum;
+    };
+    EXPECT_NEAR(double(mean(x.cherryFalls) / cherries), 1.0, 1e-13);
+    EXPECT_NEAR(double(mean(x.bellFalls) / bells), 1.0, 1e-13);
+    // A spin without a line win may still win by its Sevens or All Fruit; every line win is a hit.
+    EXPECT_GE(x.hitFrequency, x.lineAwards[11].perSpin / std::min(coins, 8));
+    EXPECT_LT(x.hitFrequency, 1);
+  }
+}
+
+TEST(ExactPayback, ReportAndJsonCarryTheSameFigures) {
+  const ExactPayback x = ComputeExactPayback(16);
+  const QJsonObject j = QJsonDocument::fromJson(QByteArray::fromStdString(ExactJson(x))).object();
+  ASSERT_FALSE(j.isEmpty());
+  EXPECT_EQ(j["coins"].toInt(), 16);
+  EXPECT_DOUBLE_EQ(j["payback_percent"].toDouble(), double(100 * x.payback()));
+  const QJsonObject share = j["share_percent"].toObject();
+  double sum = 0;
+  for (const char* key : {"lines", "sevens", "all_fruit", "bell_pool", "cherry_rolls", "bar_rolls"})
+    sum += share[key].toDouble();
+  EXPECT_NEAR(sum, j["payback_percent"].toDouble(), 1e-9);
+  EXPECT_EQ(j["odds"]["line_awards"].toArray().size(), 12);
+  EXPECT_EQ(j["line_coins"].toArray().at(0).toInt(), 2);
+
+  const std::string report = ExactReport(x);
+  char payback[32];
+  std::snprintf(payback, sizeof payback, "%.3f%%", double(100 * x.payback()));
+  EXPECT_NE(report.find(payback), std::string::npos) << report;
+  EXPECT_NE(report.find("16 coins"), std::string::npos);
+}
+
+// --- Against the machine ---------------------------------------------------------------------
+
+// Per-paid-spin means of batches of a seeded run of the headless machine, and their standard
+// errors. A batch is long against the pool's and the cherry counter's rounds, so batch means
+// are close to independent.
+struct Estimate {
+  double mean = 0, error = 0;
+};
+
+struct MonteCarlo {
+  Estimate payback, lines, sevens, allFruit, pool, cherryRolls, barRolls;
+  Estimate hits, cherrySpins, barSpins, pools;
+  int64_t spins = 0;
+};
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int64_t kSpinsPerStream = 24000;
+#else
+constexpr int64_t kSpinsPerStream = 96000;
+#endif
+constexpr int kStreams = 8;
+constexpr int64_t kBatch = 6000;
+
+MonteCarlo RunMachine(int coins, uint64_t seed) {
+  constexpr double coinValue = 0.25;
+  constexpr int batches = static_cast<int>(kSpinsPerStream / kBatch);
+  // Per batch: the eleven figures per paid spin (money in coins).
+  std::vector<std::array<double, 11>> rows(static_cast<size_t>(kStreams * batches));
+  const auto stream = [&](int s) {
+    Machine machine(coins, CoinItemOf(coinValue), std::make_unique<SeededRandom>(seed + s));
+    for (int b = 0; b < batches; ++b) {
+      const Tally before = machine.tally();
+      const double poolBefore = machine.game().state.CurrentPool();
+      machine.Play(kBatch);
+      const Tally& after = machine.tally();
+      const double n = double(after.paidSpins - before.paidSpins);
+      const auto per = [&](double a, double b) { return (a - b) / coinValue / n; };
+      const double poolGrowth = per(after.bellPool, before.bellPool) +
+                                (machine.game().state.CurrentPool() - poolBefore) / coinValue / n;
+      rows[static_cast<size_t>(s * batches + b)] = {
+          per(after.total, before.total) / coins,
+          per(after.lines, before.lines) / coins,
+          per(after.sevens, before.sevens) / coins,
+          per(after.allFruit, before.allFruit) / coins,
+          poolGrowth / coins,
+          per(after.cherryRolls, before.cherryRolls) / coins,
+          per(after.barRolls, before.barRolls) / coins,
+          double(after.hits - before.hits) / n,
+          double(after.cherryRollSpins - before.cherryRollSpins) / n,
+          double(after.barRollSpins - before.barRollSpins) / n,
+          double(after.poolsWon - before.poolsWon) / n};
+    }
+  };
+  // The streams are fixed; how many run at once only changes how long it takes.
+  const int workers = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+  std::vector<std::thread> threads;
+  std::atomic<int> next{0};
+  for (int t = 0; t < workers; ++t)
+    threads.emplace_back([&] {
+      for (int s; (s = next.fetch_add(1)) < kStreams;) stream(s);
+    });
+  for (std::thread& t : threads) t.join();
+
+  std::array<Estimate, 11> e{};
+  for (size_t i = 0; i < e.size(); ++i) {
+    double sum = 0, squares = 0;
+    for (const auto& row : rows) sum += row[i];
+    const double mean = sum / double(rows.size());
+    for (const auto& row : rows) squares += (row[i] - mean) * (row[i] - mean);
+    e[i] = {mean, std::sqrt(squares / double(rows.size() - 1) / double(rows.size()))};
+  }
+  MonteCarlo mc{e[0], e[1], e[2], e[3], e[4], e[5], e[6], e[7], e[8], e[9], e[10]};
+  mc.spins = kStreams * batches * kBatch;
+  return mc;
+}
+
+TEST(ExactPayback, AgreesWithASeededMonteCarloRun) {
+  for (int coins : {1, 8, 64}) {
+    SCOPED_TRACE(coins);
+    const ExactPayback x = ComputeExactPayback(coins);
+    const MonteCarlo mc = RunMachine(coins, 20261220u + static_cast<uint64_t>(coins));
+    struct Row {
+      const char* what;
+      long double exact;
+      Estimate sampled;
+    };
+    const Row rows[] = {
+        {"pay-back", x.payback(), mc.payback},
+        {"line pays", x.lines / coins, mc.lines},
+        {"Sevens bonus", x.sevens / coins, mc.sevens},
+        {"All Fruit", x.allFruit / coins, mc.allFruit},
+        {"bell pool", x.bellPool / coins, mc.pool},
+        {"Cherry Rolls", x.cherryRolls / coins, mc.cherryRolls},
+        {"Bar Rolls", x.barRolls / coins, mc.barRolls},
+        {"hit frequency", x.hitFrequency, mc.hits},
+        {"Cherry Roll spins per paid spin", x.cherryRollsPerSpin, mc.cherrySpins},
+        {"Bar Roll spins per paid spin", x.barRollsPerSpin, mc.barSpins},
+        {"pools won per paid spin", x.poolsPerSpin, mc.pools},
+    };
+    std::printf("%d coin%s, %lld paid spins:\n", coins, coins == 1 ? "" : "s",
+                static_cast<long long>(mc.spins));
+    for (const Row& r : rows) {
+      const double diff = double(r.exact) - r.sampled.mean;
+      std::printf("  %-32s exact %12.8f  sampled %12.8f +- %.8f  (%+.2f s.e.)\n", r.what,
+                  double(r.exact), r.sampled.mean, r.sampled.error,
+                  r.sampled.error > 0 ? diff / r.sampled.error : 0.0);
+      if (r.sampled.error == 0) {
+        // Nothing of it in the whole run: under 8 coins the Sevens and the pool pay nothing.
+        EXPECT_NEAR(double(r.exact), r.sampled.mean, 1e-12) << r.what;
+      } else {
+        EXPECT_LE(std::fabs(diff), 4 * r.sampled.error) << r.what;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace velmora::sim
