@@ -14,6 +14,7 @@
 #include "engine/Game.h"
 #include "engine/PayRules.h"
 #include "engine/Procedures.h"
+#include "engine/Winnings.h"
 #include "platform/Random.h"
 #include "platform/Surface.h"
 
@@ -36,10 +37,14 @@ class FixedDraw final : public Random {
 struct MachineData {
   int16_t strips[kModes][kStripPositions][3] = {};
   std::array<int16_t, 12> linePays{};
-  std::array<int16_t, 10> screenBonusPays{};
   std::array<int16_t, 4> cherryRollPays{};
   std::array<int16_t, 5> barRollPays{};
   std::array<int, kLines> lineCoins{};
+  // The screen wins of the wager, in coins, by the evaluation's own amounts: by SevenCount
+  // (after the centre rule) what the Sevens pay and add to the pool; All Fruit; and in a roll
+  // by the count of TripleSevens.
+  std::array<long double, kWheels + 1> sevensWin{}, poolGrowth{}, rollSevensWin{};
+  long double allFruitWin = 0;
 };
 
 Game MakeGame() {
@@ -61,7 +66,6 @@ MachineData ReadMachine(int coins) {
       for (int c = 0; c < 3; ++c) m.strips[mode][p][c] = s.ReelStrips[p][c];
   }
   m.linePays = s.LinePays;
-  m.screenBonusPays = s.ScreenBonusPays;
   m.cherryRollPays = s.CherryRollPays;
   m.barRollPays = s.BarRollPays;
   // A wager of `coins` coins at a quarter, dealt as the game deals it.
@@ -70,6 +74,19 @@ MachineData ReadMachine(int coins) {
   DealWagerToLines(s);
   for (int l = 0; l < kLines; ++l)
     m.lineCoins[static_cast<size_t>(l)] = s.LineCoins[static_cast<size_t>(l)];
+  const auto inCoins = [&](double dollars) {
+    return static_cast<long double>(dollars) / static_cast<long double>(s.CoinValue);
+  };
+  for (int k = 0; k <= kWheels; ++k) {
+    const size_t i = static_cast<size_t>(k);
+    s.SevenCount = static_cast<int16_t>(k);
+    s.TripleSevenCount = static_cast<int16_t>(k);
+    m.sevensWin[i] = inCoins(SevensWin(s));
+    m.poolGrowth[i] = inCoins(SevensPoolGrowth(s));
+    m.rollSevensWin[i] = inCoins(RollSevensWin(s));
+  }
+  s.FruitCount = kWheels;
+  m.allFruitWin = inCoins(AllFruitWin(s));
   return m;
 }
 
@@ -122,10 +139,26 @@ std::vector<long double> LineAwardChances(const WheelChances& q, int mode, int l
   return chance;
 }
 
+// The chance of each count 0..9 of one symbol over the nine independent wheels.
+std::array<long double, kWheels + 1> CountOnScreen(const WheelChances& q, int code) {
+  std::array<long double, kWheels + 1> count{};
+  count[0] = 1;
+  for (int w = 0; w < kWheels; ++w) {
+    const long double yes = q[static_cast<size_t>(w)][static_cast<size_t>(code)];
+    long double no = 0;
+    for (int c = 0; c < kSymbols; ++c)
+      if (c != code) no += q[static_cast<size_t>(w)][static_cast<size_t>(c)];
+    for (int k = w + 1; k >= 0; --k)
+      count[static_cast<size_t>(k)] = count[static_cast<size_t>(k)] * no +
+                                      (k > 0 ? count[static_cast<size_t>(k - 1)] * yes : 0);
+  }
+  return count;
+}
+
 // What a roll spin pays on average, in coins: its line pays and the TripleSevens.
 template <size_t N>
 long double RollSpinPay(const MachineData& m, const WheelChances& q, int mode,
-                        const std::array<int16_t, N>& pays, int coins) {
+                        const std::array<int16_t, N>& pays) {
   long double pay = 0;
   for (int l = 0; l < kLines; ++l) {
     const int lineCoins = m.lineCoins[static_cast<size_t>(l)];
@@ -133,9 +166,9 @@ long double RollSpinPay(const MachineData& m, const WheelChances& q, int mode,
     const auto chance = LineAwardChances(q, mode, l, N);
     for (size_t a = 0; a < N; ++a) pay += chance[a] * pays[a] * lineCoins;
   }
-  long double tripleSevens = 0;
-  for (int w = 0; w < kWheels; ++w) tripleSevens += q[static_cast<size_t>(w)][TripleSeven];
-  return pay + tripleSevens * kTripleSevenRollFactor * coins;
+  const auto tripleSevens = CountOnScreen(q, TripleSeven);
+  for (size_t k = 0; k < tripleSevens.size(); ++k) pay += tripleSevens[k] * m.rollSevensWin[k];
+  return pay;
 }
 
 // What one line contributes to a paid spin's counters and win.
@@ -156,7 +189,7 @@ struct ScreenWalk {
   long double noWin = 0;
 };
 
-ScreenWalk WalkScreens(const MachineData& m, const WheelChances& q, int coins) {
+ScreenWalk WalkScreens(const MachineData& m, const WheelChances& q) {
   // A cache of the engine's line rule over every triple of symbols, with what it moves.
   static_assert(kSymbols * kSymbols * kSymbols < 4096);
   std::vector<LineStat> rule(kSymbols * kSymbols * kSymbols);
@@ -179,7 +212,6 @@ ScreenWalk WalkScreens(const MachineData& m, const WheelChances& q, int coins) {
     if (!coinLine(line)) return LineStat{};
     return rule[static_cast<size_t>((a * kSymbols + b) * kSymbols + c)];
   };
-  const bool sevensPay = coins >= kSevensBonusCoins;
   const auto isSeven = [](int code) { return code == Seven ? 1 : 0; };
 
   const int groupCherries = 3 * maxCherries, groupBells = 3 * maxBells;
@@ -255,12 +287,12 @@ ScreenWalk WalkScreens(const MachineData& m, const WheelChances& q, int coins) {
               for (int fa = 0; fa < 2; ++fa)
                 for (int sb = 0; sb < 3; ++sb)
                   for (int fb = 0; fb < 2; ++fb) {
-                    const int sevens = fixedSevens + sa + sb;
+                    int sevens = fixedSevens + sa + sb;
+                    if (sevens == 1 && w4 != Seven) sevens = 0;  // a lone Seven off the centre
                     const bool allFruit = fixedFruit && fa == 1 && fb == 1;
-                    const bool sevensWin = sevensPay && sevens >= 3 &&
-                                           m.screenBonusPays[static_cast<size_t>(sevens - 1)] > 0;
-                    const bool fruitWin = allFruit && m.screenBonusPays[9] > 0;
-                    if (!sevensWin && !fruitWin) quiet += ga.quiet[sa][fa] * gb.quiet[sb][fb];
+                    const bool screenWin = m.sevensWin[static_cast<size_t>(sevens)] > 0 ||
+                                           (allFruit && m.allFruitWin > 0);
+                    if (!screenWin) quiet += ga.quiet[sa][fa] * gb.quiet[sb][fb];
                   }
             walk.noWin += pf * quiet;
           }
@@ -452,18 +484,15 @@ ExactPayback ComputeExactPayback(int coins, const StopDraws* stops) {
       if (IsFruit(c)) fruit += normal[static_cast<size_t>(w)][static_cast<size_t>(c)];
     x.allFruitChance *= fruit;
   }
-  x.allFruit = x.allFruitChance * m.screenBonusPays[9] * coins;
-
-  if (coins >= kSevensBonusCoins) {
-    for (int k = 3; k <= kWheels; ++k)
-      x.sevens += x.sevenCount[static_cast<size_t>(k)] *
-                  m.screenBonusPays[static_cast<size_t>(k - 1)] * coins;
-    // Whatever goes into the pool comes out of it: its long-run pay is its growth.
-    x.bellPool = x.sevenCount[1] * m.screenBonusPays[0] + x.sevenCount[2] * m.screenBonusPays[1];
+  x.allFruit = x.allFruitChance * m.allFruitWin;
+  // Whatever goes into the pool comes out of it: its long-run pay is its growth.
+  for (size_t k = 0; k < x.sevenCount.size(); ++k) {
+    x.sevens += x.sevenCount[k] * m.sevensWin[k];
+    x.bellPool += x.sevenCount[k] * m.poolGrowth[k];
   }
 
   // The two counters and the hit frequency need the lines together.
-  const ScreenWalk walk = WalkScreens(m, normal, coins);
+  const ScreenWalk walk = WalkScreens(m, normal);
   x.cherryFalls = walk.cherryFalls;
   x.bellFalls = walk.bellFalls;
   x.hitFrequency = 1 - walk.noWin;
@@ -473,8 +502,8 @@ ExactPayback ComputeExactPayback(int coins, const StopDraws* stops) {
 
   x.cherryRollsPerSpin = x.cherryCounter.overshootPerSpin;
   x.barRollsPerSpin = barRollsPerSpin;
-  x.cherryRollPay = RollSpinPay(m, ChancesOf(m, 1, x.stopDraws), 1, m.cherryRollPays, coins);
-  x.barRollPay = RollSpinPay(m, ChancesOf(m, 2, x.stopDraws), 2, m.barRollPays, coins);
+  x.cherryRollPay = RollSpinPay(m, ChancesOf(m, 1, x.stopDraws), 1, m.cherryRollPays);
+  x.barRollPay = RollSpinPay(m, ChancesOf(m, 2, x.stopDraws), 2, m.barRollPays);
   x.cherryRolls = x.cherryRollsPerSpin * x.cherryRollPay;
   x.barRolls = x.barRollsPerSpin * x.barRollPay;
   return x;
@@ -520,8 +549,8 @@ std::string ExactReport(const ExactPayback& x) {
   }
   put("  All Fruit", OneIn(x.allFruitChance));
   put("  bell pool won", OneIn(x.poolsPerSpin));
-  if (x.coins < kSevensBonusCoins)
-    out += "Under 8 coins the Sevens pay nothing and feed no pool: a pool won is empty.\n";
+  if (x.sevens == 0 && x.bellPool == 0)
+    out += "At this wager the Sevens pay nothing and feed no pool: a pool won is empty.\n";
   std::snprintf(line, sizeof line,
                 "Worked out from the strips, lines and pays without sampling; relative error below "
                 "%.0Le.\n",
