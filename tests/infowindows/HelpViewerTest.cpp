@@ -191,10 +191,11 @@ TEST_F(FencedBrowser, LoadsPicturesOnlyFromInside) {
           .isValid());
 }
 
-// Every link and picture of the shipped manual stays inside it and leads somewhere, every
-// anchor named by a link exists, and every page can be reached from the contents.
+// Every link and picture of the shipped manual (as the build lays it out, with its worked-out
+// pay-back page) stays inside it and leads somewhere, every anchor named by a link exists, and
+// every page can be reached from the contents.
 TEST(Manual, LinksAndPicturesAllResolve) {
-  const QString folder = HelpViewer::ManualFolder(kAppPath);
+  const QString folder = HelpViewer::ManualFolder(QStringLiteral(VELMORA_BUILT_PROGRAM_DIR));
   ManualBrowser browser;
   browser.setFolder(folder);
   const QRegularExpression reference(R"((href|src)="([^"]+)\")");
@@ -208,6 +209,7 @@ TEST(Manual, LinksAndPicturesAllResolve) {
     pages[QFileInfo(file).fileName()] = QString::fromUtf8(file.readAll());
   }
   ASSERT_TRUE(pages.contains("index.html"));
+  ASSERT_TRUE(pages.contains("payback.html"));
   ASSERT_GE(pages.size(), 8);
 
   QMap<QString, QSet<QString>> linksFrom;

@@ -38,6 +38,7 @@ for s in "${sizes[@]}"; do expected+=("usr/share/icons/hicolor/${s}x${s}/apps/co
 for w in VELMO0 VELMO1 VELMO2 VELMO3 VELMO4 VELMOA VELMOB VELMOC; do expected+=("usr/share/velmora/$w.WAV"); done
 while IFS= read -r f; do expected+=("usr/share/velmora/help/$f"); done \
   < <(cd "$source_dir/assets/help" && find . -type f | sed 's|^\./||')
+expected+=(usr/share/velmora/help/payback.html)  # worked out at build time
 diff <(printf '%s\n' "${expected[@]}" | sort) <(cd "$root" && find . -type f -o -type l | sed 's|^\./||' | sort) \
   >"$tmp/diff" || { fail "installed files differ from the expected list (< missing, > extra):"; cat "$tmp/diff" >&2; }
 
