@@ -457,23 +457,25 @@ ExactPayback ComputeExactPayback(int coins, const StopDraws* stops) {
   for (size_t a = 0; a < perSpin.size(); ++a)
     x.lineAwards.push_back({kLineAwardNames[a], m.linePays[a], perSpin[a]});
 
-  // The Sevens over the nine independent wheels; a lone Seven counts only on the centre.
-  std::array<long double, kWheels + 1> sevens{};
-  sevens[0] = 1;
-  long double noSevenOffCentre = 1;
-  for (int w = 0; w < kWheels; ++w) {
-    const long double yes = normal[static_cast<size_t>(w)][Seven];
+  // The Sevens over the nine independent wheels; a lone Seven counts only on the centre, so a
+  // lone Seven elsewhere counts as none.
+  const auto sevens = CountOnScreen(normal, Seven);
+  const auto noSeven = [&](int wheel) {
     long double no = 0;
     for (int c = 0; c < kSymbols; ++c)
-      if (c != Seven) no += normal[static_cast<size_t>(w)][static_cast<size_t>(c)];
-    for (int k = w + 1; k >= 0; --k)
-      sevens[static_cast<size_t>(k)] = sevens[static_cast<size_t>(k)] * no +
-                                       (k > 0 ? sevens[static_cast<size_t>(k - 1)] * yes : 0);
-    if (w != 4) noSevenOffCentre *= no;
+      if (c != Seven) no += normal[static_cast<size_t>(wheel)][static_cast<size_t>(c)];
+    return no;
+  };
+  std::array<long double, kWheels> lone{};  // exactly one Seven, on wheel w
+  for (int w = 0; w < kWheels; ++w) {
+    lone[static_cast<size_t>(w)] = normal[static_cast<size_t>(w)][Seven];
+    for (int v = 0; v < kWheels; ++v)
+      if (v != w) lone[static_cast<size_t>(w)] *= noSeven(v);
   }
-  const long double loneCentre = normal[4][Seven] * noSevenOffCentre;
-  x.sevenCount[1] = loneCentre;
-  x.sevenCount[0] = sevens[0] + (sevens[1] - loneCentre);
+  x.sevenCount[0] = sevens[0];
+  for (int w = 0; w < kWheels; ++w)
+    if (w != 4) x.sevenCount[0] += lone[static_cast<size_t>(w)];
+  x.sevenCount[1] = lone[4];
   for (int k = 2; k <= kWheels; ++k)
     x.sevenCount[static_cast<size_t>(k)] = sevens[static_cast<size_t>(k)];
 

@@ -3,12 +3,15 @@
 // gives a wheel, for a player who puts the same number of coins on every paid spin and always
 // takes the win.
 //
-// Arithmetic: the stop distribution is exact (whole counts of the generator's 2^53 draws); the
-// rest is long double (64-bit mantissa). Every step adds or multiplies non-negative numbers or
-// divides by a sum of them, except the hit frequency (one minus the chance of no win), so each
-// figure carries a relative rounding error of at most about n * 2^-64 for a chain of n steps;
-// the longest chain (the sum over the 81,000 screens of the corner and centre wheels) keeps that
-// below 1e-14. kRelativeErrorBound states 1e-12 to leave room.
+// Arithmetic: the stop distribution is exact (whole counts of the generator's 2^53 draws), and so
+// are the per-wheel symbol chances (those counts times 2^-53); the rest is long double (64-bit
+// mantissa, unit rounding u = 2^-64). Every step adds or multiplies non-negative numbers or
+// divides by a sum of them, so a figure formed through n roundings is within about n * u of its
+// exact value, relatively. The longest chains are the walk's sums over the 81,000 screens of the
+// corner and centre wheels, each screen adding a product of about ten factors and two sums of at
+// most 100 terms: n stays below 10^6, about 5e-14. The one subtraction, the hit frequency as one
+// minus the chance of no win (at most 0.87, against a hit frequency of at least 0.13), can grow
+// that sevenfold. kRelativeErrorBound states 1e-12 to leave room.
 #pragma once
 
 #include <array>
