@@ -51,6 +51,14 @@ QLabel* captionLabel(QWidget* parent, int x, int y, int w, int h, const QString&
   return label;
 }
 
+// The Bet 1 keys: B and the right Windows key. X calls that key Super_R, and Qt delivers it as
+// Key_Meta like the left one, so it is told by its keysym.
+bool isBetKey(const QKeyEvent* event) {
+  constexpr quint32 kRightSuperKeysym = 0xffec;
+  return event->key() == Qt::Key_B || event->key() == Qt::Key_Super_R ||
+         event->nativeVirtualKey() == kRightSuperKeysym;
+}
+
 ScreenTwips screenTwips(const QWidget* window) {
   const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
   const QSize size = screen ? screen->geometry().size() : QSize(1024, 768);
@@ -447,7 +455,7 @@ void Slots::keyPressEvent(QKeyEvent* event) {
     if (!closing_ && game_.state.ControlsEnabled == 1) SetButtonImages(0);
     return;
   }
-  if (key == Qt::Key_B || key == Qt::Key_Super_R) {
+  if (isBetKey(event)) {
     if (!event->isAutoRepeat()) Image3[1]->setImage(buttonFace(1, 1).image());
     return;
   }
@@ -455,8 +463,7 @@ void Slots::keyPressEvent(QKeyEvent* event) {
 }
 
 void Slots::keyReleaseEvent(QKeyEvent* event) {
-  const int key = event->key();
-  if (key != Qt::Key_B && key != Qt::Key_Super_R) {
+  if (!isBetKey(event)) {
     QMainWindow::keyReleaseEvent(event);
     return;
   }

@@ -166,6 +166,33 @@ TEST_F(ButtonFixture, TheBKeyBetsOneCoinOnReleaseAndHoldingItBetsOnce) {
   window->SetButtonsEnabled(true);
 }
 
+// The second Bet 1 key is the right Windows key. The X server calls it Super_R and Qt delivers
+// it as Key_Meta, as it does the left one, which is no bet key.
+TEST_F(ButtonFixture, TheRightSuperKeyBetsLikeBAndTheLeftOneDoesNot) {
+  constexpr quint32 kSuperL = 0xffeb, kSuperR = 0xffec;
+  struct Case {
+    int key;
+    quint32 keysym;
+    bool bets;
+  } cases[] = {
+      {Qt::Key_Meta, kSuperR, true},
+      {Qt::Key_Super_R, 0, true},
+      {Qt::Key_Meta, kSuperL, false},
+      {Qt::Key_Super_L, kSuperL, false},
+  };
+  float wager = 0;
+  for (const Case& c : cases) {
+    QKeyEvent press(QEvent::KeyPress, c.key, Qt::MetaModifier, 134, c.keysym, 0);
+    QApplication::sendEvent(window.get(), &press);
+    EXPECT_EQ(faceOf(1), c.bets ? kFaces[1] : kFaces[0]) << c.key << " " << c.keysym;
+    QKeyEvent release(QEvent::KeyRelease, c.key, Qt::NoModifier, 134, c.keysym, 0);
+    QApplication::sendEvent(window.get(), &release);
+    if (c.bets) wager += 0.25f;
+    EXPECT_FLOAT_EQ(tg.state().Wager, wager) << c.key << " " << c.keysym;
+    EXPECT_EQ(faceOf(1), kFaces[0]);
+  }
+}
+
 TEST_F(ButtonFixture, EnterWithNoBetAsksForOneAndEveryRepeatOfAHeldEnterSpinsAgain) {
   const QString ask = QStringLiteral("Place a bet before spinning!");
   EXPECT_EQ(messageOf([&] { key(QEvent::KeyPress, Qt::Key_Return); }), ask);
