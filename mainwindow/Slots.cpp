@@ -1,7 +1,6 @@
 // The main window: layout, menus, picture buttons, keys, and the window side of every command.
 #include "Slots.h"
 
-#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -149,14 +148,16 @@ void Slots::buildMenus() {
 
   auto choiceMenu = [this](QMenu* parent, const QString& title, const QStringList& captions,
                            auto* items, auto handler) {
+    // The items carry check marks, not the round marks an exclusive action group would get:
+    // the handlers keep exactly one item checked, also when the checked one is chosen again.
     QMenu* sub = parent->addMenu(title);
-    auto* group = new QActionGroup(sub);
-    group->setExclusive(true);
     for (int i = 0; i < captions.size(); ++i) {
       QAction* action = sub->addAction(captions[i]);
       action->setCheckable(true);
-      group->addAction(action);
-      connect(action, &QAction::triggered, this, [handler, i] { handler(i); });
+      connect(action, &QAction::triggered, this, [this, handler, i] {
+        handler(i);
+        MenuChecksChanged();
+      });
       (*items)[static_cast<size_t>(i)] = action;
     }
   };

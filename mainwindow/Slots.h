@@ -12,7 +12,6 @@
 #include "platform/Surface.h"
 
 class QAction;
-class QActionGroup;
 class QMenu;
 
 namespace velmora {

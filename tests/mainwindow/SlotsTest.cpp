@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QStyleOptionMenuItem>
 #include <QTemporaryDir>
 
 #include "engine/Procedures.h"
@@ -83,6 +84,33 @@ TEST_F(SlotsFixture, ChoiceItemsKeepExactlyOneCheck) {
   EXPECT_FALSE(window->Timer1.isActive());
   window->mnuBanner[0]->trigger();
   EXPECT_TRUE(window->Timer1.isActive());
+}
+
+// What the style is told to draw beside each item of a menu.
+struct MenuProbe : QMenu {
+  static QStyleOptionMenuItem optionOf(QMenu* menu, QAction* action) {
+    QStyleOptionMenuItem option;
+    (menu->*(&MenuProbe::initStyleOption))(&option, action);
+    return option;
+  }
+};
+
+TEST_F(SlotsFixture, ChoiceItemsAreDrawnWithCheckMarksNotRoundBullets) {
+  auto expectChecks = [&](const auto& items, const char* menu) {
+    for (QAction* item : items) {
+      const QStyleOptionMenuItem option =
+          MenuProbe::optionOf(qobject_cast<QMenu*>(item->parent()), item);
+      EXPECT_EQ(option.checkType, QStyleOptionMenuItem::NonExclusive)
+          << menu << " " << item->text().toStdString();
+      EXPECT_EQ(option.checked, item->isChecked()) << menu;
+    }
+  };
+  expectChecks(window->mnuBet, "Bet Amount");
+  expectChecks(window->mnuDigit, "Digit Colors");
+  expectChecks(window->mnuLines, "Pay Lines");
+  expectChecks(window->mnuBanner, "Banner");
+  expectChecks(window->mnuSpeed, "Spin Speed");
+  expectChecks(window->mnuSound, "Sound");
 }
 
 TEST_F(SlotsFixture, DuringASpinOnlyAutoPlayStaysLive) {
