@@ -4,6 +4,7 @@
 // headless machine.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -193,6 +194,22 @@ TEST(ExactPayback, ReportAndJsonCarryTheSameFigures) {
   std::snprintf(payback, sizeof payback, "%.3f%%", double(100 * x.payback()));
   EXPECT_NE(report.find(payback), std::string::npos) << report;
   EXPECT_NE(report.find("16 coins"), std::string::npos);
+}
+
+// The manual's page as the build wrote it: the pay-back of each of its bets, as worked out now.
+TEST(ExactPayback, TheManualPageShowsTheFiguresOfTheBuild) {
+  QFile file(QStringLiteral(VELMORA_BUILT_PROGRAM_DIR) + QStringLiteral("/help/payback.html"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+  const QString page = QString::fromUtf8(file.readAll());
+  EXPECT_TRUE(page.contains(QStringLiteral("<title>How much the machine pays back</title>")));
+  for (int coins : {1, 8, 9, 16, 64}) {
+    const ExactPayback x = ComputeExactPayback(coins);
+    const QString heading =
+        QStringLiteral("<th>%1 coin%2</th>").arg(coins).arg(coins == 1 ? "" : "s");
+    const QString payback = QStringLiteral("<b>%1%</b>").arg(double(100 * x.payback()), 0, 'f', 2);
+    EXPECT_TRUE(page.contains(heading)) << coins;
+    EXPECT_TRUE(page.contains(payback)) << coins << " coins: " << payback.toStdString();
+  }
 }
 
 // --- Against the machine ---------------------------------------------------------------------

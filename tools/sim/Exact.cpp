@@ -551,6 +551,7 @@ std::string ExactReport(const ExactPayback& x) {
   }
   put("  All Fruit", OneIn(x.allFruitChance));
   put("  bell pool won", OneIn(x.poolsPerSpin));
+  put("  Cherry Rolls won (1 to 3 at once)", OneIn(x.cherryCounter.roundsPerSpin));
   if (x.sevens == 0 && x.bellPool == 0)
     out += "At this wager the Sevens pay nothing and feed no pool: a pool won is empty.\n";
   std::snprintf(line, sizeof line,
@@ -596,7 +597,8 @@ std::string ExactJson(const ExactPayback& x) {
   }
   j += "],\"seven_count\":" + array(x.sevenCount);
   j += ",\"all_fruit\":" + Number(x.allFruitChance);
-  j += ",\"pool_win\":" + Number(x.poolsPerSpin) + "}";
+  j += ",\"pool_win\":" + Number(x.poolsPerSpin);
+  j += ",\"cherry_rolls_won\":" + Number(x.cherryCounter.roundsPerSpin) + "}";
   j += ",\"cherry_counter\":" + array(x.cherryCounter.stationary);
   j += ",\"bells_counter\":" + array(x.bellCounter.stationary);
   j += ",\"stop_draws\":" + array(x.stopDraws);

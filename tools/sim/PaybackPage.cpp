@@ -168,7 +168,8 @@ QString Page(const std::vector<QJsonObject>& runs) {
                      {Percent(100 * run[QStringLiteral("hit_frequency")].toDouble()),
                       Grouped(run[QStringLiteral("cherry_rolls_per_1000")].toDouble(), 1),
                       Grouped(run[QStringLiteral("bar_rolls_per_1000")].toDouble(), 1),
-                      OnceIn(o[QStringLiteral("pool_win")].toDouble())}});
+                      OnceIn(o[QStringLiteral("pool_win")].toDouble()),
+                      OnceIn(o[QStringLiteral("cherry_rolls_won")].toDouble())}});
 
     Column a{heading, {}};
     for (const QJsonValue& award : o[QStringLiteral("line_awards")].toArray())
@@ -219,12 +220,14 @@ QString Page(const std::vector<QJsonObject>& runs) {
       "into it: in the long run the pool pays out exactly what goes in. It is the same number of "
       "coins whatever you bet above 8, so it is a larger share of a smaller bet.</p>\n"
       "<h2>How often</h2>\n");
-  html += Table(QStringLiteral("Coins per spin"),
-                {QStringLiteral("Paid spins that win something"),
-                 QStringLiteral("Cherry Rolls per 1000 paid spins"),
-                 QStringLiteral("Bar Rolls per 1000 paid spins"),
-                 QStringLiteral("The Bell Pool is won once in so many paid spins")},
-                often, true);
+  html +=
+      Table(QStringLiteral("Coins per spin"),
+            {QStringLiteral("Paid spins that win something"),
+             QStringLiteral("Cherry Rolls per 1000 paid spins"),
+             QStringLiteral("Bar Rolls per 1000 paid spins"),
+             QStringLiteral("The Bell Pool is won once in so many paid spins"),
+             QStringLiteral("Cherry Rolls are won (1 to 3 at a time) once in so many paid spins")},
+            often, true);
   html += QStringLiteral(
       "<h2>The odds of each award</h2>\n"
       "<p>On average, once in so many paid spins. A line award is counted on every line that "
