@@ -2,9 +2,11 @@
 // binary form, and the reading of a number from the start of a text.
 #include "NumberFormat.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace velmora {
 
@@ -132,12 +134,23 @@ void roundTo(Decimal& d, int decimals) {
   if (d.digits.empty()) d.pointPos = 0;
 }
 
-}  // namespace
+// The decimal digits of a whole number, with the point `decimals` places from the right.
+Decimal fromDigits(std::string digits, int decimals) {
+  Decimal d;
+  d.digits = std::move(digits);
+  d.pointPos = static_cast<int>(d.digits.size()) - decimals;
+  size_t lead = 0;
+  while (lead < d.digits.size() && d.digits[lead] == '0') ++lead;
+  d.digits.erase(0, lead);
+  d.pointPos -= static_cast<int>(lead);
+  while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+  if (d.digits.empty()) d.pointPos = 0;
+  return d;
+}
 
-QString FormatNumber(double value, const QString& pattern) {
-  const Pattern p = parsePattern(pattern);
-  Decimal d = toDecimal(std::fabs(value), p.maxDecimals + (p.percent ? 2 : 0));
-  if (p.percent && !d.digits.empty()) d.pointPos += 2;
+// Lays out a magnitude's digits in the pattern, rounding them half away from zero to its
+// decimals (a percent pattern's value is already in hundreds).
+QString layOut(Decimal d, bool negative, const Pattern& p) {
   roundTo(d, p.maxDecimals);
 
   const int length = static_cast<int>(d.digits.size());
@@ -166,7 +179,7 @@ QString FormatNumber(double value, const QString& pattern) {
 
   QString out;
   // A value that rounds to nothing shows no sign.
-  if (value < 0 && !d.digits.empty()) out += QLatin1Char('-');
+  if (negative && !d.digits.empty()) out += QLatin1Char('-');
   out += p.prefix;
   out += QString::fromLatin1(whole.data(), static_cast<qsizetype>(whole.size()));
   if (p.maxDecimals > 0 && !fraction.empty()) {
@@ -175,6 +188,47 @@ QString FormatNumber(double value, const QString& pattern) {
   }
   out += p.suffix;
   return out;
+}
+
+uint64_t magnitudeOf(int64_t value) {
+  return value < 0 ? uint64_t{0} - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+}
+
+}  // namespace
+
+QString FormatNumber(double value, const QString& pattern) {
+  const Pattern p = parsePattern(pattern);
+  Decimal d = toDecimal(std::fabs(value), p.maxDecimals + (p.percent ? 2 : 0));
+  if (p.percent && !d.digits.empty()) d.pointPos += 2;
+  return layOut(d, value < 0, p);
+}
+
+QString FormatNumber(Money amount, const QString& pattern) {
+  const Pattern p = parsePattern(pattern);
+  Decimal d = fromDigits(std::to_string(magnitudeOf(amount.Cents())), 2);
+  if (p.percent && !d.digits.empty()) d.pointPos += 2;
+  return layOut(d, amount.Cents() < 0, p);
+}
+
+QString FormatRatio(Money part, Money whole, const QString& pattern) {
+  const Pattern p = parsePattern(pattern);
+  if (whole.Cents() == 0) return layOut(Decimal{}, false, p);
+  // The quotient to the decimals shown (a percent's two more), rounded half away from zero on
+  // the exact remainder. Amounts stay below 10^18 cents, so the scaled part fits in 128 bits
+  // for any pattern of up to 18 decimals.
+  const int decimals = std::min(p.maxDecimals + (p.percent ? 2 : 0), 18);
+  __extension__ using Wide = unsigned __int128;
+  Wide scaled = magnitudeOf(part.Cents());
+  for (int i = 0; i < decimals; ++i) scaled *= 10;
+  const Wide divisor = magnitudeOf(whole.Cents());
+  Wide quotient = scaled / divisor;
+  if (2 * (scaled % divisor) >= divisor) ++quotient;
+  std::string digits;
+  for (Wide q = quotient; q > 0; q /= 10) digits.insert(digits.begin(), char('0' + int(q % 10)));
+  Decimal d = fromDigits(std::move(digits), decimals);
+  if (p.percent && !d.digits.empty()) d.pointPos += 2;
+  const bool negative = (part.Cents() < 0) != (whole.Cents() < 0);
+  return layOut(d, negative, p);
 }
 
 double LeadingNumber(const QString& text) {
