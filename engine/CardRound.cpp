@@ -38,7 +38,7 @@ bool GuessWins(bool higher, int rank) { return higher ? rank >= 8 : rank <= 6; }
 CardRound::CardRound(Game& game) : game_(game) {
   ShuffleDeck(game_);
   DealPosition = 0;
-  AddMoney(game_.state.DoubleNothing, -double(game_.state.SpinWin));
+  game_.state.DoubleNothing -= game_.state.SpinWin;
 }
 
 bool CardRound::deal() {
@@ -55,10 +55,10 @@ bool CardRound::guess(bool higher) {
   game_.random->reseed();
   s.CardRank = CardRankOf(cardInPlay());
   if (GuessWins(higher, s.CardRank)) {
-    s.SpinWin = static_cast<float>(2.0 * double(s.SpinWin));
+    s.SpinWin = s.SpinWin * 2;
     phase_ = Phase::Won;
   } else {
-    s.SpinWin = 0;
+    s.SpinWin = Money();
     phase_ = Phase::Lost;
   }
   return true;
@@ -83,7 +83,7 @@ bool CardRound::take() {
   if (phase_ != Phase::Won && phase_ != Phase::Lost) return false;
   GameState& s = game_.state;
   TakeWin(s);
-  AddMoney(s.DoubleNothing, s.SpinWin);
+  s.DoubleNothing += s.SpinWin;
   phase_ = Phase::Finished;
   return true;
 }

@@ -39,7 +39,7 @@ void EvaluateSpin(Game& game) {
   GameWindow& window = *game.window;
   game.random->reseed();
 
-  s.SpinWin = 0;
+  s.SpinWin = Money();
   s.SevenCount = 0;
   s.FruitCount = 0;
   s.TripleSevenCount = 0;
@@ -63,30 +63,30 @@ void EvaluateSpin(Game& game) {
     s.LineWins[static_cast<size_t>(line)] = pay;
   }
 
-  float& pool = s.CurrentPool();
+  Money& pool = s.CurrentPool();
   if (s.ReelMode == 1 || s.ReelMode == 2) {
-    if (s.TripleSevenCount > 0) s.SpinWin = static_cast<float>(RollSevensWin(s));
+    if (s.TripleSevenCount > 0) s.SpinWin = RollSevensWin(s);
   } else if (s.ReelMode == 0) {
     // One or two Sevens grow the pool; three or more pay a multiple of the wager.
-    AddMoney(pool, SevensPoolGrowth(s));
-    if (SevensPaid(s)) s.SpinWin = static_cast<float>(SevensWin(s));
-    if (AllFruitPaid(s)) AddMoney(s.SpinWin, AllFruitWin(s));
+    pool += SevensPoolGrowth(s);
+    if (SevensPaid(s)) s.SpinWin = SevensWin(s);
+    if (AllFruitPaid(s)) s.SpinWin += AllFruitWin(s);
     // The pool already holds this spin's Seven coins; it is emptied once the win is settled.
-    if (PoolWon(s)) AddMoney(s.SpinWin, PoolWin(s));
+    if (PoolWon(s)) s.SpinWin += PoolWin(s);
     if (s.Cherries < 1) {
       s.CherryRollsLeft = static_cast<int16_t>(1 - s.Cherries);
       s.Cherries = kCherriesForRoll;
     }
   }
 
-  for (int line = 0; line < kLines; ++line) AddMoney(s.SpinWin, LineAmount(s, line));
+  for (int line = 0; line < kLines; ++line) s.SpinWin += LineAmount(s, line);
 
-  if (s.ReelMode == 1) AddMoney(s.CherryPts, s.SpinWin);
-  if (s.ReelMode == 2) AddMoney(s.BarPts, s.SpinWin);
+  if (s.ReelMode == 1) s.CherryPts += s.SpinWin;
+  if (s.ReelMode == 2) s.BarPts += s.SpinWin;
 
   window.DrawStatusPanel();
 
-  if (s.SpinWin > 0) {
+  if (s.SpinWin > Money()) {
     window.PlayNamedSound(DrawWinCue(*game.random));
     if (window.IsMinimized()) {
       TakeWin(s);
@@ -95,8 +95,8 @@ void EvaluateSpin(Game& game) {
     }
     // After the results window, so it shows the pool that was won.
     if (PoolWon(s)) {
-      AddMoney(s.PoolPts, pool);
-      pool = 0;
+      s.PoolPts += pool;
+      pool = Money();
       s.Bells = kBellsToWinPool;
     }
   } else {
@@ -104,7 +104,7 @@ void EvaluateSpin(Game& game) {
   }
 
   EnableControls(game, true);
-  s.Wager = 0;
+  s.Wager = Money();
   window.SetButtonsEnabled(true);
 }
 

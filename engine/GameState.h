@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "FixedText.h"
+#include "platform/Money.h"
 
 namespace velmora {
 
@@ -66,13 +67,17 @@ struct SavedGameRecord {
 // The rows of the Bet Amount menu: the coin value, its label and the most a wager may be
 // (64 coins). A run starts on row kStartBetItem, 25 cents.
 struct CoinRow {
-  float CoinValue;
+  Money CoinValue;
   const char* CoinLabel;  // UTF-8
-  float MaxWager;
+  Money MaxWager;
 };
+inline constexpr int kMaxWagerCoins = 64;
+inline constexpr CoinRow CoinRowOf(int64_t cents, const char* label) {
+  return {Money::FromCents(cents), label, Money::FromCents(cents) * kMaxWagerCoins};
+}
 inline constexpr CoinRow kCoinRows[] = {
-    {1.0f, "$1.00", 64.0f},   {0.5f, "50\u00a2", 32.0f}, {0.25f, "25\u00a2", 16.0f},
-    {0.1f, "10\u00a2", 6.4f}, {0.05f, "5\u00a2", 3.2f},
+    CoinRowOf(100, "$1.00"),   CoinRowOf(50, "50\u00a2"), CoinRowOf(25, "25\u00a2"),
+    CoinRowOf(10, "10\u00a2"), CoinRowOf(5, "5\u00a2"),
 };
 inline constexpr int16_t kStartBetItem = 2;
 
@@ -89,23 +94,23 @@ struct GameState {
   QByteArray StopSound;               // bytes of VELMO4.WAV
   std::array<QString, 7> SoundNames;  // indices 1..6 used
 
-  // Bank and statistics
-  float Credits = 0;
-  float Borrowed = 0;
-  float TotalWagers = 0;
-  float DoubleNothing = 0;
-  float CherryPts = 0;
-  float BarPts = 0;
-  float PoolPts = 0;
+  // Bank and statistics: every amount in whole cents.
+  Money Credits;
+  Money Borrowed;
+  Money TotalWagers;
+  Money DoubleNothing;
+  Money CherryPts;
+  Money BarPts;
+  Money PoolPts;
   std::array<int32_t, 3> Spins{};
-  std::array<float, 3> BonusPool{};
+  std::array<Money, 3> BonusPool{};
 
   // Wager
-  float CoinValue = kCoinRows[kStartBetItem].CoinValue;
+  Money CoinValue = kCoinRows[kStartBetItem].CoinValue;
   QString CoinLabel = QString::fromUtf8(kCoinRows[kStartBetItem].CoinLabel);
-  float MaxWager = kCoinRows[kStartBetItem].MaxWager;
-  float Wager = 0;
-  float LastBet = 0;
+  Money MaxWager = kCoinRows[kStartBetItem].MaxWager;
+  Money Wager;
+  Money LastBet;
   std::array<int16_t, 9> LineCoins{};
 
   // Bonus progress and reel mode
@@ -123,7 +128,7 @@ struct GameState {
   std::array<int16_t, 5> BarRollPays{};
   int16_t SpinFrames[kWheels][3][kFrames] = {};  // item 0 = x, 1 = y, 2 = strip offset
   std::array<int16_t, 9> StopIndex{};
-  float SpinWin = 0;
+  Money SpinWin;
   std::array<int16_t, 9> LineWins{};
   int16_t SevenCount = 0;
   int16_t TripleSevenCount = 0;
@@ -160,7 +165,7 @@ struct GameState {
   int16_t BannerItem = 0;
 
   int32_t& CurrentSpins() { return Spins[static_cast<size_t>(VariantIndex)]; }
-  float& CurrentPool() { return BonusPool[static_cast<size_t>(VariantIndex)]; }
+  Money& CurrentPool() { return BonusPool[static_cast<size_t>(VariantIndex)]; }
 };
 
 // Strip column carried by each wheel: (row + column) mod 3.

@@ -59,8 +59,8 @@ void InitializeRun(Game& game, const QString& programDir, const QString& gameFil
   s.Cherries = 6;
   s.CherryRollsLeft = 0;
   s.BarRollsLeft = 0;
-  s.TotalWagers = 0;
-  s.DoubleNothing = 0;
+  s.TotalWagers = Money();
+  s.DoubleNothing = Money();
   s.ReelMode = 0;
 
   s.ProgramName = QStringLiteral("Velmora");
@@ -69,8 +69,8 @@ void InitializeRun(Game& game, const QString& programDir, const QString& gameFil
 
   s.SoundOn = 1;
   s.FrameDelay = 25;
-  s.Wager = 0;
-  s.LastBet = 0;
+  s.Wager = Money();
+  s.LastBet = Money();
   s.ControlsEnabled = 1;
   s.StopSound = ReadWholeFile(s, QStringLiteral("VELMO4.WAV"));
 
@@ -106,20 +106,20 @@ void StartNewGame(Game& game) {
 }
 
 void ResetGameState(GameState& state) {
-  state.Credits = 1000;
+  state.Credits = Money::FromDollars(1000);
   state.CurrentSpins() = 0;
-  state.CurrentPool() = 0;
+  state.CurrentPool() = Money();
   state.Borrowed = state.Credits;
   state.Bells = 3;
   state.Cherries = 6;
   state.CherryRollsLeft = 0;
   state.BarRollsLeft = 0;
-  state.TotalWagers = 0;
-  state.DoubleNothing = 0;
+  state.TotalWagers = Money();
+  state.DoubleNothing = Money();
   state.ReelMode = 0;
-  state.PoolPts = 0;
-  state.BarPts = 0;
-  state.CherryPts = 0;
+  state.PoolPts = Money();
+  state.BarPts = Money();
+  state.CherryPts = Money();
 }
 
 QString NewGameCommand(Game& game) {

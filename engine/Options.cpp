@@ -23,8 +23,8 @@ void BetAmountCommand(Game& game, int index) {
   if (!InMenu(kCoinRows, index)) return;
   GameState& s = game.state;
   // Coins already placed are not returned: the new coin value starts with no wager at all.
-  s.Wager = 0;
-  s.LastBet = 0;
+  s.Wager = Money();
+  s.LastBet = Money();
   s.BetItem = static_cast<int16_t>(index);
   SetCoinRow(s, index);
   game.window->MenuChecksChanged();
@@ -49,9 +49,9 @@ void SpinSpeedCommand(Game& game, int index) {
 void BorrowCommand(Game& game, int index) {
   if (!InMenu(kBorrowAmounts, index)) return;
   GameState& s = game.state;
-  const double amount = kBorrowAmounts[index];
-  AddMoney(s.Borrowed, amount);
-  AddMoney(s.Credits, amount);
+  const Money amount = Money::FromDollars(kBorrowAmounts[index]);
+  s.Borrowed += amount;
+  s.Credits += amount;
   game.window->DrawStatusPanel();
 }
 

@@ -52,8 +52,8 @@ bool PlayRolls(Game& game, int16_t& rollsLeft, int16_t reelMode, const QString& 
 bool PlaceLastBet(Game& game) {
   GameState& s = game.state;
   GameWindow& window = *game.window;
-  if (s.Wager > 0) return true;
-  if (s.LastBet <= 0) {
+  if (s.Wager > Money()) return true;
+  if (s.LastBet <= Money()) {
     window.ShowMessage(QStringLiteral("Place a bet before spinning!"),
                        QStringLiteral("No Wager Placed"));
     return false;
@@ -74,8 +74,8 @@ bool PlaceLastBet(Game& game) {
     return false;
   }
   s.Wager = s.LastBet;
-  AddMoney(s.Credits, -double(s.LastBet));
-  AddMoney(s.TotalWagers, s.LastBet);
+  s.Credits -= s.LastBet;
+  s.TotalWagers += s.LastBet;
   SpreadWagerOverLines(game);
   window.DrawStatusPanel();
   return true;
@@ -92,9 +92,8 @@ void BetCommand(Game& game, int coins) {
   GameState& s = game.state;
   GameWindow& window = *game.window;
   if (s.ControlsEnabled != 1) return;
-  // The 64-coin limit is tested in single precision, with a tolerance for the float amounts.
-  const float stake = s.CoinValue * static_cast<float>(coins);
-  if (s.MaxWager + 0.001f < s.Wager + stake) {
+  const Money stake = s.CoinValue * coins;
+  if (s.Wager + stake > s.MaxWager) {
     window.ShowMessage(
         QStringLiteral("You cannot wager more than 64 coins at a time.  At the current coin value "
                        "of ") +
@@ -103,19 +102,18 @@ void BetCommand(Game& game, int coins) {
         QStringLiteral("Wager Not Allowed"));
     return;
   }
-  const double amount = double(s.CoinValue) * coins;
-  if (double(s.Credits) < amount) {
+  if (s.Credits < stake) {
     window.ShowMessage(QStringLiteral("You cannot wager more credits than you have!"),
                        QStringLiteral("Wager Not Allowed"));
     return;
   }
   window.PlayBetSound();
-  AddMoney(s.Wager, amount);
-  AddMoney(s.Credits, -amount);
-  AddMoney(s.TotalWagers, amount);
+  s.Wager += stake;
+  s.Credits -= stake;
+  s.TotalWagers += stake;
   window.DrawStatusPanel();
   SpreadWagerOverLines(game);
-  if (s.Wager + 0.001f >= s.MaxWager) SpinCommand(game);
+  if (s.Wager >= s.MaxWager) SpinCommand(game);
 }
 
 void SpinCommand(Game& game) {
@@ -178,9 +176,12 @@ int32_t ParseWinStopValue(const QString& text) {
 }
 
 void DealWagerToLines(GameState& state) {
-  long coins = 0;
-  if (state.CoinValue > 0 && state.Wager > 0)
-    coins = std::lround(double(state.Wager) / double(state.CoinValue));
+  // The coins the wager holds, to the nearest whole coin (a wager loaded from a hand-edited
+  // file need not be a whole number of them).
+  int64_t coins = 0;
+  const int64_t wager = state.Wager.Cents();
+  const int64_t coin = state.CoinValue.Cents();
+  if (coin > 0 && wager > 0) coins = wager / coin + (2 * (wager % coin) >= coin ? 1 : 0);
   for (int16_t& c : state.LineCoins) c = 0;
   for (int k = 0; k < kLines; ++k) {
     state.LineCoins[static_cast<size_t>(k)] =

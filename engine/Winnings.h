@@ -7,37 +7,34 @@
 
 namespace velmora {
 
-// Money arithmetic: the sum formed in double, held in single precision.
-void AddMoney(float& amount, double delta);
-
 // Take: the win shown goes into the credits.
 void TakeWin(GameState& state);
 
-// A line's win in dollars: its per-coin pay times the coin value times the coins on it.
-double LineAmount(const GameState& state, int line);
+// A line's win: its per-coin pay times the coin value times the coins on it.
+Money LineAmount(const GameState& state, int line);
 
 // The spin was played with at least eight coins, the wager the Sevens need to count.
 bool EightCoinsWagered(const GameState& state);
 
 // Normal play: what one Seven on the centre wheel or two Sevens anywhere add to the bell pool
-// (7 or 10 coins), 0 for any other screen or a wager under eight coins.
-double SevensPoolGrowth(const GameState& state);
+// (7 or 10 coins), nothing for any other screen or a wager under eight coins.
+Money SevensPoolGrowth(const GameState& state);
 
 // Normal play: three or more Sevens with eight coins or more pay a multiple of the wager.
 bool SevensPaid(const GameState& state);
 int SevensTimes(const GameState& state);  // the multiple, 0 when not paid
-double SevensWin(const GameState& state);
+Money SevensWin(const GameState& state);
 
 // Normal play: nine fruit pay a multiple of the wager, whatever the wager.
 bool AllFruitPaid(const GameState& state);
-double AllFruitWin(const GameState& state);
+Money AllFruitWin(const GameState& state);
 
 // A roll: every TripleSeven on the screen pays twice the wager.
-double RollSevensWin(const GameState& state);
+Money RollSevensWin(const GameState& state);
 
 // Normal play: the spin won the bell pool (the bells ran out), and what that pays: the whole
 // pool, as it stands before the evaluation empties it.
 bool PoolWon(const GameState& state);
-double PoolWin(const GameState& state);
+Money PoolWin(const GameState& state);
 
 }  // namespace velmora

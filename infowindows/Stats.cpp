@@ -76,8 +76,7 @@ QLabel* makeLabel(QWidget* parent, const QString& text, QRect place, QRgb color,
   return label;
 }
 
-// Every figure is rounded to single precision before it is shown, as the game keeps money.
-QString money(double value) { return FormatNumber(static_cast<float>(value), kMoney); }
+QString money(Money amount) { return FormatNumber(amount, kMoney); }
 
 }  // namespace
 
@@ -117,15 +116,15 @@ Stats::Stats(const GameState& state, QWidget* parent)
 }
 
 void Stats::fillValues(const GameState& state) {
-  const double credits = state.Credits;
-  const double borrowed = state.Borrowed;
-  const double wagers = state.TotalWagers;
-  const double cardGame = state.DoubleNothing;
-  const double wonLost = credits - borrowed;
+  const Money credits = state.Credits;
+  const Money borrowed = state.Borrowed;
+  const Money wagers = state.TotalWagers;
+  const Money cardGame = state.DoubleNothing;
+  const Money wonLost = credits - borrowed;
   // Credits are borrowed money less bets plus payoffs, so this is all money paid back.
-  const double totalPayoffs = wagers + wonLost;
-  const double bonus = double(state.CherryPts) + double(state.BarPts) + double(state.PoolPts);
-  const double normalPayoffs = wagers + (wonLost - bonus) - cardGame;
+  const Money totalPayoffs = wagers + wonLost;
+  const Money bonus = state.CherryPts + state.BarPts + state.PoolPts;
+  const Money normalPayoffs = wagers + (wonLost - bonus) - cardGame;
 
   const int32_t spins = state.Spins[static_cast<size_t>(state.VariantIndex)];
   Label3[0]->setText(FormatNumber(spins, QStringLiteral("###,##0")));
@@ -142,9 +141,10 @@ void Stats::fillValues(const GameState& state) {
   Label3[12]->setText(money(wonLost));
 
   // With nothing bet there is no pay-back to speak of; the design caption 0.00% stays.
-  if (state.TotalWagers > 0) {
-    Label3[10]->setText(FormatNumber(static_cast<float>(normalPayoffs / wagers), kPercent));
-    Label3[9]->setText(FormatNumber(static_cast<float>(totalPayoffs / wagers), kPercent));
+  // The pay-back is the exact quotient, rounded only to the figure shown.
+  if (wagers > Money()) {
+    Label3[10]->setText(FormatRatio(normalPayoffs, wagers, kPercent));
+    Label3[9]->setText(FormatRatio(totalPayoffs, wagers, kPercent));
   }
 }
 

@@ -421,7 +421,7 @@ QString Slots::ShowWinStop() {
   return dialog.valueText();
 }
 
-bool Slots::hasBet() const { return game_.state.Wager > 0 || game_.state.LastBet > 0; }
+bool Slots::hasBet() const { return game_.state.Wager > Money() || game_.state.LastBet > Money(); }
 
 void Slots::buttonDown(int index) {
   if (Image3[static_cast<size_t>(index)]->isActive() && hasBet())

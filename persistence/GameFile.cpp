@@ -21,9 +21,10 @@ const QString kCurrentGame = QStringLiteral("Current Game");
 // A file shorter than this cannot hold the ten slots, so InitGameFile writes them afresh.
 constexpr qint64 kUsefulFileSize = 750;
 
-// Numbers are read with room for the longest text SaveGame can write (a float's 39 digits,
-// sign, point and two decimals), so a spin count of seven digits or credits of ten million
-// come back whole. The record's fields keep their widths.
+// Numbers are read with room for far more than SaveGame writes (the largest amount has 16
+// digits before its point; a file written with single-precision amounts could hold 39), so a
+// spin count of seven digits or credits of ten million come back whole, and a giant reads as
+// the largest amount rather than as its first digits. The record's fields keep their widths.
 constexpr int kNumberCapacity = 64;
 
 // Settings keys for the main window position hold at most this many characters.
@@ -31,6 +32,7 @@ constexpr int kPositionCapacity = 9;
 
 enum class KeyKind {
   Name,       // GameName: text, read back only as the slot's caption
+  Amount,     // an amount of money written with the key's pattern
   Number,     // a game-state number written with the key's pattern
   MenuDigit,  // the checked item of a choice menu, one digit
 };
@@ -48,6 +50,8 @@ struct GameKey {
   const QString& (*field)(const SavedGameRecord&);
   double (*current)(const GameState&);  // the value saved, and the default of a load
   void (*apply)(Game&, double);         // how a loaded number goes onto the table
+  Money (*amount)(const GameState&);    // Amount: the amount saved, and the default of a load
+  void (*applyAmount)(Game&, Money);    // Amount: how a loaded amount goes onto the table
   int loadStep;                         // order of application in LoadGame; 0 never applied
   int menuItems;                        // MenuDigit: the menu has items 0 .. menuItems - 1
 };
@@ -71,81 +75,94 @@ Int roundedTo(double value) {
   return static_cast<Int>(std::clamp(std::rint(value), low, high));
 }
 
-// Money beyond what a float holds (only a hand-edited file has it) stays at the largest amount.
-float asMoney(double value) {
-  const double most = std::numeric_limits<float>::max();
-  return static_cast<float>(std::clamp(value, -most, most));
-}
-
 double noValue(const GameState&) { return 0; }
 void applyNothing(Game&, double) {}
+Money noAmount(const GameState&) { return Money(); }
+void applyNoAmount(Game&, Money) {}
+
+// The two accessors of an amount key, from the state member it keeps.
+template <Money GameState::*Member>
+Money amountOf(const GameState& s) {
+  return s.*Member;
+}
+template <Money GameState::*Member>
+void applyAmountTo(Game& g, Money amount) {
+  g.state.*Member = amount;
+}
 
 // clang-format off
 const GameKey kGameKeys[] = {
   {"GameName", KeyKind::Name, nullptr, 40, "",
    storeField<&SavedGameRecord::GameName>, fieldText<&SavedGameRecord::GameName>,
-   noValue, applyNothing, 0, 0},
-  {"Credits", KeyKind::Number, "######0.00", 10, "1000",
+   noValue, applyNothing, noAmount, applyNoAmount, 0, 0},
+  {"Credits", KeyKind::Amount, "######0.00", 10, "1000",
    storeField<&SavedGameRecord::Credits>, fieldText<&SavedGameRecord::Credits>,
-   [](const GameState& s) -> double { return s.Credits; },
-   [](Game& g, double v) { g.state.Credits = asMoney(v); }, 1, 0},
-  {"BonusPool", KeyKind::Number, "######0.00", 10, "0",
+   noValue, applyNothing,
+   amountOf<&GameState::Credits>, applyAmountTo<&GameState::Credits>, 1, 0},
+  {"BonusPool", KeyKind::Amount, "######0.00", 10, "0",
    storeField<&SavedGameRecord::BonusPool>, fieldText<&SavedGameRecord::BonusPool>,
-   [](const GameState& s) -> double { return s.BonusPool[static_cast<size_t>(s.VariantIndex)]; },
-   [](Game& g, double v) { g.state.CurrentPool() = asMoney(v); }, 3, 0},
-  {"TotalWagers", KeyKind::Number, "######0.00", 10, "0",
+   noValue, applyNothing,
+   [](const GameState& s) { return s.BonusPool[static_cast<size_t>(s.VariantIndex)]; },
+   [](Game& g, Money v) { g.state.CurrentPool() = v; }, 3, 0},
+  {"TotalWagers", KeyKind::Amount, "######0.00", 10, "0",
    storeField<&SavedGameRecord::TotalWagers>, fieldText<&SavedGameRecord::TotalWagers>,
-   [](const GameState& s) -> double { return s.TotalWagers; },
-   [](Game& g, double v) { g.state.TotalWagers = asMoney(v); }, 2, 0},
-  {"DoubleNothing", KeyKind::Number, "######0.00", 10, "0",
+   noValue, applyNothing,
+   amountOf<&GameState::TotalWagers>, applyAmountTo<&GameState::TotalWagers>, 2, 0},
+  {"DoubleNothing", KeyKind::Amount, "######0.00", 10, "0",
    storeField<&SavedGameRecord::DoubleNothing>, fieldText<&SavedGameRecord::DoubleNothing>,
-   [](const GameState& s) -> double { return s.DoubleNothing; },
-   [](Game& g, double v) { g.state.DoubleNothing = asMoney(v); }, 13, 0},
-  {"CherryPts", KeyKind::Number, "######0.00", 10, "0",
+   noValue, applyNothing,
+   amountOf<&GameState::DoubleNothing>, applyAmountTo<&GameState::DoubleNothing>, 13, 0},
+  {"CherryPts", KeyKind::Amount, "######0.00", 10, "0",
    storeField<&SavedGameRecord::CherryPts>, fieldText<&SavedGameRecord::CherryPts>,
-   [](const GameState& s) -> double { return s.CherryPts; },
-   [](Game& g, double v) { g.state.CherryPts = asMoney(v); }, 10, 0},
-  {"PoolPts", KeyKind::Number, "######0.00", 10, "0",
+   noValue, applyNothing,
+   amountOf<&GameState::CherryPts>, applyAmountTo<&GameState::CherryPts>, 10, 0},
+  {"PoolPts", KeyKind::Amount, "######0.00", 10, "0",
    storeField<&SavedGameRecord::PoolPts>, fieldText<&SavedGameRecord::PoolPts>,
-   [](const GameState& s) -> double { return s.PoolPts; },
-   [](Game& g, double v) { g.state.PoolPts = asMoney(v); }, 12, 0},
-  {"BarPts", KeyKind::Number, "######0.00", 10, "0",
+   noValue, applyNothing,
+   amountOf<&GameState::PoolPts>, applyAmountTo<&GameState::PoolPts>, 12, 0},
+  {"BarPts", KeyKind::Amount, "######0.00", 10, "0",
    storeField<&SavedGameRecord::BarPts>, fieldText<&SavedGameRecord::BarPts>,
-   [](const GameState& s) -> double { return s.BarPts; },
-   [](Game& g, double v) { g.state.BarPts = asMoney(v); }, 11, 0},
-  {"Borrowed", KeyKind::Number, "#########0", 10, "1000",
+   noValue, applyNothing,
+   amountOf<&GameState::BarPts>, applyAmountTo<&GameState::BarPts>, 11, 0},
+  {"Borrowed", KeyKind::Amount, "#########0", 10, "1000",
    storeField<&SavedGameRecord::Borrowed>, fieldText<&SavedGameRecord::Borrowed>,
-   [](const GameState& s) -> double { return s.Borrowed; },
-   [](Game& g, double v) { g.state.Borrowed = asMoney(v); }, 14, 0},
+   noValue, applyNothing,
+   amountOf<&GameState::Borrowed>, applyAmountTo<&GameState::Borrowed>, 14, 0},
   {"Spins", KeyKind::Number, "#####0", 6, "0",
    storeField<&SavedGameRecord::Spins>, fieldText<&SavedGameRecord::Spins>,
    [](const GameState& s) -> double { return s.Spins[static_cast<size_t>(s.VariantIndex)]; },
-   [](Game& g, double v) { g.state.CurrentSpins() = roundedTo<int32_t>(v); }, 4, 0},
-  {"LastBet", KeyKind::Number, "#0.00", 5, "0",
+   [](Game& g, double v) { g.state.CurrentSpins() = roundedTo<int32_t>(v); },
+   noAmount, applyNoAmount, 4, 0},
+  {"LastBet", KeyKind::Amount, "#0.00", 5, "0",
    storeField<&SavedGameRecord::LastBet>, fieldText<&SavedGameRecord::LastBet>,
-   [](const GameState& s) -> double { return s.LastBet; },
+   noValue, applyNothing,
    // After the bet amount, which clears it, so the stored last bet survives the load.
-   [](Game& g, double v) { g.state.LastBet = asMoney(v); }, 15, 0},
+   amountOf<&GameState::LastBet>, applyAmountTo<&GameState::LastBet>, 15, 0},
   {"Cherries", KeyKind::Number, "0", 1, "6",
    storeField<&SavedGameRecord::Cherries>, fieldText<&SavedGameRecord::Cherries>,
    [](const GameState& s) -> double { return s.Cherries; },
-   [](Game& g, double v) { g.state.Cherries = roundedTo<int16_t>(v); }, 8, 0},
+   [](Game& g, double v) { g.state.Cherries = roundedTo<int16_t>(v); },
+   noAmount, applyNoAmount, 8, 0},
   {"Bells", KeyKind::Number, "0", 1, "3",
    storeField<&SavedGameRecord::Bells>, fieldText<&SavedGameRecord::Bells>,
    [](const GameState& s) -> double { return s.Bells; },
-   [](Game& g, double v) { g.state.Bells = roundedTo<int16_t>(v); }, 9, 0},
+   [](Game& g, double v) { g.state.Bells = roundedTo<int16_t>(v); },
+   noAmount, applyNoAmount, 9, 0},
   {"Coins", KeyKind::MenuDigit, "0", 1, "2",
    storeField<&SavedGameRecord::Coins>, fieldText<&SavedGameRecord::Coins>,
    [](const GameState& s) -> double { return s.BetItem; },
-   [](Game& g, double v) { BetAmountCommand(g, static_cast<int>(v)); }, 5, 5},
+   [](Game& g, double v) { BetAmountCommand(g, static_cast<int>(v)); },
+   noAmount, applyNoAmount, 5, 5},
   {"Speed", KeyKind::MenuDigit, "0", 1, "1",
    storeField<&SavedGameRecord::Speed>, fieldText<&SavedGameRecord::Speed>,
    [](const GameState& s) -> double { return s.SpeedItem; },
-   [](Game& g, double v) { SpinSpeedCommand(g, static_cast<int>(v)); }, 6, 4},
+   [](Game& g, double v) { SpinSpeedCommand(g, static_cast<int>(v)); },
+   noAmount, applyNoAmount, 6, 4},
   {"BannerOn", KeyKind::MenuDigit, "0", 1, "0",
    storeField<&SavedGameRecord::BannerOn>, fieldText<&SavedGameRecord::BannerOn>,
    [](const GameState& s) -> double { return s.BannerItem; },
-   [](Game& g, double v) { BannerCommand(g, static_cast<int>(v)); }, 7, 2},
+   [](Game& g, double v) { BannerCommand(g, static_cast<int>(v)); },
+   noAmount, applyNoAmount, 7, 2},
 };
 // clang-format on
 
@@ -204,6 +221,10 @@ void SaveGame(Game& game, int slot, const QString& name) {
         key.store(record, name);
         value = key.field(record);
         break;
+      case KeyKind::Amount:
+        value = FormatNumber(key.amount(state), text(key.pattern));
+        key.store(record, value);
+        break;
       case KeyKind::Number:
         value = FormatNumber(key.current(state), text(key.pattern));
         key.store(record, value);
@@ -238,6 +259,10 @@ void LoadGame(Game& game, int slot) {
       case KeyKind::Name:
         fallback = key.field(record);
         break;
+      case KeyKind::Amount:
+        fallback = FormatNumber(key.amount(state), text(key.pattern));
+        capacity = kNumberCapacity;
+        break;
       case KeyKind::Number:
         fallback = FormatNumber(key.current(state), text(key.pattern));
         capacity = kNumberCapacity;
@@ -254,6 +279,10 @@ void LoadGame(Game& game, int slot) {
     for (int i = 0; i < keyCount; ++i) {
       const GameKey& key = kGameKeys[i];
       if (key.loadStep != step) continue;
+      if (key.kind == KeyKind::Amount) {
+        key.applyAmount(game, Money::FromText(loaded[i]));
+        continue;
+      }
       const double number = LeadingNumber(loaded[i]);
       key.apply(game, key.kind == KeyKind::MenuDigit ? menuItemOf(key, number) : number);
     }

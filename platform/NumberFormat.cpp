@@ -70,7 +70,7 @@ struct Decimal {
 };
 
 // The decimal digits the value stands for. A value that is exactly a single-precision number
-// (the game's money) is taken to two places beyond what the pattern shows, rounded from its
+// is taken to two places beyond what the pattern shows, rounded from its
 // exact binary value, so 2.675f reads 2.6750 (and rounds to 2.68) while every digit a large
 // amount really holds stays (2226767.25f keeps its .25). Other values take fifteen significant
 // digits, which hides the noise of double arithmetic.

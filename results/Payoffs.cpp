@@ -101,7 +101,7 @@ void Payoffs::Command1Click(int index) {
 
 void Payoffs::Timer1Tick() {
   const GameState& s = game_.state;
-  if (s.AutoSpin == 1 && (s.WinStopValue == 0 || double(s.WinStopValue) > double(s.SpinWin))) {
+  if (s.AutoSpin == 1 && (s.WinStopValue == 0 || Money::FromDollars(s.WinStopValue) > s.SpinWin)) {
     Timer1->stop();
     Command1Click(0);
   }
@@ -131,7 +131,7 @@ void Payoffs::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
-void Payoffs::drawDigits(int x, int y, double value, const QString& pattern, int zeroStyle) {
+void Payoffs::drawDigits(int x, int y, Money value, const QString& pattern, int zeroStyle) {
   DrawDigits(surface_, game_.graphics.Digits, x, y, game_.state.DigitColor,
              FormatNumber(value, pattern), zeroStyle);
 }
@@ -176,7 +176,7 @@ void Payoffs::drawLinePanels() {
 
     const int lineWin = s.LineWins[static_cast<size_t>(i)];
     if (lineWin < 1) {
-      drawDigits(160 + 300 * c, 60 + 50 * r, 0, QStringLiteral("0000.00"), 2);
+      drawDigits(160 + 300 * c, 60 + 50 * r, Money(), QStringLiteral("0000.00"), 2);
     } else {
       drawDigits(160 + 300 * c, 60 + 50 * r, LineAmount(s, i), QStringLiteral("0000.00"), 0);
     }
@@ -196,7 +196,7 @@ void Payoffs::drawLinePanels() {
 void Payoffs::drawRollBonus() {
   const GameState& s = game_.state;
   surface_.setFont(boldSansSerif(kSmall));
-  double value = 0;
+  Money value;
   if (s.TripleSevenCount > 0) {
     const QString sentence = FormatNumber(s.TripleSevenCount, QStringLiteral("0")) +
                              (s.TripleSevenCount == 1 ? QStringLiteral(" Seven pays ")
@@ -205,7 +205,7 @@ void Payoffs::drawRollBonus() {
                              QStringLiteral(" times your total last wager of ") +
                              FormatNumber(s.Wager, QStringLiteral("$#0.00")) + QStringLiteral(".");
     printed_.print(surface_, 10, 285, 7, 7, 12, sentence);
-    value = static_cast<float>(RollSevensWin(s));
+    value = RollSevensWin(s);
   }
   DrawBevelBox(surface_, 155, 260, 266, 280);
   drawDigits(145, 260, value, QStringLiteral("00000.00"), 2);
@@ -218,7 +218,7 @@ void Payoffs::drawNormalBonuses() {
   printed_.print(surface_, 10, 364, 15, 0, 7, QStringLiteral("Bell Pool"));
 
   // The sevens were paid only with three or more of them and at least eight coins wagered.
-  double sevens = 0;
+  Money sevens;
   if (SevensPaid(s)) {
     const int times = SevensTimes(s);
     surface_.setFont(boldSansSerif(kSmall));
@@ -227,12 +227,12 @@ void Payoffs::drawNormalBonuses() {
         FormatNumber(times, QStringLiteral("#0")) + QStringLiteral(" times your total wager of ") +
         FormatNumber(s.Wager, QStringLiteral("$#0.00")) + QStringLiteral(".");
     printed_.print(surface_, 10, 285, 7, 7, 12, sentence);
-    sevens = static_cast<float>(SevensWin(s));
+    sevens = SevensWin(s);
   }
   DrawBevelBox(surface_, 150, 260, 266, 280);
   drawDigits(150, 260, sevens, QStringLiteral("00000.00"), 2);
 
-  double fruit = 0;
+  Money fruit;
   if (AllFruitPaid(s)) {
     const int times = s.ScreenBonusPays[9];
     surface_.setFont(boldSansSerif(kSmall));
@@ -240,13 +240,13 @@ void Payoffs::drawNormalBonuses() {
                              QStringLiteral(" times your total wager of ") +
                              FormatNumber(s.Wager, QStringLiteral("$#0.00")) + QStringLiteral(".");
     printed_.print(surface_, 10, 342, 7, 7, 12, sentence);
-    fruit = static_cast<float>(AllFruitWin(s));
+    fruit = AllFruitWin(s);
   }
   DrawBevelBox(surface_, 166, 317, 266, 337);
   drawDigits(166, 317, fruit, QStringLiteral("0000.00"), 2);
 
   // On the spin that wins the pool the pool is still full here; it is emptied after the window.
-  const double pool = PoolWin(s);
+  const Money pool = PoolWin(s);
   DrawBevelBox(surface_, 166, 374, 266, 394);
   drawDigits(166, 374, pool, QStringLiteral("0000.00"), 2);
 }

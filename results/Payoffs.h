@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "drawing/PrintedText.h"
+#include "platform/Money.h"
 #include "platform/Surface.h"
 
 class QFrame;
@@ -50,7 +51,7 @@ class Payoffs : public QDialog {
   void drawLinePanels();
   void drawRollBonus();
   void drawNormalBonuses();
-  void drawDigits(int x, int y, double value, const QString& pattern, int zeroStyle);
+  void drawDigits(int x, int y, Money value, const QString& pattern, int zeroStyle);
   void rememberPosition();
 
   Game& game_;

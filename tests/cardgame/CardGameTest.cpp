@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <algorithm>
-#include <cmath>
 #include <memory>
 
 #include "cardgame/CardArt.h"
@@ -30,15 +29,15 @@ int TurnedDeck(int position) { return position <= 20 ? position + 32 : position 
 class CardTable : public ::testing::Test {
  protected:
   CardTable() {
-    t.state().Credits = 100;
-    t.state().DoubleNothing = 0;
+    t.state().Credits = 100_usd;
+    t.state().DoubleNothing = 0_usd;
   }
-  CardGame& open(float stake) {
+  CardGame& open(Money stake) {
     t.state().SpinWin = stake;
     window = std::make_unique<CardGame>(t.game);
     return *window;
   }
-  CardGame& openAndDeal(float stake) {
+  CardGame& openAndDeal(Money stake) {
     open(stake);
     window->Timer1Tick();
     return *window;
@@ -50,10 +49,10 @@ class CardTable : public ::testing::Test {
 };
 
 TEST_F(CardTable, LoadShowsAndDebitsTheStakeAndTheDealEnablesTheGuesses) {
-  CardGame& w = open(2.5f);
+  CardGame& w = open(2.5_usd);
   EXPECT_EQ(w.windowTitle(), QStringLiteral("Double or Nothing"));
   EXPECT_EQ(w.Label2->text(), QStringLiteral("$2.50"));
-  EXPECT_FLOAT_EQ(t.state().DoubleNothing, -2.5f);
+  EXPECT_EQ(t.state().DoubleNothing, -2.5_usd);
   EXPECT_EQ(w.DealPosition, 0);
   EXPECT_FALSE(w.Command1->isEnabled());
   EXPECT_FALSE(w.Command2->isEnabled());
@@ -103,13 +102,13 @@ TEST_F(CardTable, HigherOrLowerThanSevenForEveryRank) {
   for (const Guess& c : cases) {
     for (bool higher : {true, false}) {
       SCOPED_TRACE(::testing::Message() << "rank " << c.rank << (higher ? " higher" : " lower"));
-      CardGame& w = openAndDeal(4.0f);
+      CardGame& w = openAndDeal(4.0_usd);
       t.state().Deck[7] = static_cast<int16_t>(c.rank + 13);  // of hearts
       higher ? w.Command1Click() : w.Command2Click();
       const bool won = higher ? c.higherWins : c.lowerWins;
       EXPECT_EQ(t.state().CardRank, c.rank);
       EXPECT_EQ(w.Label4->text(), won ? QStringLiteral("You Won!") : QStringLiteral("You Lost"));
-      EXPECT_FLOAT_EQ(t.state().SpinWin, won ? 8.0f : 0.0f);
+      EXPECT_EQ(t.state().SpinWin, won ? 8.0_usd : 0.0_usd);
       EXPECT_EQ(w.Label2->text(), won ? QStringLiteral("$8.00") : QStringLiteral("$0.00"));
       EXPECT_EQ(shown(w.Command3), won);
       EXPECT_TRUE(shown(w.Command4));
@@ -121,9 +120,9 @@ TEST_F(CardTable, HigherOrLowerThanSevenForEveryRank) {
 }
 
 TEST_F(CardTable, TwoRightGuessesTakenAddFourTimesTheStake) {
-  CardGame& w = openAndDeal(2.5f);
+  CardGame& w = openAndDeal(2.5_usd);
   w.Command1Click();  // the king of diamonds is higher
-  EXPECT_FLOAT_EQ(t.state().SpinWin, 5.0f);
+  EXPECT_EQ(t.state().SpinWin, 5.0_usd);
 
   w.Command3Click();
   EXPECT_EQ(w.DealPosition, 8);
@@ -135,30 +134,30 @@ TEST_F(CardTable, TwoRightGuessesTakenAddFourTimesTheStake) {
   EXPECT_NE(w.picture().pixel(33 * 8 - 188 + 36, 35 + 49), kFelt);  // the next card's back
 
   w.Command2Click();  // the ace of spades is lower
-  EXPECT_FLOAT_EQ(t.state().SpinWin, 10.0f);
+  EXPECT_EQ(t.state().SpinWin, 10.0_usd);
   EXPECT_EQ(w.Label2->text(), QStringLiteral("$10.00"));
   w.Command4Click();
-  EXPECT_FLOAT_EQ(t.state().Credits, 110.0f);
-  EXPECT_FLOAT_EQ(t.state().DoubleNothing, 7.5f);
-  EXPECT_FLOAT_EQ(t.state().SpinWin, 10.0f);
+  EXPECT_EQ(t.state().Credits, 110.0_usd);
+  EXPECT_EQ(t.state().DoubleNothing, 7.5_usd);
+  EXPECT_EQ(t.state().SpinWin, 10.0_usd);
   EXPECT_EQ(w.result(), QDialog::Accepted);
 }
 
 TEST_F(CardTable, AFirstGuessLossKeepsNothingAndOffersOnlyOk) {
-  CardGame& w = openAndDeal(2.5f);
+  CardGame& w = openAndDeal(2.5_usd);
   w.Command2Click();  // the king of diamonds is not lower
   EXPECT_EQ(w.Command4->text(), QStringLiteral("&OK"));
   EXPECT_FALSE(shown(w.Command3));
   w.Command3Click();  // not offered, so nothing happens
   EXPECT_EQ(w.DealPosition, 7);
   w.Command4Click();
-  EXPECT_FLOAT_EQ(t.state().Credits, 100.0f);
-  EXPECT_FLOAT_EQ(t.state().DoubleNothing, -2.5f);
-  EXPECT_FLOAT_EQ(t.state().SpinWin, 0.0f);
+  EXPECT_EQ(t.state().Credits, 100.0_usd);
+  EXPECT_EQ(t.state().DoubleNothing, -2.5_usd);
+  EXPECT_EQ(t.state().SpinWin, 0.0_usd);
 }
 
 TEST_F(CardTable, AfterARightGuessOnTheLastCardOnlyTakeIsOffered) {
-  CardGame& w = openAndDeal(1.0f);
+  CardGame& w = openAndDeal(1.0_usd);
   for (int position = 7; position <= 52; ++position)
     t.state().Deck[static_cast<size_t>(position)] = 13;  // kings all the way
   for (int position = 7; position <= 52; ++position) {
@@ -171,15 +170,15 @@ TEST_F(CardTable, AfterARightGuessOnTheLastCardOnlyTakeIsOffered) {
   EXPECT_EQ(w.DealPosition, 52);
   EXPECT_TRUE(shown(w.Command4));
   EXPECT_EQ(w.Command4->text(), QStringLiteral("Take"));
-  const float won = static_cast<float>(std::ldexp(1.0, 46));
-  EXPECT_FLOAT_EQ(t.state().SpinWin, won);
+  const Money won = Money::FromDollars(int64_t{1} << 46);
+  EXPECT_EQ(t.state().SpinWin, won);
   w.Command4Click();
-  EXPECT_EQ(t.state().Credits, static_cast<float>(100.0 + std::ldexp(1.0, 46)));
+  EXPECT_EQ(t.state().Credits, 100_usd + won);
   EXPECT_EQ(w.result(), QDialog::Accepted);
 }
 
 TEST_F(CardTable, RepaintDrawsWhatThePlayDrew) {
-  CardGame& w = openAndDeal(1.0f);
+  CardGame& w = openAndDeal(1.0_usd);
   auto repaintMatches = [&w] {
     const QImage played = w.picture().image().copy();
     w.picture().clear();
@@ -196,7 +195,7 @@ TEST_F(CardTable, RepaintDrawsWhatThePlayDrew) {
 }
 
 TEST_F(CardTable, OnlyTakeOrOkEndTheGame) {
-  CardGame& w = openAndDeal(1.0f);
+  CardGame& w = openAndDeal(1.0_usd);
   EXPECT_FALSE(w.windowFlags() & Qt::WindowCloseButtonHint);
   w.show();
   QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -213,8 +212,8 @@ TEST_F(CardTable, OnlyTakeOrOkEndTheGame) {
 
 TEST(ShowCardGame, PlaysAGameModally) {
   TestGame t;
-  t.state().Credits = 50;
-  t.state().SpinWin = 3.0f;
+  t.state().Credits = 50_usd;
+  t.state().SpinWin = 3.0_usd;
   bool clicked = false;
   testing::WhenModal([&clicked](QWidget* dialog) {
     testing::Pump(60);  // the deal comes 10 ms after the window opens
@@ -223,8 +222,8 @@ TEST(ShowCardGame, PlaysAGameModally) {
   });
   ShowCardGame(t.game, nullptr);
   EXPECT_TRUE(clicked);
-  EXPECT_FLOAT_EQ(t.state().Credits, 56.0f);
-  EXPECT_FLOAT_EQ(t.state().DoubleNothing, 3.0f);
+  EXPECT_EQ(t.state().Credits, 56.0_usd);
+  EXPECT_EQ(t.state().DoubleNothing, 3.0_usd);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/CardRound.h"
 #include "platform/Random.h"
@@ -80,9 +79,9 @@ TEST(GuessWins, HigherFromEightLowerUpToSixASevenNeither) {
 class Round : public ::testing::Test {
  protected:
   Round() {
-    t.state().Credits = 100;
-    t.state().DoubleNothing = 1;
-    t.state().SpinWin = 2.5f;
+    t.state().Credits = 100_usd;
+    t.state().DoubleNothing = 1_usd;
+    t.state().SpinWin = 2.5_usd;
   }
   // Puts the rank on the card in play (of hearts).
   void nextCardIs(const CardRound& round, int rank) {
@@ -94,15 +93,15 @@ class Round : public ::testing::Test {
 TEST_F(Round, LoadShufflesAndDebitsTheStakeAndOnlyTheDealStartsIt) {
   CardRound round(t.game);
   EXPECT_EQ(t.random.reseeds, 1);
-  EXPECT_FLOAT_EQ(t.state().DoubleNothing, -1.5f);
-  EXPECT_FLOAT_EQ(t.state().SpinWin, 2.5f);
+  EXPECT_EQ(t.state().DoubleNothing, -1.5_usd);
+  EXPECT_EQ(t.state().SpinWin, 2.5_usd);
   EXPECT_EQ(round.phase(), Phase::Dealing);
   EXPECT_EQ(round.DealPosition, 0);
   // Before the deal nothing else can happen.
   EXPECT_FALSE(round.guess(true));
   EXPECT_FALSE(round.doubleStake());
   EXPECT_FALSE(round.take());
-  EXPECT_FLOAT_EQ(t.state().Credits, 100);
+  EXPECT_EQ(t.state().Credits, 100_usd);
 
   EXPECT_TRUE(round.deal());
   EXPECT_EQ(t.random.reseeds, 2);
@@ -124,7 +123,7 @@ TEST_F(Round, EveryPhaseRefusesWhatItDoesNotOffer) {
   EXPECT_TRUE(round.guess(true));
   EXPECT_EQ(round.phase(), Phase::Won);
   EXPECT_FALSE(round.guess(true));  // the card is already turned
-  EXPECT_FLOAT_EQ(t.state().SpinWin, 5);
+  EXPECT_EQ(t.state().SpinWin, 5_usd);
   EXPECT_TRUE(round.canDouble());
 
   EXPECT_TRUE(round.doubleStake());
@@ -136,23 +135,23 @@ TEST_F(Round, EveryPhaseRefusesWhatItDoesNotOffer) {
   EXPECT_TRUE(round.guess(false));
   EXPECT_EQ(t.state().CardRank, 7);
   EXPECT_EQ(round.phase(), Phase::Lost);
-  EXPECT_FLOAT_EQ(t.state().SpinWin, 0);
+  EXPECT_EQ(t.state().SpinWin, 0_usd);
   EXPECT_FALSE(round.canDouble());
   EXPECT_FALSE(round.doubleStake());
 
   EXPECT_TRUE(round.take());  // OK after a loss
   EXPECT_EQ(round.phase(), Phase::Finished);
   EXPECT_FALSE(round.take());
-  EXPECT_FLOAT_EQ(t.state().Credits, 100);
-  EXPECT_FLOAT_EQ(t.state().DoubleNothing, -1.5f);
+  EXPECT_EQ(t.state().Credits, 100_usd);
+  EXPECT_EQ(t.state().DoubleNothing, -1.5_usd);
 }
 
 TEST_F(Round, StakeDoubledNTimesThenTakenAddsItToCreditsAndTheNetToDoubleNothing) {
   for (int wins : {0, 1, 2, 5}) {
     SCOPED_TRACE(wins);
-    t.state().Credits = 100;
-    t.state().DoubleNothing = 0;
-    t.state().SpinWin = 2.5f;
+    t.state().Credits = 100_usd;
+    t.state().DoubleNothing = 0_usd;
+    t.state().SpinWin = 2.5_usd;
     CardRound round(t.game);
     round.deal();
     for (int i = 0; i < wins; ++i) {
@@ -162,17 +161,17 @@ TEST_F(Round, StakeDoubledNTimesThenTakenAddsItToCreditsAndTheNetToDoubleNothing
       nextCardIs(round, 1);
       ASSERT_TRUE(round.guess(false));  // an ace counts as 1
     }
-    const double kept = 2.5 * std::ldexp(1.0, wins);
+    const Money kept = 2.5_usd * (int64_t{1} << wins);
     if (wins == 0) {
       // Nothing won yet: the stake is still at play, Take is not offered.
       EXPECT_FALSE(round.take());
       continue;
     }
-    EXPECT_FLOAT_EQ(t.state().SpinWin, static_cast<float>(kept));
+    EXPECT_EQ(t.state().SpinWin, kept);
     EXPECT_TRUE(round.take());
-    EXPECT_FLOAT_EQ(t.state().Credits, static_cast<float>(100 + kept));
-    EXPECT_FLOAT_EQ(t.state().DoubleNothing, static_cast<float>(kept - 2.5));
-    EXPECT_FLOAT_EQ(t.state().SpinWin, static_cast<float>(kept));
+    EXPECT_EQ(t.state().Credits, 100_usd + kept);
+    EXPECT_EQ(t.state().DoubleNothing, kept - 2.5_usd);
+    EXPECT_EQ(t.state().SpinWin, kept);
   }
 }
 
@@ -201,7 +200,7 @@ TEST_F(Round, AGuessReseedsAndItsCueTakesTheGamesDrawOrReseed) {
     for (bool right : {true, false}) {
       SCOPED_TRACE(::testing::Message() << "sound " << soundOn << (right ? " right" : " wrong"));
       t.state().SoundOn = soundOn;
-      t.state().SpinWin = 1;
+      t.state().SpinWin = 1_usd;
       CardRound round(t.game);
       round.deal();
       nextCardIs(round, right ? 9 : 3);

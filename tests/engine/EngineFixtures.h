@@ -110,9 +110,7 @@ struct SpinGame {
     ResetGameState(game.state);
     BuildReelStrips(game);
     SetRestFrame(game.state);
-    window.onPayoffs = [this] {
-      game.state.Credits = static_cast<float>(double(game.state.Credits) + game.state.SpinWin);
-    };
+    window.onPayoffs = [this] { game.state.Credits += game.state.SpinWin; };
   }
   GameState& state() { return game.state; }
   Game game;

@@ -18,22 +18,22 @@ TEST(EvaluateSpin, ScreenTable) {
     BuildReelStrips(tg.game);
     SetScreen(s, c.symbols);
     s.ReelMode = static_cast<int16_t>(c.reelMode);
-    s.CoinValue = 0.25f;
-    s.Wager = 0.25f * static_cast<float>(c.coins);
+    s.CoinValue = 0.25_usd;
+    s.Wager = 0.25_usd * c.coins;
     DealWagerToLines(s);
     s.Bells = static_cast<int16_t>(c.bellsIn);
     s.Cherries = static_cast<int16_t>(c.cherriesIn);
     s.BonusPool[0] = c.poolIn;
-    s.Credits = 100;
+    s.Credits = 100_usd;
     s.LineWins.fill(9);  // stale pays of an earlier spin
     s.ControlsEnabled = 0;
     tg.window.minimized = c.minimized;
-    float poolShown = -1;
+    Money poolShown = -1_usd;
     tg.window.onPayoffs = [&] { poolShown = s.BonusPool[0]; };
 
     EvaluateSpin(tg.game);
 
-    EXPECT_FLOAT_EQ(s.SpinWin, c.spinWin);
+    EXPECT_EQ(s.SpinWin, c.spinWin);
     for (int line = 0; line < 8; ++line) {
       EXPECT_EQ(s.LineWins[static_cast<size_t>(line)], c.lineWins[static_cast<size_t>(line)])
           << "line " << line;
@@ -42,20 +42,20 @@ TEST(EvaluateSpin, ScreenTable) {
     EXPECT_EQ(s.Cherries, c.cherriesOut);
     EXPECT_EQ(s.CherryRollsLeft, c.cherryRolls);
     EXPECT_EQ(s.BarRollsLeft, c.barRolls);
-    EXPECT_FLOAT_EQ(s.BonusPool[0], c.poolOut);
-    EXPECT_FLOAT_EQ(s.PoolPts, c.poolPts);
-    EXPECT_FLOAT_EQ(s.CherryPts, c.cherryPts);
-    EXPECT_FLOAT_EQ(s.BarPts, c.barPts);
+    EXPECT_EQ(s.BonusPool[0], c.poolOut);
+    EXPECT_EQ(s.PoolPts, c.poolPts);
+    EXPECT_EQ(s.CherryPts, c.cherryPts);
+    EXPECT_EQ(s.BarPts, c.barPts);
     EXPECT_EQ(s.SevenCount, c.sevenCount);
     EXPECT_EQ(s.FruitCount, c.fruitCount);
 
     // The win is credited here only when no results window can take it.
-    const bool won = c.spinWin > 0;
-    EXPECT_FLOAT_EQ(s.Credits, c.minimized ? 100 + c.spinWin : 100);
+    const bool won = c.spinWin > 0_usd;
+    EXPECT_EQ(s.Credits, c.minimized ? 100_usd + c.spinWin : 100_usd);
     EXPECT_EQ(tg.window.count(QStringLiteral("ShowPayoffs")), won && !c.minimized ? 1 : 0);
     if (won && !c.minimized) {
       // A pool that was won is still in place while the results window shows it.
-      EXPECT_FLOAT_EQ(poolShown, c.bellsOut == 3 && c.bellsIn < 3 ? c.poolIn : c.poolOut);
+      EXPECT_EQ(poolShown, c.bellsOut == 3 && c.bellsIn < 3 ? c.poolIn : c.poolOut);
     }
     EXPECT_EQ(tg.window.count(QStringLiteral("PlayNumberedSound")), won ? 0 : 1);
     const int namedCues = tg.window.count(QStringLiteral("PlayNamedSound 1")) +
@@ -65,7 +65,7 @@ TEST(EvaluateSpin, ScreenTable) {
 
     // The controls are handed back and the wager is spent.
     EXPECT_EQ(s.ControlsEnabled, 1);
-    EXPECT_EQ(s.Wager, 0.0f);
+    EXPECT_EQ(s.Wager, 0_usd);
     EXPECT_EQ(tg.window.calls.last(), QStringLiteral("SetButtonsEnabled 1"));
     EXPECT_EQ(tg.random.reseeds, 1);
   }
@@ -76,7 +76,7 @@ TEST(EvaluateSpin, StatusPanelThenCueThenResultsWindow) {
   GameState& s = tg.state();
   BuildReelStrips(tg.game);
   SetScreen(s, "BBB TPG PWD");
-  s.Wager = 0.25f;
+  s.Wager = 0.25_usd;
   DealWagerToLines(s);
   tg.random.push(0.99);  // the cue is drawn after the reseed: 0.99 picks the third win sound
   EvaluateSpin(tg.game);

@@ -46,7 +46,7 @@ TEST(InitializeRun, StartValuesAndStopSound) {
   s.FrameDelay = 60;
   s.SoundOn = 0;
   s.ControlsEnabled = 0;
-  s.Wager = 3;
+  s.Wager = 3_usd;
   InitializeRun(tg.game, dir.path(), dir.path());
   EXPECT_EQ(s.StopSound, QByteArray("RIFF\0\x01\x02\xff", 8));
   EXPECT_EQ(s.NewLine, QStringLiteral("\r\n"));
@@ -59,9 +59,9 @@ TEST(InitializeRun, StartValuesAndStopSound) {
   EXPECT_EQ(s.FrameDelay, 25);
   EXPECT_EQ(s.SoundOn, 1);
   EXPECT_EQ(s.ControlsEnabled, 1);
-  EXPECT_EQ(s.Wager, 0.0f);
-  EXPECT_EQ(s.CoinValue, 0.25f);
-  EXPECT_EQ(s.MaxWager, 16.0f);
+  EXPECT_EQ(s.Wager, 0.0_usd);
+  EXPECT_EQ(s.CoinValue, 0.25_usd);
+  EXPECT_EQ(s.MaxWager, 16.0_usd);
   EXPECT_EQ(s.CoinLabel, QString::fromUtf8("25\u00a2"));
   EXPECT_EQ(s.DigitColor, 2);
   // The rest frame before the first spin: offsets 280 on odd wheels, 214 on even ones.
@@ -101,22 +101,22 @@ TEST(SelectGameVariant, RowZeroIsThisGameAndOtherRowsLeaveTheRecord) {
 
 TEST(ResetGameState, SetsTheBankAndCountersAndNothingElse) {
   GameState s;
-  s.Credits = 5;
-  s.Borrowed = 7;
+  s.Credits = 5_usd;
+  s.Borrowed = 7_usd;
   s.Bells = 1;
   s.Cherries = 2;
   s.CherryRollsLeft = 3;
   s.BarRollsLeft = 14;
-  s.TotalWagers = 99;
-  s.DoubleNothing = -4;
+  s.TotalWagers = 99_usd;
+  s.DoubleNothing = -4_usd;
   s.ReelMode = 2;
-  s.PoolPts = s.BarPts = s.CherryPts = 11;
+  s.PoolPts = s.BarPts = s.CherryPts = 11_usd;
   s.Spins = {40, 41, 42};
-  s.BonusPool = {12.5f, 1, 2};
+  s.BonusPool = {12.5_usd, 1_usd, 2_usd};
   // What a new game keeps.
-  s.CoinValue = 0.1f;
-  s.Wager = 2.5f;
-  s.LastBet = 1.5f;
+  s.CoinValue = 0.1_usd;
+  s.Wager = 2.5_usd;
+  s.LastBet = 1.5_usd;
   s.FrameDelay = 60;
   s.SoundOn = 0;
   s.DigitColor = 5;
@@ -125,21 +125,21 @@ TEST(ResetGameState, SetsTheBankAndCountersAndNothingElse) {
   s.AutoSpin = 1;
   s.WinStopValue = 250;
   ResetGameState(s);
-  EXPECT_EQ(s.Credits, 1000.0f);
-  EXPECT_EQ(s.Borrowed, 1000.0f);
+  EXPECT_EQ(s.Credits, 1000.0_usd);
+  EXPECT_EQ(s.Borrowed, 1000.0_usd);
   EXPECT_EQ(s.Bells, 3);
   EXPECT_EQ(s.Cherries, 6);
   EXPECT_EQ(s.CherryRollsLeft, 0);
   EXPECT_EQ(s.BarRollsLeft, 0);
-  EXPECT_EQ(s.TotalWagers, 0.0f);
-  EXPECT_EQ(s.DoubleNothing, 0.0f);
+  EXPECT_EQ(s.TotalWagers, 0.0_usd);
+  EXPECT_EQ(s.DoubleNothing, 0.0_usd);
   EXPECT_EQ(s.ReelMode, 0);
-  EXPECT_EQ(s.PoolPts + s.BarPts + s.CherryPts, 0.0f);
+  EXPECT_EQ(s.PoolPts + s.BarPts + s.CherryPts, 0.0_usd);
   EXPECT_EQ(s.Spins, (std::array<int32_t, 3>{0, 41, 42}));
-  EXPECT_EQ(s.BonusPool, (std::array<float, 3>{0, 1, 2}));
-  EXPECT_EQ(s.CoinValue, 0.1f);
-  EXPECT_EQ(s.Wager, 2.5f);
-  EXPECT_EQ(s.LastBet, 1.5f);
+  EXPECT_EQ(s.BonusPool, (std::array<Money, 3>{0_usd, 1_usd, 2_usd}));
+  EXPECT_EQ(s.CoinValue, 0.1_usd);
+  EXPECT_EQ(s.Wager, 2.5_usd);
+  EXPECT_EQ(s.LastBet, 1.5_usd);
   EXPECT_EQ(s.FrameDelay, 60);
   EXPECT_EQ(s.SoundOn, 0);
   EXPECT_EQ(s.DigitColor, 5);
@@ -159,7 +159,7 @@ TEST(NewGameCommand, BuildsTheGameAndReadsTheBannerText) {
   s.BannerReady = 1;
   EXPECT_EQ(NewGameCommand(tg.game), QStringLiteral("Velmora Video Slots (32-bit version)"));
   EXPECT_EQ(s.VariantIndex, 0);
-  EXPECT_EQ(s.Credits, 1000.0f);
+  EXPECT_EQ(s.Credits, 1000.0_usd);
   EXPECT_EQ(s.BannerReady, 0);
   EXPECT_EQ(s.BannerText,
             QString(15, QLatin1Char(' ')) + QStringLiteral("Welcome to Velmora Video Slots!"));

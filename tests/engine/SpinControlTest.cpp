@@ -33,23 +33,23 @@ TEST(BetCommand, SixtyCoinsRefuseBetEightButTakeFourSingleCoins) {
   SpinGame sg;
   GameState& s = sg.state();
   Bets(sg.game, {8, 8, 8, 8, 8, 8, 8, 1, 1, 1, 1});
-  ASSERT_FLOAT_EQ(s.Wager, 15.0f);
+  ASSERT_EQ(s.Wager, 15.0_usd);
   BetCommand(sg.game, 8);
   EXPECT_EQ(sg.window.messages, QStringList{kMaxBet25});
-  EXPECT_FLOAT_EQ(s.Wager, 15.0f);
-  EXPECT_FLOAT_EQ(s.Credits, 985.0f);
+  EXPECT_EQ(s.Wager, 15.0_usd);
+  EXPECT_EQ(s.Credits, 985.0_usd);
   EXPECT_EQ(sg.window.count(QStringLiteral("PlayBetSound")), 11);
   Bets(sg.game, {1, 1, 1});
   EXPECT_EQ(sg.random.plans, 0);
   BetCommand(sg.game, 1);
   EXPECT_EQ(sg.random.plans, 1) << "the 64th coin spins";
-  EXPECT_FLOAT_EQ(s.LastBet, 16.0f);
-  EXPECT_FLOAT_EQ(s.TotalWagers, 16.0f);
+  EXPECT_EQ(s.LastBet, 16.0_usd);
+  EXPECT_EQ(s.TotalWagers, 16.0_usd);
 
   // The limit's text names the coin value and the maximum in dollars.
   SpinGame dimes;
   BetAmountCommand(dimes.game, 3);
-  dimes.state().Wager = 6.0f;
+  dimes.state().Wager = 6.0_usd;
   BetCommand(dimes.game, 8);
   EXPECT_EQ(dimes.window.messages,
             QStringList{QString::fromUtf8(
@@ -64,7 +64,7 @@ TEST(BetCommand, TheSixtyFourthCoinSpinsForEveryCoinValueAndMix) {
       {1, 8, 8, 8, 8, 8, 8, 8, 1, 1, 1, 1, 1, 1, 1},
       {8, 8, 8, 8, 8, 8, 8, 1, 1, 1, 1, 1, 1, 1, 1},
   };
-  const float coinValues[] = {1, 0.5f, 0.25f, 0.1f, 0.05f};
+  const Money coinValues[] = {1_usd, 0.5_usd, 0.25_usd, 0.1_usd, 0.05_usd};
   for (int item = 0; item < 5; ++item) {
     for (size_t m = 0; m < mixes.size(); ++m) {
       SCOPED_TRACE(::testing::Message() << "coin item " << item << " mix " << m);
@@ -81,10 +81,10 @@ TEST(BetCommand, TheSixtyFourthCoinSpinsForEveryCoinValueAndMix) {
       EXPECT_EQ(sg.random.plans, 1);
       EXPECT_TRUE(sg.window.messages.isEmpty());
       EXPECT_EQ(coinsAtSpin, (std::array<int16_t, 9>{8, 8, 8, 8, 8, 8, 8, 8, 0}));
-      EXPECT_NEAR(s.TotalWagers, 64 * coinValues[item], 1e-4);
-      // Single-precision credits near 1000 drift by a few ulps over 64 single-coin bets.
-      EXPECT_NEAR(s.Credits, 1000 - 64 * coinValues[item], 0.005);
-      EXPECT_EQ(s.Wager, 0.0f);
+      EXPECT_EQ(s.TotalWagers, 64 * coinValues[item]);
+      // To the cent, however many single coins it took.
+      EXPECT_EQ(s.Credits, 1000_usd - 64 * coinValues[item]);
+      EXPECT_EQ(s.Wager, 0.0_usd);
     }
   }
 }
@@ -92,13 +92,13 @@ TEST(BetCommand, TheSixtyFourthCoinSpinsForEveryCoinValueAndMix) {
 TEST(BetCommand, MoreThanTheCreditsIsRefusedSilently) {
   SpinGame sg;
   GameState& s = sg.state();
-  s.Credits = 1.75f;
+  s.Credits = 1.75_usd;
   BetCommand(sg.game, 8);
   EXPECT_EQ(sg.window.messages, QStringList{kNoCredits});
   EXPECT_EQ(sg.window.count(QStringLiteral("PlayBetSound")), 0);
-  EXPECT_EQ(s.Wager, 0.0f);
+  EXPECT_EQ(s.Wager, 0.0_usd);
   BetCommand(sg.game, 1);
-  EXPECT_FLOAT_EQ(s.Credits, 1.5f);
+  EXPECT_EQ(s.Credits, 1.5_usd);
   EXPECT_EQ(sg.window.calls.mid(sg.window.calls.size() - 3),
             (QStringList{QStringLiteral("PlayBetSound"), QStringLiteral("DrawStatusPanel"),
                          QStringLiteral("DrawLineCoins")}));
@@ -106,20 +106,21 @@ TEST(BetCommand, MoreThanTheCreditsIsRefusedSilently) {
 
 TEST(SpinCommand, ReBetsTheLastWagerOrSaysWhyNot) {
   struct Case {
-    float lastBet, credits;
+    Money lastBet, credits;
     int autoSpin;
     QStringList messages;
     bool spins;
     int autoSpinAfter;
   };
   const Case cases[] = {
-      {0, 100, 0, {kNoWager}, false, 0},
-      {2, 1.5f, 0, {kInvalidWager}, false, 0},
-      {2, 1.5f, 1, {kInvalidWager, kAutoSpinOff}, false, 0},
-      {2, 2, 0, {}, true, 0},
+      {0_usd, 100_usd, 0, {kNoWager}, false, 0},
+      {2_usd, 1.5_usd, 0, {kInvalidWager}, false, 0},
+      {2_usd, 1.5_usd, 1, {kInvalidWager, kAutoSpinOff}, false, 0},
+      {2_usd, 2_usd, 0, {}, true, 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "last bet " << c.lastBet << " credits " << c.credits);
+    SCOPED_TRACE(::testing::Message() << "last bet " << c.lastBet.Cents() << " credits "
+                                      << c.credits.Cents() << " cents");
     SpinGame sg;
     GameState& s = sg.state();
     s.LastBet = c.lastBet;
@@ -131,8 +132,8 @@ TEST(SpinCommand, ReBetsTheLastWagerOrSaysWhyNot) {
     EXPECT_EQ(sg.random.plans, c.spins ? 1 : 0);
     EXPECT_EQ(s.AutoSpin, c.autoSpinAfter);
     EXPECT_EQ(sg.window.count(QStringLiteral("MenuChecksChanged")), c.autoSpin);
-    EXPECT_FLOAT_EQ(s.Credits, c.spins ? c.credits - c.lastBet : c.credits);
-    EXPECT_FLOAT_EQ(s.TotalWagers, c.spins ? c.lastBet : 0);
+    EXPECT_EQ(s.Credits, c.spins ? c.credits - c.lastBet : c.credits);
+    EXPECT_EQ(s.TotalWagers, c.spins ? c.lastBet : 0_usd);
     EXPECT_EQ(s.AutoSpinCount, 7) << "a failed re-bet leaves the count";
     EXPECT_EQ(sg.window.count(QStringLiteral("StartBannerTimer")), c.spins ? 1 : 0);
   }
@@ -152,7 +153,7 @@ TEST(SpinCommand, OneSpinLocksPlansAnimatesAndEvaluatesInOrder) {
            << QStringLiteral("SetButtonsEnabled 1") << QStringLiteral("HideRollCaption")
            << QStringLiteral("StartBannerTimer");
   EXPECT_EQ(sg.window.calls, expected);
-  EXPECT_FLOAT_EQ(sg.state().LastBet, 0.25f);
+  EXPECT_EQ(sg.state().LastBet, 0.25_usd);
   EXPECT_EQ(sg.state().Spins[0], 1);
 }
 
@@ -166,13 +167,13 @@ TEST(SpinCommand, CherryRollsPlayAtOnceAndBarRollsWaitForTheNextSequence) {
   sg.random.queue({1, 0, 0, 0, 0, 0, 0, 0, 0});
   struct Seen {
     int reelMode;
-    float wager;
+    Money wager;
     QString caption;
   };
   std::vector<Seen> payoffs;
   sg.window.onPayoffs = [&] {
     payoffs.push_back({s.ReelMode, s.Wager, sg.window.rollCaption});
-    s.Credits = static_cast<float>(double(s.Credits) + s.SpinWin);
+    s.Credits += s.SpinWin;
   };
   Bets(sg.game, {1, 1});
   SpinCommand(sg.game);
@@ -180,7 +181,7 @@ TEST(SpinCommand, CherryRollsPlayAtOnceAndBarRollsWaitForTheNextSequence) {
   ASSERT_EQ(payoffs.size(), 2u);
   EXPECT_EQ(payoffs[0].reelMode, 0);
   EXPECT_EQ(payoffs[1].reelMode, 1);
-  EXPECT_FLOAT_EQ(payoffs[1].wager, 0.5f) << "the roll plays on the wager that earned it";
+  EXPECT_EQ(payoffs[1].wager, 0.5_usd) << "the roll plays on the wager that earned it";
   EXPECT_EQ(payoffs[1].caption, QStringLiteral("Cherry Roll"));
   EXPECT_EQ(sg.window.count(QStringLiteral("ShowRollCaption Cherry Roll 12")), 1);
   EXPECT_EQ(s.Spins[0], 2);
@@ -189,9 +190,9 @@ TEST(SpinCommand, CherryRollsPlayAtOnceAndBarRollsWaitForTheNextSequence) {
   EXPECT_EQ(s.ReelMode, 0);
   EXPECT_EQ(s.ReelStrips[16][2], Lemon) << "normal strips back";
   EXPECT_TRUE(sg.window.rollCaption.isEmpty());
-  EXPECT_FLOAT_EQ(s.TotalWagers, 0.5f) << "free spins take nothing";
-  EXPECT_FLOAT_EQ(s.CherryPts, 1.25f);
-  EXPECT_FLOAT_EQ(s.Credits, 1000 - 0.5f + 13.75f + 1.25f);
+  EXPECT_EQ(s.TotalWagers, 0.5_usd) << "free spins take nothing";
+  EXPECT_EQ(s.CherryPts, 1.25_usd);
+  EXPECT_EQ(s.Credits, 1000_usd - 0.5_usd + 13.75_usd + 1.25_usd);
 
   // The next sequence awards no Cherry Rolls, so the pending Bar Rolls play after it.
   sg.window.calls.clear();
@@ -200,7 +201,7 @@ TEST(SpinCommand, CherryRollsPlayAtOnceAndBarRollsWaitForTheNextSequence) {
   EXPECT_EQ(sg.window.count(QStringLiteral("ShowRollCaption Bar Roll 9")), 7);
   EXPECT_EQ(s.BarRollsLeft, 0);
   EXPECT_EQ(s.ReelMode, 0);
-  EXPECT_FLOAT_EQ(s.TotalWagers, 1.0f);
+  EXPECT_EQ(s.TotalWagers, 1.0_usd);
 }
 
 TEST(SpinCommand, AutoSpinRunsToTwoHundredAndARollSequenceCarriesItPast) {
@@ -231,14 +232,14 @@ TEST(SpinCommand, AutoSpinRunsToTwoHundredAndARollSequenceCarriesItPast) {
 TEST(SpinCommand, AutoSpinStopsWhenTheCreditsRunShort) {
   SpinGame sg;
   GameState& s = sg.state();
-  s.Credits = 0.6f;
+  s.Credits = 0.6_usd;
   s.AutoSpin = 1;
   BetCommand(sg.game, 1);
   SpinCommand(sg.game);
   EXPECT_EQ(sg.random.plans, 2);
   EXPECT_EQ(sg.window.messages, (QStringList{kInvalidWager, kAutoSpinOff}));
   EXPECT_EQ(s.AutoSpin, 0);
-  EXPECT_NEAR(s.Credits, 0.1f, 1e-6);
+  EXPECT_EQ(s.Credits, 0.1_usd);
   EXPECT_EQ(sg.window.count(QStringLiteral("StartBannerTimer")), 1);
 }
 
@@ -260,7 +261,7 @@ TEST(SpinCommand, EventsDuringTheAnimation) {
   EXPECT_EQ(sg.random.plans, 1);
   EXPECT_EQ(sg.window.count(QStringLiteral("PlayBetSound")), 1);
   EXPECT_EQ(s.AutoSpin, 0);
-  EXPECT_FLOAT_EQ(s.Credits, 998.0f);
+  EXPECT_EQ(s.Credits, 998.0_usd);
 
   // Closing the program in the middle of an animation ends the sequence without evaluating.
   SpinGame closing;
@@ -337,10 +338,9 @@ TEST(DealWagerToLines, LowerLinesTakeTheRemainderFirst) {
   };
   for (const Case& c : cases) {
     GameState s;
-    s.CoinValue = 0.05f;
-    s.Wager = 0;
-    for (int i = 0; i < c.coins; ++i)
-      s.Wager = static_cast<float>(double(s.Wager) + double(s.CoinValue));
+    s.CoinValue = 0.05_usd;
+    s.Wager = 0_usd;
+    for (int i = 0; i < c.coins; ++i) s.Wager += s.CoinValue;
     DealWagerToLines(s);
     EXPECT_EQ(s.LineCoins, c.lines) << c.coins << " coins";
   }
@@ -356,28 +356,28 @@ TEST(DealWagerToLines, LowerLinesTakeTheRemainderFirst) {
 
 TEST(BetAmountCommand, SetsTheCoinAndDropsThePlacedWager) {
   struct Row {
-    float coinValue;
+    Money coinValue;
     const char* label;
-    float maxWager;
+    Money maxWager;
   };
-  const Row rows[] = {{1, "$1.00", 64},
-                      {0.5f, "50\u00a2", 32},
-                      {0.25f, "25\u00a2", 16},
-                      {0.1f, "10\u00a2", 6.4f},
-                      {0.05f, "5\u00a2", 3.2f}};
+  const Row rows[] = {{1_usd, "$1.00", 64_usd},
+                      {0.5_usd, "50\u00a2", 32_usd},
+                      {0.25_usd, "25\u00a2", 16_usd},
+                      {0.1_usd, "10\u00a2", 6.4_usd},
+                      {0.05_usd, "5\u00a2", 3.2_usd}};
   for (int index = 0; index < 5; ++index) {
     SpinGame sg;
     GameState& s = sg.state();
     for (int i = 0; i < 10; ++i) BetCommand(sg.game, 1);
-    ASSERT_FLOAT_EQ(s.Credits, 997.5f);
+    ASSERT_EQ(s.Credits, 997.5_usd);
     BetAmountCommand(sg.game, index);
     EXPECT_EQ(s.CoinValue, rows[index].coinValue);
     EXPECT_EQ(s.CoinLabel, QString::fromUtf8(rows[index].label));
     EXPECT_EQ(s.MaxWager, rows[index].maxWager);
     EXPECT_EQ(s.BetItem, index);
-    EXPECT_EQ(s.Wager, 0.0f);
-    EXPECT_EQ(s.LastBet, 0.0f);
-    EXPECT_FLOAT_EQ(s.Credits, 997.5f) << "placed coins are not returned";
+    EXPECT_EQ(s.Wager, 0.0_usd);
+    EXPECT_EQ(s.LastBet, 0.0_usd);
+    EXPECT_EQ(s.Credits, 997.5_usd) << "placed coins are not returned";
     EXPECT_EQ(sg.window.calls.mid(sg.window.calls.size() - 2),
               (QStringList{QStringLiteral("MenuChecksChanged"), QStringLiteral("RepaintMachine")}));
     SpinCommand(sg.game);
@@ -404,17 +404,17 @@ TEST(OptionsAndBank, SpeedBorrowAndBanner) {
   EXPECT_EQ(s.FrameDelay, 60);
 
   for (int i = 0; i < 5; ++i) BorrowCommand(sg.game, 4);
-  EXPECT_FLOAT_EQ(s.Credits, 1250.0f);
-  EXPECT_FLOAT_EQ(s.Borrowed, 1250.0f);
-  const float amounts[] = {1000, 500, 250, 100, 50};
+  EXPECT_EQ(s.Credits, 1250.0_usd);
+  EXPECT_EQ(s.Borrowed, 1250.0_usd);
+  const Money amounts[] = {1000_usd, 500_usd, 250_usd, 100_usd, 50_usd};
   for (int i = 0; i < 5; ++i) {
-    const float before = s.Credits;
+    const Money before = s.Credits;
     BorrowCommand(sg.game, i);
-    EXPECT_FLOAT_EQ(s.Credits - before, amounts[i]);
+    EXPECT_EQ(s.Credits - before, amounts[i]);
   }
   EXPECT_EQ(sg.window.count(QStringLiteral("DrawStatusPanel")), 10);
   BorrowCommand(sg.game, 5);
-  EXPECT_FLOAT_EQ(s.Borrowed, 3150.0f);
+  EXPECT_EQ(s.Borrowed, 3150.0_usd);
 
   sg.window.calls.clear();
   BannerCommand(sg.game, 1);

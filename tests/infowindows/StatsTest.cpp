@@ -13,6 +13,7 @@
 #include "infowindows/Stats.h"
 #include "platform/NumberFormat.h"
 #include "support/ModalDriver.h"
+#include "support/MoneyTesting.h"
 
 namespace velmora {
 namespace {
@@ -20,7 +21,7 @@ namespace {
 struct StatsCase {
   const char* name;
   // The state
-  float credits, borrowed, wagers, cardGame, cherryPts, barPts, poolPts;
+  Money credits, borrowed, wagers, cardGame, cherryPts, barPts, poolPts;
   int32_t spins;
   // What the window shows
   const char* spinsText;
@@ -41,27 +42,37 @@ struct StatsCase {
 // percentage, Normal and its percentage, Card Game and Bonus.
 // clang-format off
 const StatsCase kCases[] = {
-    {"fresh game", 1000, 1000, 0, 0, 0, 0, 0, 0,
+    {"fresh game", 1000_usd, 1000_usd, 0_usd, 0_usd, 0_usd, 0_usd, 0_usd, 0,
      "0", "$1,000.00", "$1,000.00", "$0.00", "$0.00",
      "$0.00", "0.00%", "$0.00", "0.00%", "$0.00", "$0.00"},
     // Nothing bet, yet credits above the money borrowed: still no percentage, no division.
-    {"no money bet", 1010, 1000, 0, 10, 0, 0, 0, 3,
+    {"no money bet", 1010_usd, 1000_usd, 0_usd, 10_usd, 0_usd, 0_usd, 0_usd, 3,
      "3", "$1,010.00", "$1,000.00", "$0.00", "$10.00",
      "$10.00", "0.00%", "$0.00", "0.00%", "$10.00", "$0.00"},
-    {"down", 987.5f, 1000, 200, 0, 0, 0, 0, 1234,
+    {"down", 987.5_usd, 1000_usd, 200_usd, 0_usd, 0_usd, 0_usd, 0_usd, 1234,
      "1,234", "$987.50", "$1,000.00", "$200.00", "-$12.50",
      "$187.50", "93.75%", "$187.50", "93.75%", "$0.00", "$0.00"},
     // The card game lost $20: Normal payoffs are 20 higher than the total less the bonuses.
-    {"card game loss", 950, 1000, 100, -20, 5, 10, 15, 52,
+    {"card game loss", 950_usd, 1000_usd, 100_usd, -20_usd, 5_usd, 10_usd, 15_usd, 52,
      "52", "$950.00", "$1,000.00", "$100.00", "-$50.00",
      "$50.00", "50.00%", "$40.00", "40.00%", "-$20.00", "$30.00"},
     // The same game after borrowing $500: only Credits and Borrowed move.
-    {"card game loss, then borrowed", 1450, 1500, 100, -20, 5, 10, 15, 52,
+    {"card game loss, then borrowed", 1450_usd, 1500_usd, 100_usd, -20_usd, 5_usd, 10_usd, 15_usd, 52,
      "52", "$1,450.00", "$1,500.00", "$100.00", "-$50.00",
      "$50.00", "50.00%", "$40.00", "40.00%", "-$20.00", "$30.00"},
-    {"well ahead, big figures", 1234567.5f, 2000, 1000000, 2500, 100, 200, 3000, 1234567,
+    {"well ahead, big figures", 1234567.5_usd, 2000_usd, 1000000_usd, 2500_usd, 100_usd, 200_usd, 3000_usd, 1234567,
      "1,234,567", "$1,234,567.50", "$2,000.00", "$1,000,000.00", "$1,232,567.50",
      "$2,232,567.50", "223.26%", "$2,226,767.50", "222.68%", "$2,500.00", "$3,300.00"},
+    // A sum past what single precision holds keeps its cents: $24,776,216.50 paid back.
+    {"derived figures past single precision", 16777216_usd, 1000_usd, 8000000.5_usd, 0_usd,
+     0_usd, 0_usd, 0_usd, 9,
+     "9", "$16,777,216.00", "$1,000.00", "$8,000,000.50", "$16,776,216.00",
+     "$24,776,216.50", "309.70%", "$24,776,216.50", "309.70%", "$0.00", "$0.00"},
+    // The pay-back is the exact quotient 95.124999%, not a single-precision 0.95125.
+    {"pay-back just under a half", 51249.99_usd, 100000_usd, 1000000_usd, 0_usd, 0_usd, 0_usd,
+     0_usd, 100,
+     "100", "$51,249.99", "$100,000.00", "$1,000,000.00", "-$48,750.01",
+     "$951,249.99", "95.12%", "$951,249.99", "95.12%", "$0.00", "$0.00"},
 };
 // clang-format on
 
@@ -105,14 +116,14 @@ INSTANTIATE_TEST_SUITE_P(Stats, StatsFigures, ::testing::ValuesIn(kCases), [](co
 
 TEST(Stats, SpinsAreTheCurrentVariantsAndTheFiguresASnapshot) {
   GameState state;
-  state.Credits = state.Borrowed = 1000;
+  state.Credits = state.Borrowed = 1000_usd;
   state.Spins = {11, 2222, 3};
   state.VariantIndex = 1;
   Stats first(state);
   EXPECT_EQ(first.Label3[0]->text(), "2,222");
 
-  state.Credits = 900;
-  state.TotalWagers = 100;
+  state.Credits = 900_usd;
+  state.TotalWagers = 100_usd;
   EXPECT_EQ(first.Label3[1]->text(), "$1,000.00");  // open windows keep what they showed
   Stats second(state);
   EXPECT_EQ(second.Label3[1]->text(), "$900.00");
@@ -149,7 +160,7 @@ TEST(Stats, CaptionsAndLayout) {
 
 TEST(Stats, ShowStatsIsModalAndOnlyOkClosesIt) {
   Game game;
-  game.state.Credits = game.state.Borrowed = 1000;
+  game.state.Credits = game.state.Borrowed = 1000_usd;
   QString title;
   bool clicked = false;
   bool openAfterEscape = false;

@@ -66,46 +66,46 @@ TEST_F(LoadSaveTest, SlotsMissingFromABigFileAreAllCalledGameOne) {
 
 TEST_F(LoadSaveTest, LoadClickLoadsThatSlotAndRepaints) {
   InitGameFile(game());
-  state().Credits = 5000;
-  state().LastBet = 2;
+  state().Credits = 5000_usd;
+  state().LastBet = 2_usd;
   BetAmountCommand(game(), 1);
-  state().LastBet = 4;
+  state().LastBet = 4_usd;
   SaveGame(game(), 6, QStringLiteral("  Big Win  "));
   ResetGameState(state());
   BetAmountCommand(game(), 2);
-  state().Wager = 3;
+  state().Wager = 3_usd;
 
   WithDialog([](LoadSave* dialog) { EXPECT_TRUE(ClickButton(dialog, QStringLiteral("Big Win"))); });
   window().calls.clear();
   LoadSaveCommand(game(), 0, nullptr);
   EXPECT_EQ(state().SaveSlot, 6);
-  EXPECT_EQ(state().Credits, 5000);
+  EXPECT_EQ(state().Credits, 5000_usd);
   EXPECT_EQ(state().BetItem, 1);
-  EXPECT_EQ(state().Wager, 0);
-  EXPECT_EQ(state().LastBet, 4);
+  EXPECT_EQ(state().Wager, 0_usd);
+  EXPECT_EQ(state().LastBet, 4_usd);
   ASSERT_FALSE(window().calls.isEmpty());
   EXPECT_EQ(window().calls.last(), QStringLiteral("RepaintMachine"));
 }
 
 TEST_F(LoadSaveTest, CancelInLoadModeLoadsNothingButRepaints) {
   InitGameFile(game());
-  state().Credits = 12;
-  state().Wager = 3;
+  state().Credits = 12_usd;
+  state().Wager = 3_usd;
   const QByteArray before = bytes();
   WithDialog([](LoadSave* dialog) { EXPECT_TRUE(ClickButton(dialog, QStringLiteral("Cancel"))); });
   window().calls.clear();
   LoadSaveCommand(game(), 0, nullptr);
   EXPECT_EQ(state().SaveSlot, -1);
-  EXPECT_EQ(state().Credits, 12);
-  EXPECT_EQ(state().Wager, 3);
+  EXPECT_EQ(state().Credits, 12_usd);
+  EXPECT_EQ(state().Wager, 3_usd);
   EXPECT_EQ(window().calls, QStringList{QStringLiteral("RepaintMachine")});
   EXPECT_EQ(bytes(), before);
 }
 
 TEST_F(LoadSaveTest, SaveModeShowsTheNameSelectedAndOkStoresIt) {
   InitGameFile(game());
-  state().Credits = 777.5f;
-  state().Wager = 2;
+  state().Credits = 777.5_usd;
+  state().Wager = 2_usd;
   WithDialog([](LoadSave* dialog) {
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Save a Game"));
     EXPECT_TRUE(dialog->Command2->isDefault());
@@ -134,7 +134,7 @@ TEST_F(LoadSaveTest, SaveModeShowsTheNameSelectedAndOkStoresIt) {
   EXPECT_EQ(stored(QStringLiteral("Saved Game #2"), QStringLiteral("Credits")).trimmed(),
             QStringLiteral("1000"));
   EXPECT_TRUE(window().calls.isEmpty()) << "saving leaves the table and the display alone";
-  EXPECT_EQ(state().Wager, 2);
+  EXPECT_EQ(state().Wager, 2_usd);
 }
 
 TEST_F(LoadSaveTest, EnterInTheNameBoxSavesTheTypedNameTrimmedAndCut) {

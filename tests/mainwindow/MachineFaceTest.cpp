@@ -66,10 +66,10 @@ TEST_F(FaceFixture, CoinMarkersShowTheWagerDealtOverTheLines) {
       {28, {4, 4, 4, 4, 3, 3, 3, 3}}, {64, {8, 8, 8, 8, 8, 8, 8, 8}},
   };
   for (const Case& c : cases) {
-    tg.state().CoinValue = 0.1f;
-    // Reached one coin at a time in single precision, as bets add up.
-    float wager = 0;
-    for (int i = 0; i < c.coins; ++i) wager = static_cast<float>(double(wager) + double(0.1f));
+    tg.state().CoinValue = 0.1_usd;
+    // Reached one coin at a time, as bets add up.
+    Money wager;
+    for (int i = 0; i < c.coins; ++i) wager += 0.1_usd;
     tg.state().Wager = wager;
     RepaintMachine(tg.game, face);
     for (int line = 0; line < 8; ++line)
@@ -81,7 +81,7 @@ TEST_F(FaceFixture, CoinMarkersShowTheWagerDealtOverTheLines) {
 TEST_F(FaceFixture, PayLinesOffDrawNoLinesButStillTheMarkers) {
   tg.state().LineWins[0] = 15;
   tg.state().PayLinesOn = 0;
-  tg.state().Wager = 0.25f;
+  tg.state().Wager = 0.25_usd;
   RepaintMachine(tg.game, face);
   const QRgb grey = PaletteColor(7);
   EXPECT_EQ(face.pixel(150, 115), grey);  // console margin where line 1 would run
@@ -124,10 +124,10 @@ TEST_F(FaceFixture, StatusPanelNumbersStandAtTheirPlacesInTheirRows) {
   constexpr int kBlank = 10;
   GameState& s = tg.state();
   s.DigitColor = 5;
-  s.CoinValue = 0.25f;
-  s.Credits = 1234.5f;
-  s.Wager = 2.25f;
-  s.CurrentPool() = 12.5f;
+  s.CoinValue = 0.25_usd;
+  s.Credits = 1234.5_usd;
+  s.Wager = 2.25_usd;
+  s.CurrentPool() = 12.5_usd;
   s.CurrentSpins() = 7;
   DrawStatusPanel(tg.game, face);
   auto at = [&](int x, int y) { return face.pixel(x + 1, y + 1); };

@@ -65,7 +65,7 @@ TEST_F(SlotsFixture, MenusInTheirOrderWithTheirStartChecks) {
 TEST_F(SlotsFixture, ChoiceItemsKeepExactlyOneCheck) {
   window->mnuBet[0]->trigger();
   EXPECT_EQ(checked(window->mnuBet), QStringList{"$1.00"});
-  EXPECT_FLOAT_EQ(tg.state().CoinValue, 1.0f);
+  EXPECT_EQ(tg.state().CoinValue, 1.0_usd);
   window->mnuBet[0]->trigger();  // choosing the checked item keeps it checked
   EXPECT_EQ(checked(window->mnuBet), QStringList{"$1.00"});
   window->mnuDigit[4]->trigger();
@@ -126,10 +126,10 @@ TEST_F(SlotsFixture, DuringASpinOnlyAutoPlayStaysLive) {
 
 TEST_F(SlotsFixture, BorrowingShowsOnThePanelAndNewGameResetsTheBank) {
   window->mnuBorrow[4]->trigger();
-  EXPECT_FLOAT_EQ(tg.state().Credits, 1050.0f);
-  EXPECT_FLOAT_EQ(tg.state().Borrowed, 1050.0f);
+  EXPECT_EQ(tg.state().Credits, 1050.0_usd);
+  EXPECT_EQ(tg.state().Borrowed, 1050.0_usd);
   window->mnuNewGame->trigger();
-  EXPECT_FLOAT_EQ(tg.state().Credits, 1000.0f);
+  EXPECT_EQ(tg.state().Credits, 1000.0_usd);
   EXPECT_EQ(window->Label1[0]->text(), QStringLiteral("To Win Pool:  3"));
 }
 
@@ -174,23 +174,23 @@ struct ButtonFixture : SlotsFixture {
 
 TEST_F(ButtonFixture, TheBKeyBetsOneCoinOnReleaseAndHoldingItBetsOnce) {
   key(QEvent::KeyPress, Qt::Key_B);
-  EXPECT_FLOAT_EQ(tg.state().Wager, 0.0f);
+  EXPECT_EQ(tg.state().Wager, 0.0_usd);
   EXPECT_EQ(faceOf(1), kFaces[1]);
   for (int i = 0; i < 3; ++i) {  // the press and release pairs a held key repeats with
     key(QEvent::KeyRelease, Qt::Key_B, true);
     key(QEvent::KeyPress, Qt::Key_B, true);
   }
-  EXPECT_FLOAT_EQ(tg.state().Wager, 0.0f);
+  EXPECT_EQ(tg.state().Wager, 0.0_usd);
   key(QEvent::KeyRelease, Qt::Key_B);
-  EXPECT_FLOAT_EQ(tg.state().Wager, 0.25f);
-  EXPECT_FLOAT_EQ(tg.state().Credits, 999.75f);
+  EXPECT_EQ(tg.state().Wager, 0.25_usd);
+  EXPECT_EQ(tg.state().Credits, 999.75_usd);
   EXPECT_EQ(faceOf(1), kFaces[0]);
 
   // While the controls are locked the keys do nothing.
   window->SetButtonsEnabled(false);
   key(QEvent::KeyPress, Qt::Key_B);
   key(QEvent::KeyRelease, Qt::Key_B);
-  EXPECT_FLOAT_EQ(tg.state().Wager, 0.25f);
+  EXPECT_EQ(tg.state().Wager, 0.25_usd);
   window->SetButtonsEnabled(true);
 }
 
@@ -208,15 +208,15 @@ TEST_F(ButtonFixture, TheRightSuperKeyBetsLikeBAndTheLeftOneDoesNot) {
       {Qt::Key_Meta, kSuperL, false},
       {Qt::Key_Super_L, kSuperL, false},
   };
-  float wager = 0;
+  Money wager;
   for (const Case& c : cases) {
     QKeyEvent press(QEvent::KeyPress, c.key, Qt::MetaModifier, 134, c.keysym, 0);
     QApplication::sendEvent(window.get(), &press);
     EXPECT_EQ(faceOf(1), c.bets ? kFaces[1] : kFaces[0]) << c.key << " " << c.keysym;
     QKeyEvent release(QEvent::KeyRelease, c.key, Qt::NoModifier, 134, c.keysym, 0);
     QApplication::sendEvent(window.get(), &release);
-    if (c.bets) wager += 0.25f;
-    EXPECT_FLOAT_EQ(tg.state().Wager, wager) << c.key << " " << c.keysym;
+    if (c.bets) wager += 0.25_usd;
+    EXPECT_EQ(tg.state().Wager, wager) << c.key << " " << c.keysym;
     EXPECT_EQ(faceOf(1), kFaces[0]);
   }
 }
@@ -233,12 +233,12 @@ TEST_F(ButtonFixture, MouseShowsThePressedFaceOnlyOnceABetIsPlaced) {
   mouse(1, QEvent::MouseButtonPress);
   EXPECT_EQ(faceOf(1), kFaces[0]);
   mouse(1, QEvent::MouseButtonRelease);  // the click: one coin
-  EXPECT_FLOAT_EQ(tg.state().Wager, 0.25f);
+  EXPECT_EQ(tg.state().Wager, 0.25_usd);
   mouse(2, QEvent::MouseButtonPress);
   EXPECT_EQ(faceOf(2), kFaces[1]);
   mouse(2, QEvent::MouseButtonRelease);
   EXPECT_EQ(faceOf(2), kFaces[0]);
-  EXPECT_FLOAT_EQ(tg.state().Wager, 2.25f);
+  EXPECT_EQ(tg.state().Wager, 2.25_usd);
 }
 
 }  // namespace

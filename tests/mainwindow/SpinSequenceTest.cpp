@@ -63,7 +63,7 @@ TEST_F(SequenceFixture, CherryRollsArePaidOnTheCoinsOfTheSpinThatEarnedThem) {
   GameState& s = tg.state();
   s.Cherries = 1;
   BetCommand(tg.game, 8);  // one 25-cent coin on every line
-  ASSERT_FLOAT_EQ(s.Wager, 2.0f);
+  ASSERT_EQ(s.Wager, 2.0_usd);
   // Paid spin: Cherry, Cherry, Seven on the top row (line 1 pays 5 and counts a cherry, which
   // earns one Cherry Roll); lines 4, 5 and 7 start with a Cherry and pay 2 each.
   // Normal strips: position 3 is a Cherry and 8 a Seven on every column; 6 a SingleBar, 12 a
@@ -73,13 +73,13 @@ TEST_F(SequenceFixture, CherryRollsArePaidOnTheCoinsOfTheSpinThatEarnedThem) {
   // three Cherries and pays 20 per coin.
   scriptSpin(tg.random, {1, 1, 1, 1, 1, 1, 1, 1, 1});
   TakeEveryWin taker;
-  const float before = s.Credits;
+  const Money before = s.Credits;
   SpinCommand(tg.game);
   velmora::testing::Pump(50);
   EXPECT_EQ(taker.takes, 2);
   EXPECT_EQ(s.CurrentSpins(), 2);
-  EXPECT_FLOAT_EQ(s.CherryPts, 8 * 20 * 0.25f);
-  EXPECT_FLOAT_EQ(s.Credits, before + 11 * 0.25f + 40.0f);
+  EXPECT_EQ(s.CherryPts, 0.25_usd * (8 * 20));
+  EXPECT_EQ(s.Credits, before + 0.25_usd * 11 + 40.0_usd);
   EXPECT_EQ(s.ReelMode, 0);
   EXPECT_EQ(s.CherryRollsLeft, 0);
 }

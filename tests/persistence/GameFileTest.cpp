@@ -2,7 +2,6 @@
 // a player has edited by hand.
 #include <QFile>
 #include <functional>
-#include <limits>
 
 #include "GameFileFixture.h"
 #include "persistence/GameFile.h"
@@ -75,7 +74,7 @@ TEST_F(GameFileTest, InitGameFileRewritesOnlyAFileUnderSevenHundredFiftyBytes) {
   for (int size : {749, 750}) {
     SCOPED_TRACE(size);
     plant(fileOfSize(size));
-    state().Credits = 5;
+    state().Credits = 5_usd;
     InitGameFile(game());
     if (size < 750) {
       EXPECT_EQ(sectionNames().size(), 11);
@@ -84,15 +83,15 @@ TEST_F(GameFileTest, InitGameFileRewritesOnlyAFileUnderSevenHundredFiftyBytes) {
     } else {
       EXPECT_EQ(bytes(), fileOfSize(size));
     }
-    EXPECT_EQ(state().Credits, 5) << "the game on the table is not touched";
+    EXPECT_EQ(state().Credits, 5_usd) << "the game on the table is not touched";
   }
 }
 
 TEST_F(GameFileTest, FreshSlotsAndSavedDecimalsLoadTheSame) {
   InitGameFile(game());
   // Load the padded fresh slot over a game in progress.
-  state().Credits = 12.5f;
-  state().Borrowed = 2000;
+  state().Credits = 12.5_usd;
+  state().Borrowed = 2000_usd;
   state().Cherries = 1;
   state().Bells = 1;
   state().CurrentSpins() = 77;
@@ -101,15 +100,15 @@ TEST_F(GameFileTest, FreshSlotsAndSavedDecimalsLoadTheSame) {
   LoadGame(game(), 0);
 
   auto expectFreshGame = [this] {
-    EXPECT_EQ(state().Credits, 1000);
-    EXPECT_EQ(state().Borrowed, 1000);
-    EXPECT_EQ(state().TotalWagers, 0);
-    EXPECT_EQ(state().CurrentPool(), 0);
+    EXPECT_EQ(state().Credits, 1000_usd);
+    EXPECT_EQ(state().Borrowed, 1000_usd);
+    EXPECT_EQ(state().TotalWagers, 0_usd);
+    EXPECT_EQ(state().CurrentPool(), 0_usd);
     EXPECT_EQ(state().CurrentSpins(), 0);
     EXPECT_EQ(state().Cherries, 6);
     EXPECT_EQ(state().Bells, 3);
     EXPECT_EQ(state().BetItem, 2);
-    EXPECT_FLOAT_EQ(state().CoinValue, 0.25f);
+    EXPECT_EQ(state().CoinValue, 0.25_usd);
     EXPECT_EQ(state().SpeedItem, 1);
     EXPECT_EQ(state().FrameDelay, 25);
     EXPECT_EQ(state().BannerItem, 0);
@@ -121,7 +120,7 @@ TEST_F(GameFileTest, FreshSlotsAndSavedDecimalsLoadTheSame) {
             padded(QStringLiteral("1000"), 10));
   EXPECT_EQ(stored(QStringLiteral("Saved Game #2"), QStringLiteral("Credits")),
             QStringLiteral("1000.00"));
-  state().Credits = 3;
+  state().Credits = 3_usd;
   state().Cherries = 2;
   LoadGame(game(), 1);
   expectFreshGame();
@@ -160,31 +159,31 @@ TEST_F(GameFileTest, BannerOnZeroStartsTheBannerAndOneStopsIt) {
 TEST_F(GameFileTest, LoadClearsTheWagerAndKeepsTheStoredLastBet) {
   plantLines({QStringLiteral("[Saved Game #6]"), QStringLiteral("Coins=0"),
               QStringLiteral("Speed=2"), QStringLiteral("LastBet=8.00")});
-  state().Wager = 4;
-  state().LastBet = 1.25f;
+  state().Wager = 4_usd;
+  state().LastBet = 1.25_usd;
   LoadGame(game(), 5);
-  EXPECT_EQ(state().Wager, 0);
-  EXPECT_EQ(state().LastBet, 8);
+  EXPECT_EQ(state().Wager, 0_usd);
+  EXPECT_EQ(state().LastBet, 8_usd);
   EXPECT_EQ(state().BetItem, 0);
-  EXPECT_EQ(state().CoinValue, 1);
-  EXPECT_EQ(state().MaxWager, 64);
+  EXPECT_EQ(state().CoinValue, 1_usd);
+  EXPECT_EQ(state().MaxWager, 64_usd);
   EXPECT_EQ(state().FrameDelay, 40);
 }
 
 TEST_F(GameFileTest, MissingSectionKeepsTheGameWithFreshMenuChoices) {
   InitGameFile(game());
-  state().Credits = 1234.56f;
-  state().TotalWagers = 99.5f;
-  state().Borrowed = 1500.4f;
+  state().Credits = 1234.56_usd;
+  state().TotalWagers = 99.5_usd;
+  state().Borrowed = 1500.4_usd;
   state().CurrentSpins() = 4321;
   state().Cherries = 2;
   BetAmountCommand(game(), 0);
   SpinSpeedCommand(game(), 3);
   BannerCommand(game(), 1);
   LoadGame(game(), kCurrentGameSlot);
-  EXPECT_FLOAT_EQ(state().Credits, 1234.56f);
-  EXPECT_FLOAT_EQ(state().TotalWagers, 99.5f);
-  EXPECT_EQ(state().Borrowed, 1500) << "Borrowed is kept to whole dollars";
+  EXPECT_EQ(state().Credits, 1234.56_usd);
+  EXPECT_EQ(state().TotalWagers, 99.5_usd);
+  EXPECT_EQ(state().Borrowed, 1500_usd) << "Borrowed is kept to whole dollars";
   EXPECT_EQ(state().CurrentSpins(), 4321);
   EXPECT_EQ(state().Cherries, 2);
   EXPECT_EQ(state().BetItem, 2);
@@ -193,21 +192,21 @@ TEST_F(GameFileTest, MissingSectionKeepsTheGameWithFreshMenuChoices) {
 }
 
 TEST_F(GameFileTest, SaveLoadSaveGivesTheSameBytes) {
-  state().Credits = 2345.75f;
-  state().CurrentPool() = 17.3f;
-  state().TotalWagers = 4567.25f;
-  state().DoubleNothing = -42.5f;
-  state().CherryPts = 12.75f;
-  state().PoolPts = 88.1f;
-  state().BarPts = 3.2f;
-  state().Borrowed = 2500;
+  state().Credits = 2345.75_usd;
+  state().CurrentPool() = 17.3_usd;
+  state().TotalWagers = 4567.25_usd;
+  state().DoubleNothing = -42.5_usd;
+  state().CherryPts = 12.75_usd;
+  state().PoolPts = 88.1_usd;
+  state().BarPts = 3.2_usd;
+  state().Borrowed = 2500_usd;
   state().CurrentSpins() = 812;
   state().Cherries = 4;
   state().Bells = 2;
   BetAmountCommand(game(), 3);
   SpinSpeedCommand(game(), 0);
   BannerCommand(game(), 1);
-  state().LastBet = 6.4f;
+  state().LastBet = 6.4_usd;
   InitGameFile(game());
   SaveGame(game(), 2, QStringLiteral("Round trip"));
   const QByteArray first = bytes();
@@ -217,8 +216,8 @@ TEST_F(GameFileTest, SaveLoadSaveGivesTheSameBytes) {
   SpinSpeedCommand(game(), 1);
   BannerCommand(game(), 0);
   LoadGame(game(), 2);
-  EXPECT_FLOAT_EQ(state().DoubleNothing, -42.5f);
-  EXPECT_FLOAT_EQ(state().LastBet, 6.4f);
+  EXPECT_EQ(state().DoubleNothing, -42.5_usd);
+  EXPECT_EQ(state().LastBet, 6.4_usd);
   EXPECT_EQ(state().BetItem, 3);
   EXPECT_EQ(state().SpeedItem, 0);
   EXPECT_EQ(state().BannerItem, 1);
@@ -226,11 +225,50 @@ TEST_F(GameFileTest, SaveLoadSaveGivesTheSameBytes) {
   EXPECT_EQ(bytes(), first);
 }
 
+// A file written when the game kept its amounts in single precision: every figure it shows is
+// the figure that loads, and saving it again writes the same section.
+TEST_F(GameFileTest, AFileOfSinglePrecisionAmountsLoadsTheFiguresItShows) {
+  const QStringList section = {
+      QStringLiteral("[Current Game]"),
+      QStringLiteral("GameName=") + padded(QStringLiteral("Current Game Settings"), 40),
+      QStringLiteral("Credits=1234567.88"),  // from 1234567.875, the float nearest
+      QStringLiteral("BonusPool=17.30"),
+      QStringLiteral("TotalWagers=2226767.25"),
+      QStringLiteral("DoubleNothing=-42.50"),
+      QStringLiteral("CherryPts=0.10"),
+      QStringLiteral("PoolPts=88.10"),
+      QStringLiteral("BarPts=16777216.00"),
+      QStringLiteral("Borrowed=2500"),
+      QStringLiteral("Spins=812"),
+      QStringLiteral("LastBet=6.40"),
+      QStringLiteral("Cherries=4"),
+      QStringLiteral("Bells=2"),
+      QStringLiteral("Coins=3"),
+      QStringLiteral("Speed=0"),
+      QStringLiteral("BannerOn=1")};
+  plantLines(section);
+  LoadGame(game(), kCurrentGameSlot);
+  EXPECT_EQ(state().Credits, 1'234'567.88_usd);
+  EXPECT_EQ(state().CurrentPool(), 17.30_usd);
+  EXPECT_EQ(state().TotalWagers, 2'226'767.25_usd);
+  EXPECT_EQ(state().DoubleNothing, -42.50_usd);
+  EXPECT_EQ(state().CherryPts, 0.10_usd);
+  EXPECT_EQ(state().PoolPts, 88.10_usd);
+  EXPECT_EQ(state().BarPts, 16'777'216_usd);
+  EXPECT_EQ(state().Borrowed, 2500_usd);
+  EXPECT_EQ(state().LastBet, 6.40_usd);
+  EXPECT_EQ(state().CoinValue, 0.10_usd);
+  EXPECT_EQ(state().MaxWager, 6.40_usd);
+
+  SaveGame(game(), kCurrentGameSlot, QStringLiteral("Current Game Settings"));
+  EXPECT_EQ(sectionLines(QStringLiteral("Current Game")), section.mid(1));
+}
+
 // The fixed-width fields would read a seven-digit spin count as its first six digits and
 // credits of ten million as their first ten characters; what the game writes reads back whole.
 TEST_F(GameFileTest, LargeNumbersTheGameWroteReadBackWhole) {
-  state().Credits = 10000000;
-  state().TotalWagers = 123456789;
+  state().Credits = 10000000_usd;
+  state().TotalWagers = 123456789_usd;
   state().CurrentSpins() = 1234567;
   SaveGame(game(), kCurrentGameSlot, QStringLiteral("Current Game Settings"));
   EXPECT_EQ(stored(QStringLiteral("Current Game"), QStringLiteral("Credits")),
@@ -240,15 +278,15 @@ TEST_F(GameFileTest, LargeNumbersTheGameWroteReadBackWhole) {
 
   ResetGameState(state());
   LoadGame(game(), kCurrentGameSlot);
-  EXPECT_EQ(state().Credits, 10000000);
-  EXPECT_EQ(state().TotalWagers, 123456789);
+  EXPECT_EQ(state().Credits, 10000000_usd);
+  EXPECT_EQ(state().TotalWagers, 123456789_usd);
   EXPECT_EQ(state().CurrentSpins(), 1234567);
 
   // A missing key keeps a large value on the table as well.
   plantLines({QStringLiteral("[Current Game]"), QStringLiteral("Coins=2")});
   LoadGame(game(), kCurrentGameSlot);
   EXPECT_EQ(state().CurrentSpins(), 1234567);
-  EXPECT_EQ(state().Credits, 10000000);
+  EXPECT_EQ(state().Credits, 10000000_usd);
 }
 
 TEST_F(GameFileTest, RestoredPositionKeepsWhatIsLeftOfOrAboveTheScreenEdge) {
@@ -328,14 +366,14 @@ TEST_F(GameFileTest, HandEditedFilesLoadWhatTheyCan) {
   const Case cases[] = {
       {"letters for credits",
        {"Credits=lots"},
-       [](const GameState& s) { EXPECT_EQ(s.Credits, 0); }},
-      {"empty credits", {"Credits="}, [](const GameState& s) { EXPECT_EQ(s.Credits, 0); }},
+       [](const GameState& s) { EXPECT_EQ(s.Credits, 0_usd); }},
+      {"empty credits", {"Credits="}, [](const GameState& s) { EXPECT_EQ(s.Credits, 0_usd); }},
       {"negative credits",
        {"Credits=-12.25"},
-       [](const GameState& s) { EXPECT_EQ(s.Credits, -12.25f); }},
+       [](const GameState& s) { EXPECT_EQ(s.Credits, -12.25_usd); }},
       {"number then text",
        {"Credits=300dollars"},
-       [](const GameState& s) { EXPECT_EQ(s.Credits, 300); }},
+       [](const GameState& s) { EXPECT_EQ(s.Credits, 300_usd); }},
       {"coins out of range", {"Coins=7"}, [](const GameState& s) { EXPECT_EQ(s.BetItem, 2); }},
       {"coins two digits", {"Coins=34"}, [](const GameState& s) { EXPECT_EQ(s.BetItem, 3); }},
       {"coins letter", {"Coins=x"}, [](const GameState& s) { EXPECT_EQ(s.BetItem, 0); }},
@@ -355,16 +393,26 @@ TEST_F(GameFileTest, HandEditedFilesLoadWhatTheyCan) {
        [](const GameState& s) { EXPECT_EQ(s.Spins[0], 42); }},
       {"blank-padded",
        {"Credits=   77.25   "},
-       [](const GameState& s) { EXPECT_EQ(s.Credits, 77.25f); }},
+       [](const GameState& s) { EXPECT_EQ(s.Credits, 77.25_usd); }},
       {"junk lines",
        {"no equals sign here", "=no key", QString::fromLatin1("\x01\x02\x7f\xff"), ";comment"},
-       [](const GameState& s) { EXPECT_EQ(s.Credits, 250.5f); }},
+       [](const GameState& s) { EXPECT_EQ(s.Credits, 250.5_usd); }},
       {"very long value",
        {"GameName=" + QString(5000, 'n'), "Credits=" + QString(5000, '9')},
-       [](const GameState& s) { EXPECT_EQ(s.Credits, std::numeric_limits<float>::max()); }},
+       [](const GameState& s) { EXPECT_EQ(s.Credits, Money::Max()); }},
+      {"three decimals round half away from zero",
+       {"Credits=2.675", "TotalWagers=12.3449", "DoubleNothing=-0.125"},
+       [](const GameState& s) {
+         EXPECT_EQ(s.Credits, 2.68_usd);
+         EXPECT_EQ(s.TotalWagers, 12.34_usd);
+         EXPECT_EQ(s.DoubleNothing, -0.13_usd);
+       }},
+      {"a single-precision giant",
+       {"Credits=340282346638528859811704183484516925440.00"},
+       [](const GameState& s) { EXPECT_EQ(s.Credits, Money::Max()); }},
       {"key in another case",
        {"CREDITS=99.00"},
-       [](const GameState& s) { EXPECT_EQ(s.Credits, 99); }},
+       [](const GameState& s) { EXPECT_EQ(s.Credits, 99_usd); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -383,12 +431,12 @@ TEST_F(GameFileTest, HandEditedFilesLoadWhatTheyCan) {
     }
     plant((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
     ResetGameState(state());
-    state().Wager = 1;
+    state().Wager = 1_usd;
     LoadGame(game(), kCurrentGameSlot);
     c.check(state());
     // The rest of the section still loads.
-    EXPECT_EQ(state().LastBet, 2);
-    EXPECT_EQ(state().Wager, 0);
+    EXPECT_EQ(state().LastBet, 2_usd);
+    EXPECT_EQ(state().Wager, 0_usd);
     EXPECT_EQ(state().Bells, 2);
   }
 }

@@ -34,8 +34,8 @@ struct WinningGame : TestGame {
     testing::FillTestDigitSheet(game.graphics);
     GameState& s = state();
     s.GameInfo.Title = QStringLiteral("Velmora Video Slots");
-    s.CoinValue = 0.25f;
-    s.Wager = 2.0f;
+    s.CoinValue = 0.25_usd;
+    s.Wager = 2.0_usd;
     s.LineCoins.fill(0);
     for (int i = 0; i < kLines; ++i) s.LineCoins[static_cast<size_t>(i)] = 1;
     testing::ShowSymbols(s, {Bell, Bell, Bell, Plum, Grapes, Lemon, Cherry, Plum, Grapes});
@@ -43,8 +43,8 @@ struct WinningGame : TestGame {
     s.LineWins[0] = 15;
     s.LineWins[2] = 2;
     s.LineWins[7] = 2;
-    s.SpinWin = 4.75f;
-    s.Credits = 100.0f;
+    s.SpinWin = 4.75_usd;
+    s.Credits = 100.0_usd;
     s.Spins[0] = 7;
   }
 };
@@ -53,14 +53,14 @@ TEST(PayoffsAutomaticTake, TakesOnlyInAutoSpinBelowTheWinStop) {
   struct Case {
     int autoSpin;
     int32_t winStop;
-    float spinWin;
+    Money spinWin;
     bool taken;
   } cases[] = {
-      {0, 0, 12.5f, false},  // Auto Spin off: the window waits whatever the win
-      {0, 100, 99.5f, false},  {1, 0, 12.5f, true},    // a win stop of 0 never pauses
-      {1, 0, 25000.0f, true},  {1, 100, 99.5f, true},  // below the win stop
-      {1, 100, 100.0f, false},                         // a win of exactly the win stop pauses
-      {1, 100, 150.0f, false},
+      {0, 0, 12.5_usd, false},  // Auto Spin off: the window waits whatever the win
+      {0, 100, 99.5_usd, false},  {1, 0, 12.5_usd, true},    // a win stop of 0 never pauses
+      {1, 0, 25000.0_usd, true},  {1, 100, 99.5_usd, true},  // below the win stop
+      {1, 100, 100.0_usd, false},                            // a win of exactly the win stop pauses
+      {1, 100, 150.0_usd, false},
   };
   for (const Case& c : cases) {
     WinningGame tg;
@@ -73,13 +73,14 @@ TEST(PayoffsAutomaticTake, TakesOnlyInAutoSpinBelowTheWinStop) {
     EXPECT_EQ(window.Timer1->interval(), 1000);
     window.Timer1Tick();
     const std::string label = "auto " + std::to_string(c.autoSpin) + " stop " +
-                              std::to_string(c.winStop) + " win " + std::to_string(c.spinWin);
-    EXPECT_FLOAT_EQ(s.Credits, c.taken ? 100.0f + c.spinWin : 100.0f) << label;
+                              std::to_string(c.winStop) + " win " +
+                              std::to_string(c.spinWin.Cents()) + "c";
+    EXPECT_EQ(s.Credits, c.taken ? 100.0_usd + c.spinWin : 100.0_usd) << label;
     EXPECT_EQ(window.Timer1->isActive(), !c.taken) << label;
     EXPECT_EQ(window.result(), c.taken ? QDialog::Accepted : QDialog::Rejected) << label;
     if (!c.taken) {
       window.Timer1Tick();  // it goes on ticking without effect
-      EXPECT_FLOAT_EQ(s.Credits, 100.0f) << label;
+      EXPECT_EQ(s.Credits, 100.0_usd) << label;
     }
   }
 }
@@ -96,7 +97,7 @@ TEST(PayoffsAutomaticTake, RealTimerTakesAboutASecondAfterOpening) {
   ShowPayoffs(tg.game, nullptr);
   EXPECT_GE(elapsed.elapsed(), 900);
   EXPECT_LT(elapsed.elapsed(), 4000);
-  EXPECT_FLOAT_EQ(tg.state().Credits, 104.75f);
+  EXPECT_EQ(tg.state().Credits, 104.75_usd);
 }
 
 TEST(PayoffsDouble, StopsTheTimerAndLeavesTheMoneyToTheCardGame) {
@@ -113,8 +114,8 @@ TEST(PayoffsDouble, StopsTheTimerAndLeavesTheMoneyToTheCardGame) {
     EXPECT_EQ(parent, &window);
     timerStoppedFirst = !window.Timer1->isActive();
     // The player doubles once and keeps it: the card game credits it itself.
-    game.state.SpinWin = 8.5f;
-    game.state.Credits += 8.5f;
+    game.state.SpinWin = 8.5_usd;
+    game.state.Credits += 8.5_usd;
     window.paintContent();  // a repaint while the card game is open
     totalDuringCardGame = ReadDigits(game, window.surface(), 444, 280, 8);
   };
@@ -124,7 +125,7 @@ TEST(PayoffsDouble, StopsTheTimerAndLeavesTheMoneyToTheCardGame) {
   EXPECT_TRUE(timerStoppedFirst);
   EXPECT_EQ(totalDuringCardGame, QStringLiteral("____8.50"));
   testing::Pump(1300);  // past the first tick: nothing is taken afterwards
-  EXPECT_FLOAT_EQ(s.Credits, 108.5f);
+  EXPECT_EQ(s.Credits, 108.5_usd);
   EXPECT_EQ(s.PayoffsLeft, 140 * 15);
   EXPECT_EQ(s.PayoffsTop, 60 * 15);
 }
@@ -161,8 +162,8 @@ TEST(PayoffsDouble, TheRealCardGameTakesOverAndNoAutomaticTakeFollows) {
   testing::Pump(1300);
   // Whatever the card game left the player with, and nothing more: on return SpinWin holds
   // what it credited.
-  EXPECT_FLOAT_EQ(s.Credits, 100.0f + s.SpinWin);
-  EXPECT_TRUE(s.SpinWin == 0.0f || s.SpinWin >= 4.75f) << s.SpinWin;
+  EXPECT_EQ(s.Credits, 100.0_usd + s.SpinWin);
+  EXPECT_TRUE(s.SpinWin == 0.0_usd || s.SpinWin >= 4.75_usd) << s.SpinWin.Cents() << " cents";
 }
 
 TEST(PayoffsKeys, EnterTakesAndEscapeDoesNotCloseTheWindow) {
@@ -180,7 +181,7 @@ TEST(PayoffsKeys, EnterTakesAndEscapeDoesNotCloseTheWindow) {
   window.exec();
   EXPECT_TRUE(stillOpenAfterEscape);
   EXPECT_EQ(window.result(), QDialog::Accepted);
-  EXPECT_FLOAT_EQ(tg.state().Credits, 104.75f);
+  EXPECT_EQ(tg.state().Credits, 104.75_usd);
 }
 
 // Where the centring puts the window: its frame (estimated before it is shown) in the middle.
@@ -208,9 +209,9 @@ TEST(PayoffsPosition, OpensCentredThenWhereLeftAndCentredAgainAtTheLeftEdge) {
     // Closed by its close box: nothing credited, the remembered place stays.
     second.move(300, 200);
     second.show();
-    const float credits = s.Credits;
+    const Money credits = s.Credits;
     second.close();
-    EXPECT_FLOAT_EQ(s.Credits, credits);
+    EXPECT_EQ(s.Credits, credits);
   }
   EXPECT_EQ(s.PayoffsLeft, 2250);
   EXPECT_EQ(s.PayoffsTop, 1350);
@@ -301,16 +302,16 @@ TEST(PayoffsBonusRows, SevensSentencesAndFigures) {
   struct Case {
     int reelMode;
     int sevens;  // SevenCount in normal play, TripleSevenCount in a roll
-    float wager;
+    Money wager;
     const char* sentence;  // null: none printed
     const char* figure;    // the Sevens figure as the cells read
   } cases[] = {
-      {1, 1, 16.0f, "1 Seven pays 2 times your total last wager of $16.00.", "___32.00"},
-      {2, 2, 16.0f, "2 Sevens pays 4 times your total last wager of $16.00.", "___64.00"},
-      {1, 0, 16.0f, nullptr, "_____.__"},
-      {0, 3, 16.0f, "3 Sevens pays 2 times your total wager of $16.00.", "___32.00"},
-      {0, 9, 2.0f, "9 Sevens pays 200 times your total wager of $2.00.", "__400.00"},
-      {0, 3, 1.75f, nullptr, "_____.__"},  // seven coins: the sevens were not paid
+      {1, 1, 16.0_usd, "1 Seven pays 2 times your total last wager of $16.00.", "___32.00"},
+      {2, 2, 16.0_usd, "2 Sevens pays 4 times your total last wager of $16.00.", "___64.00"},
+      {1, 0, 16.0_usd, nullptr, "_____.__"},
+      {0, 3, 16.0_usd, "3 Sevens pays 2 times your total wager of $16.00.", "___32.00"},
+      {0, 9, 2.0_usd, "9 Sevens pays 200 times your total wager of $2.00.", "__400.00"},
+      {0, 3, 1.75_usd, nullptr, "_____.__"},  // seven coins: the sevens were not paid
   };
   for (const Case& c : cases) {
     WinningGame tg;
@@ -349,23 +350,23 @@ TEST(PayoffsBonusRows, AllFruitAndBellPool) {
   struct Case {
     int fruit;
     int bells;
-    float pool;
+    Money pool;
     const char* fruitFigure;
     const char* poolFigure;
   } cases[] = {
-      {9, 2, 55.0f, "___5.00", "____.__"},  // the pool only on the spin that wins it
-      {8, 0, 1234.5f, "____.__", "1234.50"},
-      {8, -1, 12345.0f, "____.__", "12345.00"},  // one digit more than the frame holds
+      {9, 2, 55.0_usd, "___5.00", "____.__"},  // the pool only on the spin that wins it
+      {8, 0, 1234.5_usd, "____.__", "1234.50"},
+      {8, -1, 12345.0_usd, "____.__", "12345.00"},  // one digit more than the frame holds
   };
   for (const Case& c : cases) {
     WinningGame tg;
     GameState& s = tg.state();
     s.ScreenBonusPays = {7, 10, 2, 5, 10, 25, 50, 100, 200, 20};
-    s.Wager = 0.25f;
+    s.Wager = 0.25_usd;
     s.FruitCount = static_cast<int16_t>(c.fruit);
     s.Bells = static_cast<int16_t>(c.bells);
     s.VariantIndex = 1;
-    s.BonusPool = {1.0f, c.pool, 2.0f};
+    s.BonusPool = {1.0_usd, c.pool, 2.0_usd};
     Payoffs window(tg.game);
     window.paintContent();
     const PrintedText* sentence = window.printed().at(10, 342);

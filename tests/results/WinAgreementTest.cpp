@@ -3,8 +3,6 @@
 // cent, part by part.
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "ResultsFixtures.h"
 #include "engine/EvaluationScreens.h"
 #include "engine/Procedures.h"
@@ -22,9 +20,9 @@ int64_t Cents(const QString& cells) {
   EXPECT_FALSE(cells.contains(QLatin1Char('?'))) << cells.toStdString();
   QString digits = cells;
   digits.replace(QLatin1Char('_'), QLatin1Char('0'));
-  return std::llround(digits.toDouble() * 100);
+  return Money::FromText(digits).Cents();
 }
-int64_t Cents(double dollars) { return std::llround(dollars * 100); }
+int64_t Cents(Money amount) { return amount.Cents(); }
 
 // The figures of the results window, read from its picture.
 struct Shown {
@@ -61,13 +59,13 @@ TEST(WinAgreement, ResultsWindowSimulatorAndSpinWinAgreeOnEveryScreen) {
     BuildReelStrips(tg.game);
     testing::ShowSymbols(s, testing::ParseScreen(c.symbols));
     s.ReelMode = static_cast<int16_t>(c.reelMode);
-    s.CoinValue = 0.25f;
-    s.Wager = 0.25f * static_cast<float>(c.coins);
+    s.CoinValue = 0.25_usd;
+    s.Wager = 0.25_usd * c.coins;
     DealWagerToLines(s);
     s.Bells = static_cast<int16_t>(c.bellsIn);
     s.Cherries = static_cast<int16_t>(c.cherriesIn);
     s.BonusPool[0] = c.poolIn;
-    s.Credits = 100;
+    s.Credits = 100_usd;
 
     bool opened = false;
     Shown shown;
@@ -80,7 +78,7 @@ TEST(WinAgreement, ResultsWindowSimulatorAndSpinWinAgreeOnEveryScreen) {
       copy.state = s;
       sim::SilentWindow silent(copy, tally);
       silent.ShowPayoffs();
-      EXPECT_FLOAT_EQ(copy.state.Credits, 100 + s.SpinWin);
+      EXPECT_EQ(copy.state.Credits, 100_usd + s.SpinWin);
     };
     EvaluateSpin(tg.game);
     const int64_t paid = Cents(s.SpinWin);

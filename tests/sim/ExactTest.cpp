@@ -236,7 +236,8 @@ constexpr int kStreams = 8;
 constexpr int64_t kBatch = 6000;
 
 MonteCarlo RunMachine(int coins, uint64_t seed) {
-  constexpr double coinValue = 0.25;
+  const Money coinValue = Money::FromCents(25);
+  const double coinCents = static_cast<double>(coinValue.Cents());
   constexpr int batches = static_cast<int>(kSpinsPerStream / kBatch);
   // Per batch: the eleven figures per paid spin (money in coins).
   std::vector<std::array<double, 11>> rows(static_cast<size_t>(kStreams * batches));
@@ -244,13 +245,16 @@ MonteCarlo RunMachine(int coins, uint64_t seed) {
     Machine machine(coins, CoinItemOf(coinValue), std::make_unique<SeededRandom>(seed + s));
     for (int b = 0; b < batches; ++b) {
       const Tally before = machine.tally();
-      const double poolBefore = machine.game().state.CurrentPool();
+      const Money poolBefore = machine.game().state.CurrentPool();
       machine.Play(kBatch);
       const Tally& after = machine.tally();
       const double n = double(after.paidSpins - before.paidSpins);
-      const auto per = [&](double a, double b) { return (a - b) / coinValue / n; };
+      // Money as coins per paid spin, a statistic of the run.
+      const auto per = [&](Money a, Money b) {
+        return static_cast<double>((a - b).Cents()) / coinCents / n;
+      };
       const double poolGrowth = per(after.bellPool, before.bellPool) +
-                                (machine.game().state.CurrentPool() - poolBefore) / coinValue / n;
+                                per(machine.game().state.CurrentPool(), poolBefore);
       rows[static_cast<size_t>(s * batches + b)] = {
           per(after.total, before.total) / coins,
           per(after.lines, before.lines) / coins,

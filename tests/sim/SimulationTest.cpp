@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "engine/Procedures.h"
+#include "support/MoneyTesting.h"
 #include "tools/sim/Simulation.h"
 
 namespace velmora::sim {

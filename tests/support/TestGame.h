@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "MoneyTesting.h"
 #include "RecordingWindow.h"
 #include "engine/Game.h"
 #include "platform/Clock.h"

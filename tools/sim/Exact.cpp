@@ -69,13 +69,14 @@ MachineData ReadMachine(int coins) {
   m.cherryRollPays = s.CherryRollPays;
   m.barRollPays = s.BarRollPays;
   // A wager of `coins` coins at a quarter, dealt as the game deals it.
-  s.CoinValue = 0.25f;
-  s.Wager = static_cast<float>(0.25 * coins);
+  s.CoinValue = Money::FromCents(25);
+  s.Wager = s.CoinValue * coins;
   DealWagerToLines(s);
   for (int l = 0; l < kLines; ++l)
     m.lineCoins[static_cast<size_t>(l)] = s.LineCoins[static_cast<size_t>(l)];
-  const auto inCoins = [&](double dollars) {
-    return static_cast<long double>(dollars) / static_cast<long double>(s.CoinValue);
+  // Whole cents over the coin's cents: a number of coins, the unit the chances are summed in.
+  const auto inCoins = [&](Money amount) {
+    return static_cast<long double>(amount.Cents()) / static_cast<long double>(s.CoinValue.Cents());
   };
   for (int k = 0; k <= kWheels; ++k) {
     const size_t i = static_cast<size_t>(k);

@@ -1,7 +1,6 @@
 // The headless machine and its tallies.
 #include "Simulation.h"
 
-#include <cmath>
 #include <stdexcept>
 
 #include "engine/Procedures.h"
@@ -91,12 +90,9 @@ Machine::Machine(int coins, int coinItem, std::unique_ptr<Random> random)
 
 void Machine::PlayPaidSpin() {
   GameState& s = game_.state;
-  const double stake = double(s.CoinValue) * coins_;
-  // Credits never run out: borrowing is not a win and is not counted as one. A bank grown
-  // huge is cut back to a player's size so the float amounts keep their cents; the credits
-  // decide nothing else.
-  while (double(s.Credits) < stake) BorrowCommand(game_, 0);
-  if (s.Credits > 100000) s.Credits = 1000;
+  const Money stake = s.CoinValue * coins_;
+  // Credits never run out: borrowing is not a win and is not counted as one.
+  while (s.Credits < stake) BorrowCommand(game_, 0);
   // The coins go on as a player puts them on: eights first, then single coins. The 64th coin
   // starts the spin by itself.
   for (int i = 0; i < coins_ / 8; ++i) BetCommand(game_, 8);
@@ -119,10 +115,10 @@ Tally Machine::Finish() {
   return t;
 }
 
-int CoinItemOf(double coinValue) {
-  const double values[] = {1, 0.5, 0.25, 0.1, 0.05};
+int CoinItemOf(Money coinValue) {
+  const int64_t cents[] = {100, 50, 25, 10, 5};
   for (int i = 0; i < 5; ++i) {
-    if (std::fabs(coinValue - values[i]) < 1e-9) return i;
+    if (coinValue == Money::FromCents(cents[i])) return i;
   }
   return -1;
 }

@@ -14,22 +14,22 @@
 
 namespace velmora::sim {
 
-// What a run paid, by source. Money in dollars, summed in double.
+// What a run paid, by source, to the cent.
 struct Tally {
   int64_t paidSpins = 0;
   int64_t cherryRollSpins = 0;
   int64_t barRollSpins = 0;
   int64_t hits = 0;  // paid spins whose own evaluation paid
   int64_t poolsWon = 0;
-  double wagered = 0;
-  double lines = 0;
-  double sevens = 0;
-  double allFruit = 0;
-  double bellPool = 0;
-  double cherryRolls = 0;
-  double barRolls = 0;
-  double total = 0;  // every win credited, as the game credits it
-  double poolLeft = 0;
+  Money wagered;
+  Money lines;
+  Money sevens;
+  Money allFruit;
+  Money bellPool;
+  Money cherryRolls;
+  Money barRolls;
+  Money total;  // every win credited, as the game credits it
+  Money poolLeft;
 
   Tally& operator+=(const Tally& other);
   bool operator==(const Tally&) const = default;
@@ -111,7 +111,7 @@ class Machine {
   SilentWindow window_{game_, tally_};
 };
 
-// Bet Amount menu item of a coin value (1, 0.5, 0.25, 0.1, 0.05), or -1.
-int CoinItemOf(double coinValue);
+// Bet Amount menu item of a coin value ($1, 50c, 25c, 10c, 5c), or -1.
+int CoinItemOf(Money coinValue);
 
 }  // namespace velmora::sim

@@ -52,8 +52,8 @@ const char* kHelp =
     "  --help           this text\n"
     "  --version        the program's version\n"
     "\n"
-    "Credits never run out: the machine borrows $1000 whenever a bet would pass the credits, and\n"
-    "a bank grown past $100,000 is set back to $1000; neither counts as a win or a loss.\n"
+    "Credits never run out: the machine borrows $1000 whenever a bet would pass the credits;\n"
+    "borrowing counts as neither a win nor a loss.\n"
     "Pay-back is total paid / total wagered; the bell pool still in hand at the end is shown\n"
     "apart. Hit frequency is the share of paid spins whose own evaluation pays (in JSON a\n"
     "fraction from 0 to 1). Spins per second counts paid spins. Bell pools won counts the times\n"
@@ -64,7 +64,7 @@ const char* kHelp =
 struct Options {
   int64_t spins = 1000000;
   int coins = 8;
-  double coinValue = 0.25;
+  velmora::Money coinValue = velmora::Money::FromCents(25);
   std::optional<uint64_t> seed;
   int threads = 0;
   bool json = false;
@@ -98,6 +98,25 @@ bool ParseWhole(const std::string& text, uint64_t low, uint64_t high, uint64_t& 
   if (errno != 0 || *end != '\0' || v < low || v > high) return false;
   out = v;
   return true;
+}
+
+// An amount in dollars, all of the text: digits with an optional point and decimals, where any
+// decimal past the cents is a 0.
+std::optional<velmora::Money> ParseAmount(const std::string& text) {
+  const size_t point = text.find('.');
+  const std::string whole = text.substr(0, point);
+  const std::string decimals = point == std::string::npos ? "" : text.substr(point + 1);
+  auto digitsOnly = [](const std::string& part) {
+    return part.find_first_not_of("0123456789") == std::string::npos;
+  };
+  if (whole.size() + decimals.size() == 0 || whole.size() > 15 || !digitsOnly(whole) ||
+      !digitsOnly(decimals)) {
+    return std::nullopt;
+  }
+  if (decimals.size() > 2 && decimals.find_first_not_of('0', 2) != std::string::npos) {
+    return std::nullopt;
+  }
+  return velmora::Money::FromText(QString::fromStdString(text));
 }
 
 Options ParseOptions(int argc, char** argv) {
@@ -146,12 +165,11 @@ Options ParseOptions(int argc, char** argv) {
       o.playOptions = true;
       const char* range = "one of 1, 0.5, 0.25, 0.1, 0.05";
       needValue(range);
-      char* end = nullptr;
-      const double v = std::strtod(value.c_str(), &end);
-      if (value.empty() || *end != '\0' || velmora::sim::CoinItemOf(v) < 0) {
+      const std::optional<velmora::Money> v = ParseAmount(value);
+      if (!v || velmora::sim::CoinItemOf(*v) < 0) {
         Fail("--coin-value must be " + std::string(range));
       }
-      o.coinValue = v;
+      o.coinValue = *v;
     } else if (arg == "--seed") {
       o.playOptions = true;
       const char* range = "a whole number from 0 to 18446744073709551615";
@@ -184,11 +202,20 @@ std::string Grouped(int64_t n) {
   return (n < 0 ? "-" : "") + digits;
 }
 
-std::string Dollars(double v) {
-  return velmora::FormatNumber(v, QStringLiteral("$#,##0.00")).toStdString();
+std::string Dollars(velmora::Money amount) {
+  return velmora::FormatNumber(amount, QStringLiteral("$#,##0.00")).toStdString();
 }
 
+// An amount as a JSON number, to the cent.
+std::string JsonAmount(velmora::Money amount) {
+  return velmora::FormatNumber(amount, QStringLiteral("0.00")).toStdString();
+}
+
+// A share as a fraction for the report (a figure to read, never an amount).
 double Share(double part, double whole) { return whole > 0 ? part / whole : 0; }
+double Share(velmora::Money part, velmora::Money whole) {
+  return Share(static_cast<double>(part.Cents()), static_cast<double>(whole.Cents()));
+}
 
 void PrintReport(const Options& o, const Tally& t, double seconds) {
   const double sps = seconds > 0 ? double(t.paidSpins) / seconds : 0;
@@ -225,17 +252,19 @@ void PrintReport(const Options& o, const Tally& t, double seconds) {
 void PrintJson(const Tally& t, double seconds) {
   const double sps = seconds > 0 ? double(t.paidSpins) / seconds : 0;
   std::printf(
-      "{\"paid_spins\":%lld,\"cherry_roll_spins\":%lld,\"bar_roll_spins\":%lld,\"wagered\":%.2f,"
-      "\"paid\":{\"lines\":%.2f,\"sevens\":%.2f,\"all_fruit\":%.2f,\"bell_pool\":%.2f,\"cherry_"
-      "rolls\":%.2f,"
-      "\"bar_rolls\":%.2f,\"total\":%.2f},\"pool_left\":%.2f,\"payback_percent\":%.4f,"
+      "{\"paid_spins\":%lld,\"cherry_roll_spins\":%lld,\"bar_roll_spins\":%lld,\"wagered\":%s,"
+      "\"paid\":{\"lines\":%s,\"sevens\":%s,\"all_fruit\":%s,\"bell_pool\":%s,\"cherry_"
+      "rolls\":%s,"
+      "\"bar_rolls\":%s,\"total\":%s},\"pool_left\":%s,\"payback_percent\":%.4f,"
       "\"payback_percent_with_pool\":%.4f,\"hit_frequency\":%.6f,\"pools_won\":%lld,\"spins_per_"
       "second\":%.0f}\n",
       static_cast<long long>(t.paidSpins), static_cast<long long>(t.cherryRollSpins),
-      static_cast<long long>(t.barRollSpins), t.wagered, t.lines, t.sevens, t.allFruit, t.bellPool,
-      t.cherryRolls, t.barRolls, t.total, t.poolLeft, 100 * Share(t.total, t.wagered),
-      100 * Share(t.total + t.poolLeft, t.wagered), Share(double(t.hits), double(t.paidSpins)),
-      static_cast<long long>(t.poolsWon), sps);
+      static_cast<long long>(t.barRollSpins), JsonAmount(t.wagered).c_str(),
+      JsonAmount(t.lines).c_str(), JsonAmount(t.sevens).c_str(), JsonAmount(t.allFruit).c_str(),
+      JsonAmount(t.bellPool).c_str(), JsonAmount(t.cherryRolls).c_str(),
+      JsonAmount(t.barRolls).c_str(), JsonAmount(t.total).c_str(), JsonAmount(t.poolLeft).c_str(),
+      100 * Share(t.total, t.wagered), 100 * Share(t.total + t.poolLeft, t.wagered),
+      Share(double(t.hits), double(t.paidSpins)), static_cast<long long>(t.poolsWon), sps);
 }
 
 void DrawProgress(int64_t done, int64_t total, double seconds) {
