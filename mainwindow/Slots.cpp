@@ -79,10 +79,18 @@ SurfaceView::SurfaceView(Surface& surface, QWidget* parent) : QWidget(parent), s
   setFixedSize(surface.width(), surface.height());
 }
 
+void SurfaceView::surfaceChanged(const QRect& area) {
+  pending_ = pending_.united(area);
+  // Each update covers the ones before it, so the dirty region stays one rectangle.
+  update(pending_);
+}
+
 void SurfaceView::paintEvent(QPaintEvent* event) {
+  pending_ = QRect();
   QPainter painter(this);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
-  for (const QRect& r : event->region()) painter.drawImage(r.topLeft(), surface_.image(), r);
+  const QRect area = event->region().boundingRect();
+  painter.drawImage(area.topLeft(), surface_.image(), area);
 }
 
 PictureButton::PictureButton(QWidget* parent) : QWidget(parent) {
@@ -121,7 +129,7 @@ Slots::Slots(Game& game, QWidget* parent)
   view_ = new SurfaceView(face_, this);
   view_->setFocusPolicy(Qt::StrongFocus);
   setCentralWidget(view_);
-  face_.setChangedAreaHandler([this](const QRect& area) { view_->update(area); });
+  face_.setChangedAreaHandler([this](const QRect& area) { view_->surfaceChanged(area); });
   buildMenus();
   buildControls();
   setWindowIcon(art::AppIcon());

@@ -26,12 +26,17 @@ class SurfaceView : public QWidget {
   Q_OBJECT
  public:
   SurfaceView(Surface& surface, QWidget* parent);
+  // Marks an area of the surface for the next paint. The areas drawn before that paint are
+  // shown as one rectangle around them all: an animation frame draws nine wheels, and one
+  // plain copy of their bounding box costs the raster engine far less than nine clipped ones.
+  void surfaceChanged(const QRect& area);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   Surface& surface_;
+  QRect pending_;  // the bounding box of what was drawn since the last paint
 };
 
 // A picture that acts as a button: it shows one of its faces and reports presses.

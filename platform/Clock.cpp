@@ -48,42 +48,55 @@ uint32_t SystemClock::tickCount() { return static_cast<uint32_t>(monotonic().ela
 
 bool SystemClock::waitUntil(uint32_t tick) {
   watchForQuit();
-  for (;;) {
-    if (applicationQuitting()) return false;
-    const auto remaining = static_cast<int32_t>(tick - tickCount());
-    if (remaining <= 0) return true;
-    // The wait ends at the moment the tick count turns over to `tick`, not a timer's
-    // resolution later, so frames keep their pace: the timer sleeps to within a millisecond of
-    // it and short naps cover the rest.
+  if (applicationQuitting()) return false;
+  if (static_cast<int32_t>(tick - tickCount()) <= 0) return true;
+  QCoreApplication* app = QCoreApplication::instance();
+  // The wait ends at the moment the tick count turns over to `tick`, not a timer's resolution
+  // later, so frames keep their pace: an event loop sleeps to within a millisecond of it,
+  // running window events, and one short sleep covers the rest.
+  const auto targetNs = [this, tick] {
     const qint64 nowNs = monotonic().nsecsElapsed();
-    const qint64 targetNs = (nowNs / 1000000 + remaining) * 1000000;
-    const qint64 leftNs = targetNs - nowNs;
-    QCoreApplication* app = QCoreApplication::instance();
-    if (leftNs <= 1500000 || app == nullptr) {
-      if (app != nullptr) QCoreApplication::processEvents();
-      const qint64 napNs = app == nullptr ? leftNs : std::min<qint64>(leftNs, 200000);
-      std::this_thread::sleep_for(std::chrono::nanoseconds(napNs));
-      continue;
-    }
-    QEventLoop loop;
-    QTimer timer;
-    timer.setTimerType(Qt::PreciseTimer);
-    timer.setSingleShot(true);
-    bool timedOut = false;
-    QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
-      timedOut = true;
-      loop.quit();
-    });
-    QObject::connect(app, &QCoreApplication::aboutToQuit, &loop, &QEventLoop::quit);
-    timer.start(static_cast<int>((leftNs - 1000000) / 1000000));
-    loop.exec();
+    const auto remaining = static_cast<int32_t>(tick - tickCount());
+    return (nowNs / 1000000 + remaining) * 1000000;
+  };
+  qint64 leftNs = targetNs() - monotonic().nsecsElapsed();
+  if (app != nullptr && leftNs > 1500000) {
+    // Waits nest (a sound's wait inside a handler run by a frame's wait), so each depth keeps
+    // its own loop and timer, made once and reused by every later wait at that depth.
+    if (waiters_.size() <= depth_) waiters_.push_back(std::make_unique<Waiter>());
+    Waiter& waiter = *waiters_[depth_];
+    ++depth_;
+    waiter.timedOut = false;
+    waiter.timer.start(static_cast<int>((leftNs - 1000000) / 1000000));
+    waiter.loop.exec();
+    --depth_;
     // Only the application's own exit ends this loop early (it ends every running loop, and
     // refuses to start new ones until the main loop runs again), so the game is quitting.
-    if (!timedOut) {
+    if (!waiter.timedOut) {
+      waiter.timer.stop();
       quitting = true;
       return false;
     }
+    if (applicationQuitting()) return false;
+    leftNs = targetNs() - monotonic().nsecsElapsed();
   }
+  if (leftNs > 0) std::this_thread::sleep_for(std::chrono::nanoseconds(leftNs));
+  // Events that arrived during the last stretch run before the caller goes on.
+  if (app != nullptr) QCoreApplication::processEvents();
+  return !applicationQuitting();
 }
+
+SystemClock::Waiter::Waiter() {
+  timer.setTimerType(Qt::PreciseTimer);
+  timer.setSingleShot(true);
+  QObject::connect(&timer, &QTimer::timeout, &loop, [this] {
+    timedOut = true;
+    loop.quit();
+  });
+  if (QCoreApplication* app = QCoreApplication::instance())
+    QObject::connect(app, &QCoreApplication::aboutToQuit, &loop, &QEventLoop::quit);
+}
+
+SystemClock::~SystemClock() = default;
 
 }  // namespace velmora

@@ -1,7 +1,11 @@
 // The millisecond tick count and a wait that lets window events run while it waits.
 #pragma once
 
+#include <QEventLoop>
+#include <QTimer>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace velmora {
 
@@ -20,8 +24,19 @@ class Clock {
 class SystemClock final : public Clock {
  public:
   SystemClock();
+  ~SystemClock() override;
   uint32_t tickCount() override;
   bool waitUntil(uint32_t tick) override;
+
+ private:
+  struct Waiter {
+    Waiter();
+    QEventLoop loop;
+    QTimer timer;
+    bool timedOut = false;
+  };
+  std::vector<std::unique_ptr<Waiter>> waiters_;
+  size_t depth_ = 0;
 };
 
 }  // namespace velmora
