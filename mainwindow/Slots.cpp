@@ -24,6 +24,7 @@
 #include "persistence/GameFile.h"
 #include "platform/Palette.h"
 #include "platform/ProfileFile.h"
+#include "platform/StartupProbe.h"
 #include "results/PayChart.h"
 #include "results/Payoffs.h"
 #include "windowkit/WindowPlacement.h"
@@ -91,6 +92,7 @@ void SurfaceView::paintEvent(QPaintEvent* event) {
   painter.setCompositionMode(QPainter::CompositionMode_Source);
   const QRect area = event->region().boundingRect();
   painter.drawImage(area.topLeft(), surface_.image(), area);
+  ReportFirstPaintIfProbed();
 }
 
 PictureButton::PictureButton(QWidget* parent) : QWidget(parent) {
