@@ -3,6 +3,7 @@
 
 #include <QImage>
 
+#include "BakedArt.h"
 #include "Slots.h"
 #include "art/Art.h"
 #include "engine/Procedures.h"
@@ -10,21 +11,37 @@
 
 namespace velmora {
 
+namespace {
+
+// The sheet baked at build time, or rendered now should the baked one be missing.
+QImage Sheet(const char* name, QImage (*render)()) {
+  QImage baked = BakedSheet(name);
+  return baked.isNull() ? render() : baked;
+}
+
+QImage Button(int button, int face) {
+  const QByteArray name = "button" + QByteArray::number(button) + '-' + QByteArray::number(face);
+  QImage baked = BakedSheet(name.constData());
+  return baked.isNull() ? art::ButtonFace(button, face) : baked;
+}
+
+}  // namespace
+
 void LoadMachineArt(Graphics& graphics) {
-  graphics.Picture2.setImage(art::SymbolSheet(64));
-  graphics.Picture3.setImage(art::SymbolSheet(32));
-  graphics.Digits.setImage(art::DigitSheet());
-  graphics.Coins.setImage(art::CoinSheet());
+  graphics.Picture2.setImage(Sheet("symbols64", [] { return art::SymbolSheet(64); }));
+  graphics.Picture3.setImage(Sheet("symbols32", [] { return art::SymbolSheet(32); }));
+  graphics.Digits.setImage(Sheet("digits", art::DigitSheet));
+  graphics.Coins.setImage(Sheet("coins", art::CoinSheet));
   QImage eraser(32, 32, QImage::Format_RGB32);
   eraser.fill(qRgb(0, 0, 0));
   graphics.BlankSpace.setImage(eraser);
   for (int face = 0; face < 3; ++face) {
     const auto f = static_cast<size_t>(face);
-    graphics.spin[f].setImage(art::ButtonFace(0, face));
-    graphics.Bet1[f].setImage(art::ButtonFace(1, face));
-    graphics.Bet8[f].setImage(art::ButtonFace(2, face));
+    graphics.spin[f].setImage(Button(0, face));
+    graphics.Bet1[f].setImage(Button(1, face));
+    graphics.Bet8[f].setImage(Button(2, face));
   }
-  graphics.Logo.setImage(art::Logo());
+  graphics.Logo.setImage(Sheet("logo", art::Logo));
 }
 
 RunningGame::RunningGame(const QString& programDir, const QString& gameFileDir)

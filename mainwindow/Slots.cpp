@@ -254,6 +254,8 @@ void Slots::buildControls() {
 
 void Slots::Load() {
   GameState& s = game_.state;
+  // The machine is drawn once, from the state as loaded, rather than at every step on the way.
+  loading_ = true;
   SetCoinRow(s, kStartBetItem);
   Image2->setPixmap(QPixmap::fromImage(game_.graphics.Logo.image()));
   // Pictures come from the built-in sheets: displays of eight bits or fewer do not occur here.
@@ -271,6 +273,7 @@ void Slots::Load() {
   const TwipsPoint place = RestoredWindowPosition(game_, screenTwips(this));
   move(TwipsToPixels(place.left), TwipsToPixels(place.top));
   MenuChecksChanged();
+  loading_ = false;
   RepaintMachine();
 }
 
@@ -336,6 +339,7 @@ void Slots::bannerTick() {
 void Slots::RunPendingEvents() { QCoreApplication::processEvents(); }
 
 void Slots::RepaintMachine() {
+  if (loading_) return;
   velmora::RepaintMachine(game_, face_);
   updateCounterCaptions();
 }

@@ -160,6 +160,7 @@ class Slots : public QMainWindow, public GameWindow {
 
   Game& game_;
   Surface face_;
+  bool loading_ = false;  // Load is running: the machine is drawn once at its end
   SurfaceView* view_ = nullptr;
   bool closing_ = false;
   bool saved_ = false;

@@ -121,9 +121,7 @@ std::unique_ptr<AudioBackend> OpenDevice() {
   return std::make_unique<SdlAudio>(device, have);
 }
 
-}  // namespace
-
-std::unique_ptr<AudioBackend> CreateSdlAudioBackend() {
+std::unique_ptr<AudioBackend> OpenSdlAudio() {
   // The Qt event loop owns Ctrl+C and the quit signals, not SDL.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (auto backend = OpenDevice()) return backend;
@@ -133,5 +131,26 @@ std::unique_ptr<AudioBackend> CreateSdlAudioBackend() {
   if (auto backend = OpenDevice()) return backend;
   return std::make_unique<SilentAudio>();
 }
+
+// Finding and opening a device takes tens of milliseconds (more where SDL probes for a card
+// that is not there), and many games start and end without a sound: the device is opened by
+// the first sound, not at start-up.
+class DeferredAudio final : public AudioBackend {
+ public:
+  void play(const WaveData& wave) override {
+    if (!opened_) opened_ = OpenSdlAudio();
+    opened_->play(wave);
+  }
+  void stop() override {
+    if (opened_) opened_->stop();
+  }
+
+ private:
+  std::unique_ptr<AudioBackend> opened_;
+};
+
+}  // namespace
+
+std::unique_ptr<AudioBackend> CreateSdlAudioBackend() { return std::make_unique<DeferredAudio>(); }
 
 }  // namespace velmora

@@ -24,9 +24,10 @@ declare -A allowed=(
   [tools/artpreview]="art engine"
   [tools/soundgen]=""
   [tools/iconrender]=""
+  [tools/artbake]="art"
 )
 order=(platform engine persistence art drawing windowkit cardgame results loadsave infowindows
-       mainwindow app tools/sim tools/bench tools/artpreview tools/soundgen tools/iconrender)
+       mainwindow app tools/sim tools/bench tools/artpreview tools/soundgen tools/iconrender tools/artbake)
 
 status=0
 # A folder of sources that the map does not know is an error too: add it to the map.

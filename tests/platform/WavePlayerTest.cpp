@@ -288,12 +288,16 @@ TEST(SdlAudio, PlaysAndStopsOnTheDummyDriver) {
   {
     std::unique_ptr<AudioBackend> backend = CreateSdlAudioBackend();
     ASSERT_TRUE(backend);
-    EXPECT_STREQ(SDL_GetCurrentAudioDriver(), "dummy");
+    // The device is opened by the first sound, not before.
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    backend->stop();  // nothing to stop yet, and nothing opened for it
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
     for (const QByteArray& bytes : {MakeWave(22050, 1, 16, 2205), MakeWave(11025, 2, 8, 1100),
                                     MakeWave(48000, 2, 16, 4800)}) {
       WaveData wave;
       ASSERT_TRUE(ParseWave(bytes, wave));
       backend->play(wave);
+      EXPECT_STREQ(SDL_GetCurrentAudioDriver(), "dummy");
     }
     backend->play(WaveData{});  // no samples: nothing queued, nothing breaks
     backend->stop();
@@ -309,10 +313,10 @@ TEST(SdlAudio, FallsBackToTheDummyDriverWhenNoDeviceOpens) {
   qputenv("SDL_AUDIODRIVER", "no-such-driver");
   std::unique_ptr<AudioBackend> backend = CreateSdlAudioBackend();
   ASSERT_TRUE(backend);
-  EXPECT_STREQ(SDL_GetCurrentAudioDriver(), "dummy");
   WaveData wave;
   ASSERT_TRUE(ParseWave(MakeWave(22050, 1, 16, 441), wave));
   backend->play(wave);
+  EXPECT_STREQ(SDL_GetCurrentAudioDriver(), "dummy");
   backend->stop();
 }
 

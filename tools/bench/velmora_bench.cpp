@@ -93,11 +93,10 @@ Spread SpreadOf(std::vector<double> values) {
 }
 
 // One probed start of `program`: first-paint milliseconds and peak resident kB, or false.
-bool ProbeStart(const QString& program, double& ms, double& peakKb) {
-  QTemporaryDir home;
+bool ProbeStart(const QString& program, const QString& home, double& ms, double& peakKb) {
   QProcess process;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("VELMORA_HOME"), home.path());
+  env.insert(QStringLiteral("VELMORA_HOME"), home);
   env.insert(QStringLiteral("VELMORA_STARTUP_PROBE"),
              QString::number(velmora::MonotonicNanoseconds()));
   process.setProcessEnvironment(env);
@@ -119,14 +118,17 @@ int StartupBenchmark(int runs) {
   const QString programs[2] = {dir + QStringLiteral("/velmora"),
                                dir + QStringLiteral("/velmora-bare-window")};
   std::vector<double> ms[2], kb[2];
-  for (int run = 0; run < runs; ++run)
+  // A game that has been played before: the first, uncounted start writes its game file.
+  QTemporaryDir home;
+  for (int run = -1; run < runs; ++run)
     for (int p = 0; p < 2; ++p) {
       double m = 0, k = 0;
-      if (!ProbeStart(programs[p], m, k)) {
+      if (!ProbeStart(programs[p], home.path(), m, k)) {
         std::fprintf(stderr, "velmora-bench: %s did not report its first paint\n",
                      qPrintable(programs[p]));
         return 1;
       }
+      if (run < 0) continue;
       ms[p].push_back(m);
       kb[p].push_back(k);
     }
