@@ -356,18 +356,19 @@ QImage ButtonFace(int button, int face) {
 
 QImage Logo() { return RenderSvg(ArtFile(QStringLiteral("logo")), 107, 118, kBlack); }
 
+QImage AppIconImage(int size) {
+  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+  RenderInto(painter, ArtFile(QStringLiteral("icon")), QRectF(0, 0, size, size));
+  painter.end();
+  return image;
+}
+
 QIcon AppIcon() {
-  const QByteArray svg = ArtFile(QStringLiteral("icon"));
   QIcon icon;
-  for (int size : {16, 32, 48, 64}) {
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    RenderInto(painter, svg, QRectF(0, 0, size, size));
-    painter.end();
-    icon.addPixmap(QPixmap::fromImage(image));
-  }
+  for (int size : {16, 32, 48, 64}) icon.addPixmap(QPixmap::fromImage(AppIconImage(size)));
   return icon;
 }
 

@@ -14,8 +14,9 @@ QImage DigitSheet();               // 188 x 147
 QImage CoinSheet();                // 62 x 105
 // Button faces 127 x 75; button 0 Spin, 1 Bet 1, 2 Bet 8; face 0 up, 1 pressed, 2 dimmed.
 QImage ButtonFace(int button, int face);
-QImage Logo();    // 107 x 118
-QIcon AppIcon();  // 16, 32, 48 and 64 pixels; needs the application object
+QImage Logo();                  // 107 x 118
+QIcon AppIcon();                // 16, 32, 48 and 64 pixels; needs the application object
+QImage AppIconImage(int size);  // one size of it, premultiplied ARGB
 
 // Card parts (geometry of the card renderer).
 QImage CardBlank();           // 73 x 98: white card, black outside the rounded corners

@@ -5,43 +5,26 @@
 
 #include "BakedArt.h"
 #include "Slots.h"
-#include "art/Art.h"
 #include "engine/Procedures.h"
 #include "infowindows/InfoWindows.h"
 
 namespace velmora {
 
-namespace {
-
-// The sheet baked at build time, or rendered now should the baked one be missing.
-QImage Sheet(const char* name, QImage (*render)()) {
-  QImage baked = BakedSheet(name);
-  return baked.isNull() ? render() : baked;
-}
-
-QImage Button(int button, int face) {
-  const QByteArray name = "button" + QByteArray::number(button) + '-' + QByteArray::number(face);
-  QImage baked = BakedSheet(name.constData());
-  return baked.isNull() ? art::ButtonFace(button, face) : baked;
-}
-
-}  // namespace
-
 void LoadMachineArt(Graphics& graphics) {
-  graphics.Picture2.setImage(Sheet("symbols64", [] { return art::SymbolSheet(64); }));
-  graphics.Picture3.setImage(Sheet("symbols32", [] { return art::SymbolSheet(32); }));
-  graphics.Digits.setImage(Sheet("digits", art::DigitSheet));
-  graphics.Coins.setImage(Sheet("coins", art::CoinSheet));
+  graphics.Picture2.setImage(SymbolSheetOf(64));
+  graphics.Picture3.setImage(SymbolSheetOf(32));
+  graphics.Digits.setImage(DigitSheetOf());
+  graphics.Coins.setImage(CoinSheetOf());
   QImage eraser(32, 32, QImage::Format_RGB32);
   eraser.fill(qRgb(0, 0, 0));
   graphics.BlankSpace.setImage(eraser);
   for (int face = 0; face < 3; ++face) {
     const auto f = static_cast<size_t>(face);
-    graphics.spin[f].setImage(Button(0, face));
-    graphics.Bet1[f].setImage(Button(1, face));
-    graphics.Bet8[f].setImage(Button(2, face));
+    graphics.spin[f].setImage(ButtonFaceOf(0, face));
+    graphics.Bet1[f].setImage(ButtonFaceOf(1, face));
+    graphics.Bet8[f].setImage(ButtonFaceOf(2, face));
   }
-  graphics.Logo.setImage(Sheet("logo", art::Logo));
+  graphics.Logo.setImage(LogoOf());
 }
 
 RunningGame::RunningGame(const QString& programDir, const QString& gameFileDir)

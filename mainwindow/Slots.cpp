@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QThreadPool>
 
+#include "BakedArt.h"
 #include "Banner.h"
 #include "Dialogs.h"
 #include "MachineFace.h"
@@ -134,7 +135,7 @@ Slots::Slots(Game& game, QWidget* parent)
   face_.setChangedAreaHandler([this](const QRect& area) { view_->surfaceChanged(area); });
   buildMenus();
   buildControls();
-  setWindowIcon(art::AppIcon());
+  setWindowIcon(AppIconOf());
   Timer1.setInterval(kBannerFirstInterval);
   connect(&Timer1, &QTimer::timeout, this, [this] { bannerTick(); });
   setFixedSize(kFaceWidth, kFaceHeight + menuBar()->sizeHint().height());

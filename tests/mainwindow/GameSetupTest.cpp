@@ -6,6 +6,7 @@
 
 #include "art/Art.h"
 #include "engine/Graphics.h"
+#include "mainwindow/BakedArt.h"
 #include "mainwindow/GameSetup.h"
 
 namespace velmora {
@@ -41,6 +42,33 @@ TEST(ArtLoad, FillsEveryHiddenPictureOfTheMachine) {
       SCOPED_TRACE(button * 3 + face);
       EXPECT_EQ((*buttons[button])[face].image(), ButtonFace(button, face));
     }
+}
+
+// The sheets baked at build time are the ones the artwork renders now: a baked sheet that went
+// stale, or a missing one (which would fall back to rendering), fails here.
+TEST(ArtLoad, BakedSheetsAreTheRenderedArtwork) {
+  const struct {
+    const char* name;
+    QImage rendered;
+  } cases[] = {
+      {"symbols64", SymbolSheet(64)},
+      {"symbols32", SymbolSheet(32)},
+      {"digits", DigitSheet()},
+      {"coins", CoinSheet()},
+      {"logo", Logo()},
+      {"button0-0", ButtonFace(0, 0)},
+      {"button1-1", ButtonFace(1, 1)},
+      {"button2-2", ButtonFace(2, 2)},
+      {"icon16", AppIconImage(16)},
+      {"icon64", AppIconImage(64)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QImage baked = BakedSheet(c.name);
+    ASSERT_FALSE(baked.isNull());
+    EXPECT_EQ(baked.convertToFormat(c.rendered.format()), c.rendered);
+  }
+  EXPECT_TRUE(BakedSheet("no such sheet").isNull());
 }
 
 }  // namespace

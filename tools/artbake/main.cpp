@@ -1,7 +1,6 @@
 // velmora-artbake OUT.cpp: renders the machine's artwork sheets once, at build time, and writes
-// them as PNG bytes into a C++ source, so the game starts without rendering any SVG. The SVG
-// stays the source: the sheets are baked again whenever the artwork changes.
-#include <QBuffer>
+// their pixels into a C++ source, so the game starts without rendering any SVG or decoding any
+// picture. The SVG stays the source: the sheets are baked again whenever the artwork changes.
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -11,63 +10,64 @@
 
 #include "art/Art.h"
 
-namespace {
-
-QByteArray PngOf(const QImage& image) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return bytes;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   if (argc != 2) {
     std::fprintf(stderr, "usage: velmora-artbake OUT.cpp\n");
     return 2;
   }
-  using velmora::art::ButtonFace;
-  std::vector<std::pair<QByteArray, QImage>> sheets = {{"symbols64", velmora::art::SymbolSheet(64)},
-                                                       {"symbols32", velmora::art::SymbolSheet(32)},
-                                                       {"digits", velmora::art::DigitSheet()},
-                                                       {"coins", velmora::art::CoinSheet()},
-                                                       {"logo", velmora::art::Logo()}};
+  namespace art = velmora::art;
+  std::vector<std::pair<QByteArray, QImage>> sheets = {{"symbols64", art::SymbolSheet(64)},
+                                                       {"symbols32", art::SymbolSheet(32)},
+                                                       {"digits", art::DigitSheet()},
+                                                       {"coins", art::CoinSheet()},
+                                                       {"logo", art::Logo()}};
   for (int button = 0; button < 3; ++button)
     for (int face = 0; face < 3; ++face)
-      sheets.emplace_back(
-          QByteArray("button") + QByteArray::number(button) + '-' + QByteArray::number(face),
-          ButtonFace(button, face));
+      sheets.emplace_back("button" + QByteArray::number(button) + '-' + QByteArray::number(face),
+                          art::ButtonFace(button, face));
+  for (int size : {16, 32, 48, 64})
+    sheets.emplace_back("icon" + QByteArray::number(size), art::AppIconImage(size));
 
   QByteArray out =
       "// Generated at build time by velmora-artbake from the artwork: do not edit.\n"
-      "#include \"mainwindow/BakedArt.h\"\n\n"
-      "#include <cstring>\n\n"
+      "#include <QImage>\n#include <cstdint>\n#include <cstring>\n\n"
       "namespace velmora {\nnamespace {\n\n";
   for (size_t i = 0; i < sheets.size(); ++i) {
-    const QByteArray png = PngOf(sheets[i].second);
-    out += "const unsigned char kSheet" + QByteArray::number(qulonglong(i)) + "[] = {";
-    for (qsizetype b = 0; b < png.size(); ++b) {
-      if (b % 16 == 0) out += "\n   ";
-      out += ' ' + QByteArray::number(static_cast<unsigned char>(png[b])) + ',';
+    QImage& image = sheets[i].second;
+    if (image.format() != QImage::Format_ARGB32_Premultiplied)
+      image = image.convertToFormat(QImage::Format_RGB32);
+    // 32-bit pixels, aligned so that a QImage can stand on the array without a copy.
+    out += "alignas(4) const unsigned char kSheet" + QByteArray::number(qulonglong(i)) + "[] = {";
+    for (int y = 0; y < image.height(); ++y) {
+      const uchar* line = image.constScanLine(y);
+      for (int b = 0; b < image.width() * 4; ++b) {
+        if (b % 24 == 0) out += "\n   ";
+        out += ' ' + QByteArray::number(line[b]) + ',';
+      }
     }
     out += "\n};\n";
   }
   out +=
-      "\nstruct Sheet {\n  const char* name;\n  const unsigned char* png;\n  int size;\n};\n\n"
-      "const Sheet kSheets[] = {\n";
-  for (size_t i = 0; i < sheets.size(); ++i)
-    out += "    {\"" + sheets[i].first + "\", kSheet" + QByteArray::number(qulonglong(i)) +
-           ", int(sizeof kSheet" + QByteArray::number(qulonglong(i)) + ")},\n";
+      "\nstruct Sheet {\n  const char* name;\n  const unsigned char* pixels;\n  int width;\n"
+      "  int height;\n  QImage::Format format;\n};\n\nconst Sheet kSheets[] = {\n";
+  for (size_t i = 0; i < sheets.size(); ++i) {
+    const QImage& image = sheets[i].second;
+    out += "    {\"" + sheets[i].first + "\", kSheet" + QByteArray::number(qulonglong(i)) + ", " +
+           QByteArray::number(image.width()) + ", " + QByteArray::number(image.height()) + ", " +
+           (image.format() == QImage::Format_RGB32 ? "QImage::Format_RGB32"
+                                                   : "QImage::Format_ARGB32_Premultiplied") +
+           "},\n";
+  }
   out +=
       "};\n\n}  // namespace\n\n"
+      "// The pixels stay where the program was loaded: an image over them is only copied when\n"
+      "// something draws into it.\n"
       "QImage BakedSheet(const char* name) {\n"
       "  for (const Sheet& sheet : kSheets)\n"
       "    if (std::strcmp(sheet.name, name) == 0)\n"
-      "      return QImage::fromData(sheet.png, sheet.size, \"PNG\")"
-      ".convertToFormat(QImage::Format_RGB32);\n"
+      "      return QImage(sheet.pixels, sheet.width, sheet.height, sheet.width * 4, "
+      "sheet.format);\n"
       "  return QImage();\n}\n\n}  // namespace velmora\n";
 
   QFile file(QString::fromLocal8Bit(argv[1]));
