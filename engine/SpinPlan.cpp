@@ -103,14 +103,30 @@ void PlanSpin(Game& game) {
   s.CurrentSpins() = static_cast<int32_t>(static_cast<uint32_t>(s.CurrentSpins()) + 1u);
 
   // Every draw is taken, in the plan's order, whether or not the frames are wanted: they
-  // decide the outcome and move the random stream on.
+  // decide the outcome and move the random stream on. The stops depend only on each wheel's
+  // last draw; without frames the others are passed over, still in their turn.
+  Random& random = *game.random;
   double draws[kPlanDraws];
-  game.random->nextBatch(draws, kPlanDraws);
+  int lastPositions[kWheels];
+  if (game.playFrames) {
+    random.nextBatch(draws, kPlanDraws);
+    for (int j = 0; j < kWheels; ++j)
+      lastPositions[j] = DrawnPosition(draws[kLastDrawOf[static_cast<size_t>(j)]]);
+  } else {
+    int taken = 0;
+    for (int j = 0; j < kWheels; ++j) {
+      const int last = kLastDrawOf[static_cast<size_t>(j)];
+      random.skip(last - taken);
+      lastPositions[j] = DrawnPosition(random.next());
+      taken = last + 1;
+    }
+    random.skip(kPlanDraws - taken);
+  }
 
   const SlowDown* slowDowns[kWheels];
   for (int j = 0; j < kWheels; ++j) {
     const size_t w = static_cast<size_t>(j);
-    slowDowns[j] = &kSlowDowns[static_cast<size_t>(DrawnPosition(draws[kLastDrawOf[w]]))];
+    slowDowns[j] = &kSlowDowns[static_cast<size_t>(lastPositions[j])];
     const int16_t rest = slowDowns[j]->back();
     s.StopIndex[w] = static_cast<int16_t>(rest / kSymbolPitch);
     s.SpinFrames[j][0][kRestFrame] = kWheelPlaces[w][0][kRestFrame];

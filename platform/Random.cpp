@@ -49,6 +49,10 @@ void Random::nextBatch(double* out, int count) {
   for (int i = 0; i < count; ++i) out[i] = next();
 }
 
+void Random::skip(int count) {
+  for (int i = 0; i < count; ++i) next();
+}
+
 SystemRandom::SystemRandom() : SystemRandom(0) {
   std::random_device device;
   const uint64_t entropy = (static_cast<uint64_t>(device()) << 32) ^ device();
@@ -83,6 +87,12 @@ void SystemRandom::nextBatch(double* out, int count) {
   // On a local copy of the state, which the compiler keeps in registers for the whole batch.
   uint64_t state[4] = {s_[0], s_[1], s_[2], s_[3]};
   for (int i = 0; i < count; ++i) out[i] = UnitOf(step(state));
+  std::copy(std::begin(state), std::end(state), s_);
+}
+
+void SystemRandom::skip(int count) {
+  uint64_t state[4] = {s_[0], s_[1], s_[2], s_[3]};
+  for (int i = 0; i < count; ++i) step(state);
   std::copy(std::begin(state), std::end(state), s_);
 }
 

@@ -16,6 +16,8 @@ class Random {
   // `count` numbers into `out`: exactly what as many calls of next() would give, in order,
   // for one call instead of one per number.
   virtual void nextBatch(double* out, int count);
+  // Moves on past `count` numbers, as that many calls of next() would, handing none out.
+  virtual void skip(int count);
 };
 
 // The production generator (xoshiro256**). A reseed mixes the time into the running state, so
@@ -27,6 +29,7 @@ class SystemRandom final : public Random {
   void reseed() override;
   double next() override;
   void nextBatch(double* out, int count) override;
+  void skip(int count) override;
   // Mix a value into the state (what reseed does with the time).
   void mix(uint64_t value);
   // The draw a 64-bit output of the generator becomes: its top 53 bits over 2^53, so every
@@ -46,6 +49,7 @@ class SeededRandom final : public Random {
   void reseed() override {}
   double next() override { return random_.next(); }
   void nextBatch(double* out, int count) override { random_.nextBatch(out, count); }
+  void skip(int count) override { random_.skip(count); }
 
  private:
   SystemRandom random_;

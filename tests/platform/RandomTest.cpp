@@ -71,9 +71,9 @@ TEST(RandomTest, SeededStreamIsXoshiro256StarStarFromSplitMix64) {
   EXPECT_EQ(random.next(), 0x1.ed3a2dbd32a9ap-1);
 }
 
-// A batch draw gives what the same number of single draws gives, whatever the batch sizes and
-// wherever the reseeds fall.
-TEST(RandomTest, BatchDrawsAreTheSingleDrawsInOrder) {
+// A batch draw gives what the same number of single draws gives, and a skip moves on as far,
+// whatever the counts and wherever the reseeds fall.
+TEST(RandomTest, BatchDrawsAndSkipsAreTheSingleDrawsInOrder) {
   struct Source {
     const char* name;
     std::unique_ptr<Random> batched, single;
@@ -93,7 +93,9 @@ TEST(RandomTest, BatchDrawsAreTheSingleDrawsInOrder) {
       EXPECT_EQ(batch.back(), -1.0) << "wrote past the batch of " << count;
       batch.pop_back();
       ASSERT_EQ(batch, draws(*source.single, count)) << "batch of " << count;
-      // Single draws and reseeds between batches stay in step too.
+      // So does passing over as many, and single draws and reseeds between batches.
+      source.batched->skip(count);
+      draws(*source.single, count);
       ASSERT_EQ(source.batched->next(), source.single->next());
       if (std::string_view(source.name) != "system") {
         source.batched->reseed();
@@ -101,11 +103,12 @@ TEST(RandomTest, BatchDrawsAreTheSingleDrawsInOrder) {
       }
     }
   }
-  // The scripted source counts the numbers of a batch as draws.
+  // The scripted source counts the numbers of a batch, and those passed over, as draws.
   ScriptedRandom scripted{0.5};
   double out[4];
   scripted.nextBatch(out, 4);
-  EXPECT_EQ(scripted.draws, 4);
+  scripted.skip(3);
+  EXPECT_EQ(scripted.draws, 7);
 }
 
 TEST(RandomTest, ScriptedValuesComeInOrderThenTheLastRepeats) {
