@@ -150,7 +150,7 @@ int AutoSpinMemoryBenchmark(velmora::Game& game, int spins) {
   velmora::GameState& s = game.state;
   s.SoundOn = 0;
   velmora::SpinSpeedCommand(game, 0);
-  s.Credits = 1000000;
+  s.Credits = velmora::Money::FromDollars(1000000);
   s.AutoSpin = 1;
   s.WinStopValue = 0;  // every win is taken automatically
   velmora::BetCommand(game, 8);
