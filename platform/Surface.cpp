@@ -125,9 +125,14 @@ void Surface::copyBlock(int x, int y, int w, int h, const Surface& source, int s
     sx = 0;
     sy = 0;
   }
+  // Row addresses by stride from one look-up each: a wheel frame copies nine blocks of 96 rows.
+  const uchar* fromBits = from->constBits();
+  const qsizetype fromStride = from->bytesPerLine();
+  uchar* toBits = image_.bits();
+  const qsizetype toStride = image_.bytesPerLine();
   for (int row = 0; row < h; ++row) {
-    const auto* src = reinterpret_cast<const QRgb*>(from->constScanLine(sy + row)) + sx;
-    auto* dst = reinterpret_cast<QRgb*>(image_.scanLine(y + row)) + x;
+    const auto* src = reinterpret_cast<const QRgb*>(fromBits + (sy + row) * fromStride) + sx;
+    auto* dst = reinterpret_cast<QRgb*>(toBits + (y + row) * toStride) + x;
     switch (op) {
       case RasterOp::Copy:
         std::copy(src, src + w, dst);
