@@ -69,9 +69,14 @@ fi
 
 options=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_TESTS=$([[ $tests == 1 ]] && echo ON || echo OFF))
 [[ $sanitize == 1 ]] && options+=(-DVELMORA_SANITIZE=ON)
-# The package installs to /usr, its executables in /usr/games as Debian wants for games.
-[[ $package == 1 ]] && options+=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr
-                                 -DCMAKE_INSTALL_BINDIR=games)
+# The package installs to /usr, its executables in /usr/games as Debian wants for games, and is
+# built with Debian's hardening flags.
+if [[ $package == 1 ]]; then
+  export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+  options+=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games
+            "-DCMAKE_CXX_FLAGS=$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
+            "-DCMAKE_EXE_LINKER_FLAGS=$(dpkg-buildflags --get LDFLAGS)")
+fi
 [[ "${CI:-}" == "true" ]] && options+=(-DVELMORA_WERROR=ON)
 cmake -S "$here" -B "$build" "${options[@]}"
 cmake --build "$build" -j "$(nproc)"

@@ -195,11 +195,9 @@ Options ParseOptions(int argc, char** argv) {
   return o;
 }
 
+// Counts and money in the game's own number patterns; counts stay far below 2^53, so exact.
 std::string Grouped(int64_t n) {
-  std::string digits = std::to_string(n < 0 ? -n : n);
-  for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
-    digits.insert(static_cast<size_t>(i), ",");
-  return (n < 0 ? "-" : "") + digits;
+  return velmora::FormatNumber(static_cast<double>(n), QStringLiteral("#,##0")).toStdString();
 }
 
 std::string Dollars(velmora::Money amount) {
