@@ -41,18 +41,25 @@ Money SevensWin(const GameState& state) { return state.Wager * SevensTimes(state
 
 bool AllFruitPaid(const GameState& state) { return state.FruitCount == kAllFruit; }
 
-Money AllFruitWin(const GameState& state) {
-  return AllFruitPaid(state) ? state.Wager * state.ScreenBonusPays[9] : Money();
+int AllFruitTimes(const GameState& state) {
+  return AllFruitPaid(state) ? state.ScreenBonusPays[9] : 0;
 }
 
-Money RollSevensWin(const GameState& state) {
-  return state.Wager * (kRollSevenFactor * state.TripleSevenCount);
-}
+Money AllFruitWin(const GameState& state) { return state.Wager * AllFruitTimes(state); }
+
+int RollSevensTimes(const GameState& state) { return kRollSevenFactor * state.TripleSevenCount; }
+
+Money RollSevensWin(const GameState& state) { return state.Wager * RollSevensTimes(state); }
 
 bool PoolWon(const GameState& state) { return state.Bells < 1; }
 
 Money PoolWin(const GameState& state) {
   return PoolWon(state) ? state.BonusPool[static_cast<size_t>(state.VariantIndex)] : Money();
+}
+
+bool AutoTakes(const GameState& state) {
+  return state.AutoSpin == 1 &&
+         (state.WinStopValue == 0 || Money::FromDollars(state.WinStopValue) > state.SpinWin);
 }
 
 }  // namespace velmora

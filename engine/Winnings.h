@@ -27,14 +27,20 @@ Money SevensWin(const GameState& state);
 
 // Normal play: nine fruit pay a multiple of the wager, whatever the wager.
 bool AllFruitPaid(const GameState& state);
+int AllFruitTimes(const GameState& state);  // the multiple, 0 when not paid
 Money AllFruitWin(const GameState& state);
 
 // A roll: every TripleSeven on the screen pays twice the wager.
+int RollSevensTimes(const GameState& state);  // the multiple of the wager, 0 without any
 Money RollSevensWin(const GameState& state);
 
 // Normal play: the spin won the bell pool (the bells ran out), and what that pays: the whole
 // pool, as it stands before the evaluation empties it.
 bool PoolWon(const GameState& state);
 Money PoolWin(const GameState& state);
+
+// Auto Spin takes the win shown by itself, unless the win reaches the win stop (whole dollars;
+// 0 never stops).
+bool AutoTakes(const GameState& state);
 
 }  // namespace velmora

@@ -101,7 +101,7 @@ void Payoffs::Command1Click(int index) {
 
 void Payoffs::Timer1Tick() {
   const GameState& s = game_.state;
-  if (s.AutoSpin == 1 && (s.WinStopValue == 0 || Money::FromDollars(s.WinStopValue) > s.SpinWin)) {
+  if (AutoTakes(s)) {
     Timer1->stop();
     Command1Click(0);
   }
@@ -201,7 +201,7 @@ void Payoffs::drawRollBonus() {
     const QString sentence = FormatNumber(s.TripleSevenCount, QStringLiteral("0")) +
                              (s.TripleSevenCount == 1 ? QStringLiteral(" Seven pays ")
                                                       : QStringLiteral(" Sevens pays ")) +
-                             FormatNumber(2 * s.TripleSevenCount, QStringLiteral("#0")) +
+                             FormatNumber(RollSevensTimes(s), QStringLiteral("#0")) +
                              QStringLiteral(" times your total last wager of ") +
                              FormatNumber(s.Wager, QStringLiteral("$#0.00")) + QStringLiteral(".");
     printed_.print(surface_, 10, 285, 7, 7, 12, sentence);
@@ -234,7 +234,7 @@ void Payoffs::drawNormalBonuses() {
 
   Money fruit;
   if (AllFruitPaid(s)) {
-    const int times = s.ScreenBonusPays[9];
+    const int times = AllFruitTimes(s);
     surface_.setFont(boldSansSerif(kSmall));
     const QString sentence = QStringLiteral("Pays ") + FormatNumber(times, QStringLiteral("#0")) +
                              QStringLiteral(" times your total wager of ") +

@@ -53,6 +53,7 @@ TEST(Winnings, ScreenBonusesAtTheEdgesOfTheirConditions) {
     EXPECT_EQ(SevensTimes(s), c.times);
     EXPECT_EQ(SevensWin(s), c.sevensWin);
     EXPECT_EQ(AllFruitPaid(s), c.fruit == 9);
+    EXPECT_EQ(AllFruitTimes(s), c.fruit == 9 ? 20 : 0);
     EXPECT_EQ(AllFruitWin(s), c.fruitWin);
   }
 }
@@ -68,6 +69,7 @@ TEST(Winnings, RollSevensLineAmountAndPool) {
   s.ReelMode = 1;
   for (int count : {0, 1, 3}) {
     s.TripleSevenCount = static_cast<int16_t>(count);
+    EXPECT_EQ(RollSevensTimes(s), 2 * count) << count;
     EXPECT_EQ(RollSevensWin(s), 2_usd * (count * 2)) << count;
   }
 
@@ -106,6 +108,27 @@ TEST(Winnings, TakeAddsTheWinToTheCreditsOnly) {
   s.SpinWin = 0.2_usd;
   TakeWin(s);
   EXPECT_EQ(s.Credits, 0.3_usd);
+}
+
+TEST(Winnings, AutoSpinTakesBelowTheWinStopOnly) {
+  const struct {
+    int16_t autoSpin;
+    int32_t winStop;
+    Money win;
+    bool takes;
+  } cases[] = {
+      {0, 0, 12.5_usd, false},                                // Auto Spin off: the player decides
+      {1, 0, 1000000_usd, true},                              // a win stop of 0 never stops
+      {1, 100, 99.99_usd, true},   {1, 100, 100_usd, false},  // reaching the stop is enough
+      {1, 100, 100.01_usd, false},
+  };
+  for (const auto& c : cases) {
+    GameState s;
+    s.AutoSpin = c.autoSpin;
+    s.WinStopValue = c.winStop;
+    s.SpinWin = c.win;
+    EXPECT_EQ(AutoTakes(s), c.takes) << c.autoSpin << " " << c.winStop << " " << c.win.Cents();
+  }
 }
 
 }  // namespace
