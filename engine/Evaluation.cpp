@@ -52,8 +52,7 @@ void EvaluateSpin(Game& game) {
     if (symbols[w] == TripleSeven) ++s.TripleSevenCount;
     if (IsFruit(symbols[w])) ++s.FruitCount;
   }
-  // A lone Seven counts only on the centre wheel.
-  if (s.SevenCount == 1 && symbols[4] != Seven) s.SevenCount = 0;
+  s.SevenCount = static_cast<int16_t>(CountedSevens(s.SevenCount, symbols[4] == Seven));
 
   for (int line = 0; line < kLines; ++line) {
     if (s.LineCoins[static_cast<size_t>(line)] <= 0) continue;

@@ -56,6 +56,10 @@ bool IsFruit(int code) {
   return code == Watermelon || code == Plum || code == Grapes || code == Cherry || code == Lemon;
 }
 
+int CountedSevens(int sevens, bool centreShowsSeven) {
+  return sevens == 1 && !centreShowsSeven ? 0 : sevens;
+}
+
 int LineAward(int reelMode, const int (&line)[3]) {
   switch (reelMode) {
     case 0:

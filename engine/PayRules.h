@@ -10,6 +10,10 @@ namespace velmora {
 bool IsBar(int code);
 bool IsFruit(int code);
 
+// The Sevens a normal-play screen counts for its bonus: a lone Seven counts only on the centre
+// wheel, anywhere else as none.
+int CountedSevens(int sevens, bool centreShowsSeven);
+
 // The entry of the reel mode's line pay table that a line showing `line` (its first, second and
 // third wheel) wins: LinePays in normal play (mode 0), CherryRollPays in a Cherry Roll (1),
 // BarRollPays in a Bar Roll (2); the combinations are tried in the table's order and the first

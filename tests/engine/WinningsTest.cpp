@@ -2,6 +2,7 @@
 // amount, the pool paid and the take.
 #include <gtest/gtest.h>
 
+#include "engine/PayRules.h"
 #include "engine/Procedures.h"
 #include "engine/Winnings.h"
 #include "support/MoneyTesting.h"
@@ -56,6 +57,17 @@ TEST(Winnings, ScreenBonusesAtTheEdgesOfTheirConditions) {
     EXPECT_EQ(AllFruitTimes(s), c.fruit == 9 ? 20 : 0);
     EXPECT_EQ(AllFruitWin(s), c.fruitWin);
   }
+}
+
+TEST(Winnings, ALoneSevenCountsOnlyOnTheCentre) {
+  const struct {
+    int sevens;
+    bool onCentre;
+    int counted;
+  } cases[] = {{0, false, 0}, {1, true, 1}, {1, false, 0},
+               {2, false, 2}, {2, true, 2}, {9, true, 9}};
+  for (const auto& c : cases)
+    EXPECT_EQ(CountedSevens(c.sevens, c.onCentre), c.counted) << c.sevens << " " << c.onCentre;
 }
 
 TEST(Winnings, ACountOutsideTheScreenIsNeverPaid) {

@@ -288,8 +288,7 @@ ScreenWalk WalkScreens(const MachineData& m, const WheelChances& q) {
               for (int fa = 0; fa < 2; ++fa)
                 for (int sb = 0; sb < 3; ++sb)
                   for (int fb = 0; fb < 2; ++fb) {
-                    int sevens = fixedSevens + sa + sb;
-                    if (sevens == 1 && w4 != Seven) sevens = 0;  // a lone Seven off the centre
+                    const int sevens = CountedSevens(fixedSevens + sa + sb, w4 == Seven);
                     const bool allFruit = fixedFruit && fa == 1 && fb == 1;
                     const bool screenWin = m.sevensWin[static_cast<size_t>(sevens)] > 0 ||
                                            (allFruit && m.allFruitWin > 0);
