@@ -81,6 +81,9 @@ inline constexpr CoinRow kCoinRows[] = {
 };
 inline constexpr int16_t kStartBetItem = 2;
 
+// Auto Spin plays at most this many spins, and the player may set a smaller count.
+inline constexpr int16_t kAutoSpinLimit = 200;
+
 struct GameState {
   // Environment and identity
   QString AppPath;     // folder of the program's data (sound files, help/), no trailing separator
@@ -143,6 +146,12 @@ struct GameState {
   int16_t AutoSpin = 0;
   int16_t AutoSpinCount = 0;
   int32_t WinStopValue = 0;
+  // The player's own limits on Auto Spin, kept for the run: it stops once the credits have
+  // fallen by autoSpinLossLimit since it was switched on (0: no limit) and after autoSpinSpins
+  // spins. autoSpinStartCredits is what the player had when it was switched on.
+  Money autoSpinLossLimit;
+  int16_t autoSpinSpins = kAutoSpinLimit;
+  Money autoSpinStartCredits;
   int32_t PayoffsLeft = 0;
   int32_t PayoffsTop = 0;
   QString BannerText;

@@ -44,6 +44,17 @@ void AutoSpinCommand(Game& game);        // the Auto Play > Auto Spin menu item
 // The win-stop value typed as text: leading numeric part, rounded to nearest with ties to
 // even, clamped to the 32-bit range.
 int32_t ParseWinStopValue(const QString& text);
+// Auto Spin's limits as typed in the win-stop dialog: the loss limit in dollars (a leading "$"
+// allowed; no number, or none above zero, is no limit) and the spin count (its leading whole
+// number, kept within 1 to 200; no number is 200).
+Money ParseLossLimit(const QString& text);
+int16_t ParseAutoSpinSpins(const QString& text);
+void SetAutoSpinLimits(GameState& state, const QString& lossLimitText, const QString& spinsText);
+// The loss limit as the dialog shows it again: "0" for none, else dollars and cents.
+QString LossLimitText(const GameState& state);
+// Why Auto Spin stops after the sequence just played, for the player; empty when it goes on or
+// stops at the 200 spins (which it does without a word).
+QString AutoSpinStopMessage(const GameState& state);
 // LineCoins from Wager and CoinValue (dealt to lines 0, 1, ... 7, 0, ...), then the markers.
 void SpreadWagerOverLines(Game& game);
 void DealWagerToLines(GameState& state);

@@ -1,5 +1,6 @@
 // The player's hand on the machine: bets, the spin sequence with its free rolls and the Auto
 // Spin continuation, the Auto Spin switch and the dealing of the wager over the pay lines.
+#include <QRegularExpression>
 #include <cmath>
 #include <limits>
 
@@ -11,8 +12,6 @@
 namespace velmora {
 
 namespace {
-
-constexpr int kAutoSpinLimit = 200;
 
 // One spin: lock, plan, animate, evaluate. False when the program is closing, which ends the
 // sequence at once.
@@ -81,6 +80,11 @@ bool PlaceLastBet(Game& game) {
   return true;
 }
 
+// The credits have fallen by at least the player's loss limit since Auto Spin was switched on.
+bool LossLimitReached(const GameState& s) {
+  return s.autoSpinLossLimit > Money() && s.autoSpinStartCredits - s.Credits >= s.autoSpinLossLimit;
+}
+
 }  // namespace
 
 void EnableControls(Game& game, bool on) {
@@ -143,8 +147,11 @@ void SpinCommand(Game& game) {
     }
 
     if (s.AutoSpin != 1) break;
-    if (s.AutoSpinCount >= kAutoSpinLimit) {
+    const bool lossReached = LossLimitReached(s);
+    if (lossReached || s.AutoSpinCount >= s.autoSpinSpins) {
+      const QString message = AutoSpinStopMessage(s);
       AutoSpinCommand(game);  // switches it off
+      if (!message.isEmpty()) window.ShowMessage(message, QStringLiteral("Auto Spin Off"));
       break;
     }
   }
@@ -161,6 +168,8 @@ void AutoSpinCommand(Game& game) {
     s.AutoSpin = 1;
     window.MenuChecksChanged();
     s.WinStopValue = ParseWinStopValue(window.ShowWinStop());
+    // A wager already placed is still the player's money until the spin takes it.
+    s.autoSpinStartCredits = s.Credits + s.Wager;
   }
   s.AutoSpinCount = 0;
 }
@@ -173,6 +182,46 @@ int32_t ParseWinStopValue(const QString& text) {
   if (rounded <= lowest) return std::numeric_limits<int32_t>::min();
   if (rounded >= highest) return std::numeric_limits<int32_t>::max();
   return static_cast<int32_t>(rounded);
+}
+
+Money ParseLossLimit(const QString& text) {
+  QString t = text.trimmed();
+  if (t.startsWith(QLatin1Char('$'))) t.remove(0, 1);
+  const Money limit = Money::FromText(t);
+  return limit > Money() ? limit : Money();
+}
+
+int16_t ParseAutoSpinSpins(const QString& text) {
+  static const QRegularExpression startsWithNumber(QStringLiteral(R"(^\s*[+-]?\.?\d)"));
+  if (!startsWithNumber.match(text).hasMatch()) return kAutoSpinLimit;
+  const double whole = std::nearbyint(LeadingNumber(text.trimmed()));
+  if (whole < 1) return 1;
+  if (whole > kAutoSpinLimit) return kAutoSpinLimit;
+  return static_cast<int16_t>(whole);
+}
+
+void SetAutoSpinLimits(GameState& state, const QString& lossLimitText, const QString& spinsText) {
+  state.autoSpinLossLimit = ParseLossLimit(lossLimitText);
+  state.autoSpinSpins = ParseAutoSpinSpins(spinsText);
+}
+
+QString LossLimitText(const GameState& state) {
+  if (state.autoSpinLossLimit <= Money()) return QStringLiteral("0");
+  return FormatNumber(state.autoSpinLossLimit, QStringLiteral("0.00"));
+}
+
+QString AutoSpinStopMessage(const GameState& s) {
+  if (LossLimitReached(s)) {
+    return QStringLiteral("Auto Spin stopped: you have lost $") +
+           FormatNumber(s.autoSpinStartCredits - s.Credits, QStringLiteral("#,##0.00")) +
+           QStringLiteral(" since it started.");
+  }
+  if (s.AutoSpinCount >= s.autoSpinSpins && s.autoSpinSpins < kAutoSpinLimit) {
+    return QStringLiteral("Auto Spin stopped: it has played the ") +
+           FormatNumber(s.AutoSpinCount, QStringLiteral("#,##0")) +
+           QStringLiteral(" spins you asked for.");
+  }
+  return QString();
 }
 
 void DealWagerToLines(GameState& state) {

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "Banner.h"
+#include "engine/GameState.h"
 #include "platform/Surface.h"
 #include "windowkit/WindowPlacement.h"
 
@@ -32,7 +33,8 @@ constexpr Qt::WindowFlags kNoControlBox =
 
 WinStop::WinStop(QWidget* parent) : QDialog(parent, kNoControlBox) {
   setWindowTitle(QStringLiteral("Win Stop Value"));
-  setFixedSize(393, 184);
+  // Two rows under the win-stop box hold Auto Spin's limits.
+  setFixedSize(393, 244);
   setAutoFillBackground(true);
   QPalette p = palette();
   p.setColor(QPalette::Window, QColor(0, 0, 128));
@@ -61,15 +63,44 @@ WinStop::WinStop(QWidget* parent) : QDialog(parent, kNoControlBox) {
   Text1->setGeometry(201, 120, 97, 22);
   Text1->setFont(SansSerifFont(9.75, true));
 
+  // The limit rows in the win-stop row's style: a yellow caption, a borderless box.
+  auto limitRow = [this](int y, const QString& caption, const QString& value, QLabel*& label,
+                         QLineEdit*& box) {
+    label = new QLabel(caption, this);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setGeometry(16, y, 177, 22);
+    label->setFont(SansSerifFont(9.75, true));
+    setTextColour(label, QColor(255, 255, 0));
+    box = new QLineEdit(value, this);
+    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    box->setFrame(false);
+    box->setGeometry(201, y, 97, 22);
+    box->setFont(SansSerifFont(9.75, true));
+    connect(box, &QLineEdit::returnPressed, this, [this] { accept(); });
+  };
+  limitRow(152, QStringLiteral("Loss Limit:"), QStringLiteral("0"), Label3, Text2);
+  limitRow(184, QStringLiteral("Spins:"), QString::number(kAutoSpinLimit), Label4, Text3);
+
   Command1 = new QPushButton(QStringLiteral("&OK"), this);
   Command1->setGeometry(306, 116, 71, 30);
   Command1->setDefault(true);
   Command1->setAutoDefault(true);
   connect(Command1, &QPushButton::clicked, this, [this] { accept(); });
   connect(Text1, &QLineEdit::returnPressed, this, [this] { accept(); });
+  setTabOrder(Text1, Command1);
+  setTabOrder(Command1, Text2);
+  setTabOrder(Text2, Text3);
 }
 
 QString WinStop::valueText() const { return Text1->text(); }
+
+void WinStop::setLimits(const QString& lossLimit, const QString& spins) {
+  Text2->setText(lossLimit);
+  Text3->setText(spins);
+}
+
+QString WinStop::lossLimitText() const { return Text2->text(); }
+QString WinStop::spinsText() const { return Text3->text(); }
 
 void WinStop::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);

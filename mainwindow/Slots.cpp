@@ -432,7 +432,9 @@ void Slots::ShowMessage(const QString& text, const QString& title) {
 
 QString Slots::ShowWinStop() {
   WinStop dialog(this);
+  dialog.setLimits(LossLimitText(game_.state), QString::number(game_.state.autoSpinSpins));
   dialog.exec();
+  SetAutoSpinLimits(game_.state, dialog.lossLimitText(), dialog.spinsText());
   return dialog.valueText();
 }
 
