@@ -1,6 +1,10 @@
 // Micro-benchmark of the engine's spin: one paid spin (plan, evaluation, free rolls, bets) on the
-// headless machine against its floor, the 441 random draws a spin plan takes.
+// headless machine against its floor, the 441 random draws a spin plan takes; the game's plan
+// with its frames; and the strip builds of a roll.
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
 
 #include "engine/Procedures.h"
 #include "tools/sim/Simulation.h"
@@ -10,20 +14,24 @@ namespace {
 using velmora::SeededRandom;
 using velmora::sim::Machine;
 
+// With --benchmark_repetitions=N the figures come as min and median besides the mean: the
+// machine's other load only ever adds time, so the min is the steadiest figure.
+double MinOf(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+
 void PaidSpin(benchmark::State& state) {
   Machine machine(static_cast<int>(state.range(0)), 2, std::make_unique<SeededRandom>(1));
   for (auto _ : state) machine.PlayPaidSpin();
   state.counters["spins/s"] =
       benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(PaidSpin)->Arg(1)->Arg(8)->Arg(64);
+BENCHMARK(PaidSpin)->Arg(1)->Arg(8)->Arg(64)->ComputeStatistics("min", MinOf);
 
 // The same with the production generator and its two time-mixed reseeds per spin.
 void PaidSpinReseeded(benchmark::State& state) {
   Machine machine(8, 2, nullptr);
   for (auto _ : state) machine.PlayPaidSpin();
 }
-BENCHMARK(PaidSpinReseeded);
+BENCHMARK(PaidSpinReseeded)->ComputeStatistics("min", MinOf);
 
 void PlanOnly(benchmark::State& state) {
   Machine machine(8, 2, std::make_unique<SeededRandom>(1));
@@ -32,7 +40,7 @@ void PlanOnly(benchmark::State& state) {
     benchmark::DoNotOptimize(machine.game().state.StopIndex);
   }
 }
-BENCHMARK(PlanOnly);
+BENCHMARK(PlanOnly)->ComputeStatistics("min", MinOf);
 
 // The plan as the game takes it, with the frame table its animation plays.
 void PlanWithFrames(benchmark::State& state) {
@@ -43,7 +51,7 @@ void PlanWithFrames(benchmark::State& state) {
     benchmark::DoNotOptimize(machine.game().state.SpinFrames);
   }
 }
-BENCHMARK(PlanWithFrames);
+BENCHMARK(PlanWithFrames)->ComputeStatistics("min", MinOf);
 
 // Into a roll and out again: the two strip builds of a roll sequence, with the game's full-size
 // strip pictures (arg 1) or the simulator's one-pixel ones (arg 0).
@@ -63,7 +71,7 @@ void ReelModeSwitch(benchmark::State& state) {
     benchmark::DoNotOptimize(game.state.ReelStrips);
   }
 }
-BENCHMARK(ReelModeSwitch)->Arg(1)->Arg(0);
+BENCHMARK(ReelModeSwitch)->Arg(1)->Arg(0)->ComputeStatistics("min", MinOf);
 
 // The floor: the draws of one plan and nothing else, one call per draw.
 void Draws441(benchmark::State& state) {
@@ -74,7 +82,7 @@ void Draws441(benchmark::State& state) {
     benchmark::DoNotOptimize(sum);
   }
 }
-BENCHMARK(Draws441);
+BENCHMARK(Draws441)->ComputeStatistics("min", MinOf);
 
 // The same draws in one batch, as the plan takes them.
 void Draws441Batch(benchmark::State& state) {
@@ -85,7 +93,7 @@ void Draws441Batch(benchmark::State& state) {
     benchmark::DoNotOptimize(draws);
   }
 }
-BENCHMARK(Draws441Batch);
+BENCHMARK(Draws441Batch)->ComputeStatistics("min", MinOf);
 
 void Draws441Reseeded(benchmark::State& state) {
   velmora::SystemRandom random(1);
@@ -97,7 +105,7 @@ void Draws441Reseeded(benchmark::State& state) {
     benchmark::DoNotOptimize(sum);
   }
 }
-BENCHMARK(Draws441Reseeded);
+BENCHMARK(Draws441Reseeded)->ComputeStatistics("min", MinOf);
 
 }  // namespace
 
