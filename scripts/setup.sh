@@ -75,7 +75,8 @@ if [[ $package == 1 ]]; then
   export DEB_BUILD_MAINT_OPTIONS=hardening=+all
   options+=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games
             "-DCMAKE_CXX_FLAGS=$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
-            "-DCMAKE_EXE_LINKER_FLAGS=$(dpkg-buildflags --get LDFLAGS)")
+            "-DCMAKE_EXE_LINKER_FLAGS=$(dpkg-buildflags --get LDFLAGS)"
+            "-DCMAKE_STRIP=$here/packaging/strip.sh")
 fi
 [[ "${CI:-}" == "true" ]] && options+=(-DVELMORA_WERROR=ON)
 cmake -S "$here" -B "$build" "${options[@]}"
