@@ -144,6 +144,10 @@ Slots::Slots(Game& game, QWidget* parent)
 
 void Slots::buildMenus() {
   QMenuBar* bar = menuBar();
+  // Menus are the desktop's, in its menu font, not in the machine's bold window font.
+  QFont menuFont = QApplication::font("QMenuBar");
+  menuFont.setResolveMask(QFont::AllPropertiesResolved);  // nothing taken from the window's
+  bar->setFont(menuFont);
   menu0 = bar->addMenu(QStringLiteral("&File"));
   mnuNewGame = menu0->addAction(QStringLiteral("New Game"), this, [this] { NewGame(); });
   menu0->addSeparator();

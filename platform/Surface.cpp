@@ -3,7 +3,9 @@
 #include "Surface.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QPainter>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -32,10 +34,24 @@ QFont ToQFont(const FontSpec& wanted) {
   font.setBold(wanted.bold);
   font.setItalic(wanted.italic);
   font.setStyleStrategy(static_cast<QFont::StyleStrategy>(QFont::NoAntialias | QFont::PreferMatch));
-  // Full hinting snaps the glyphs to the pixel grid, which is what crisp one-bit text wants.
-  font.setHintingPreference(QFont::PreferFullHinting);
+  // One-bit glyphs from the unhinted outlines: at 11 to 13 pixels the font's hinting thins the
+  // bold strokes to hairlines, adds spurs to the zeros and runs "--" into one dash.
+  font.setHintingPreference(QFont::PreferNoHinting);
   return font;
 }
+
+namespace {
+
+// The font of the game's windows and their controls, at the same size: drawn by the desktop's
+// own text rendering rather than in one bit.
+QFont widgetFont(const FontSpec& wanted) {
+  QFont font = ToQFont(wanted);
+  font.setStyleStrategy(QFont::PreferMatch);
+  font.setHintingPreference(QFont::PreferDefaultHinting);
+  return font;
+}
+
+}  // namespace
 
 Surface::Surface() = default;
 
@@ -274,7 +290,21 @@ void Surface::print(const QString& text) {
     painter.setFont(font);
     painter.setPen(QColor(PaletteColor(textColor_)));
     painter.setBackgroundMode(Qt::TransparentMode);
-    painter.drawText(QPoint(printX_, printY_ + metrics.ascent()), text);
+    // Each glyph stands on a whole pixel, so that every copy of a character has the same
+    // pixels: unhinted glyphs placed at fractions of a pixel come out a pixel heavier or
+    // lighter from one place to the next.
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    // The line's glyph positions stand on its baseline, which is the ascent below its top.
+    const QPointF origin(printX_, printY_);
+    for (QGlyphRun run : line.glyphRuns()) {
+      QList<QPointF> positions = run.positions();
+      for (QPointF& p : positions) p = QPointF(std::round(p.x()), std::round(p.y()));
+      run.setPositions(positions);
+      painter.drawGlyphRun(origin, run);
+    }
   }
   const QRect area(printX_ - 2, printY_, metrics.horizontalAdvance(text) + 4, metrics.height());
   printX_ = 0;
@@ -283,8 +313,10 @@ void Surface::print(const QString& text) {
 }
 
 QFont SansSerifFont(double points, bool bold, bool italic) {
-  return ToQFont(FontSpec{QStringLiteral("MS Sans Serif"), points, bold, italic});
+  return widgetFont(FontSpec{QStringLiteral("MS Sans Serif"), points, bold, italic});
 }
+
+QFont WindowFont(const FontSpec& wanted) { return widgetFont(wanted); }
 
 int Surface::textWidth(const QString& text) const {
   return QFontMetrics(ToQFont(font_)).horizontalAdvance(text);

@@ -23,8 +23,11 @@ struct FontSpec {
 // become pixels at 96 dots per inch (8 -> 11, 10 -> 13, 12 -> 16), without antialiasing.
 QFont ToQFont(const FontSpec& wanted);
 int PointsToPixels(double points);
-// The game's window font, "MS Sans Serif", at a size in points.
+// The game's window font, "MS Sans Serif", at a size in points, for widgets: labels, buttons,
+// text boxes. Widgets draw it with the desktop's text rendering; only what the game prints on
+// a surface is one-bit.
 QFont SansSerifFont(double points, bool bold = false, bool italic = false);
+QFont WindowFont(const FontSpec& wanted);
 
 class Surface {
  public:

@@ -33,13 +33,13 @@ PayChart::PayChart(Game& game, QWidget* parent)
   // The buttons end 425 pixels down, below the 407 that the window's nominal size leaves for
   // the client area, so the client area is made tall enough for them.
   setFixedSize(kClientWidth, kClientHeight);
-  setFont(ToQFont(sansSerif(8.25, true)));
+  setFont(WindowFont(sansSerif(8.25, true)));
   setWindowTitle(QStringLiteral("Payoff Chart"));
   QPalette black = palette();
   black.setColor(QPalette::Window, Qt::black);
   setPalette(black);
 
-  const QFont buttonFont = ToQFont(sansSerif(9.75, true));
+  const QFont buttonFont = WindowFont(sansSerif(9.75, true));
   Command1[0] = new QPushButton(QStringLiteral("&Bonus Chart"), this);
   Command1[0]->setGeometry(TwipsRectToPixels(3960, 5880, 1575, 495));
   Command1[1] = new QPushButton(QStringLiteral("&Close"), this);

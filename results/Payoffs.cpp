@@ -48,7 +48,7 @@ Payoffs::Payoffs(Game& game, QWidget* parent)
   // The frame holding the buttons ends 401 pixels down, below the 380 that the window's
   // nominal size leaves for the client area, so the client area is made tall enough for it.
   setFixedSize(kClientWidth, kClientHeight);
-  setFont(ToQFont(boldSansSerif(8.25)));
+  setFont(WindowFont(boldSansSerif(8.25)));
   QPalette grey = palette();
   grey.setColor(QPalette::Window, QColor(kLightGrey));
   setPalette(grey);
@@ -59,7 +59,7 @@ Payoffs::Payoffs(Game& game, QWidget* parent)
   Frame1->setFrameStyle(QFrame::Box | QFrame::Sunken);
   Frame1->setAutoFillBackground(true);
 
-  const QFont buttonFont = ToQFont(boldSansSerif(12));
+  const QFont buttonFont = WindowFont(boldSansSerif(12));
   Command1[1] = new QPushButton(QStringLiteral("&Double"), Frame1);
   Command1[1]->setGeometry(TwipsRectToPixels(120, 240, 1575, 855));
   Command1[0] = new QPushButton(QStringLiteral("&Take"), Frame1);

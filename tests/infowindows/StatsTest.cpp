@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <cctype>
+#include <set>
 
 #include "engine/Game.h"
 #include "engine/GameState.h"
@@ -156,6 +157,20 @@ TEST(Stats, CaptionsAndLayout) {
   EXPECT_EQ(stats.Command1->text(), "&OK");
   EXPECT_TRUE(stats.rect().contains(stats.Command1->geometry()));
   EXPECT_EQ(stats.width(), 283);
+}
+
+// The figures are widgets' text, drawn by the desktop's text rendering: their glyph edges blend
+// into the black, where one-bit glyphs of this size run their strokes together.
+TEST(Stats, FiguresAreDrawnWithSmoothText) {
+  GameState state;
+  Stats stats(state);
+  for (QLabel* label : {stats.Label3[9], stats.Label3[6], stats.Label3[1]}) {
+    const QImage picture = label->grab().toImage();
+    std::set<QRgb> shades;
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x) shades.insert(picture.pixel(x, y));
+    EXPECT_GT(shades.size(), 3u) << label->text().toStdString();
+  }
 }
 
 TEST(Stats, ShowStatsIsModalAndOnlyOkClosesIt) {

@@ -60,6 +60,9 @@ TEST_F(SlotsFixture, MenusInTheirOrderWithTheirStartChecks) {
   EXPECT_EQ(checked(window->mnuSound), QStringList{"On"});
   EXPECT_FALSE(window->mnuAuto->isChecked());
   EXPECT_EQ(window->windowTitle(), QStringLiteral("Velmora Video Slots (32-bit version)"));
+  // The menu bar reads like the menus it opens, in the desktop's menu font.
+  EXPECT_FALSE(window->menuBar()->font().bold());
+  EXPECT_EQ(window->menuBar()->font().family(), window->menu1->font().family());
 }
 
 TEST_F(SlotsFixture, ChoiceItemsKeepExactlyOneCheck) {

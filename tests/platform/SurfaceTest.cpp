@@ -232,6 +232,62 @@ TEST(SurfaceTest, FontsMapToLiberationSansAtNinetySixDpi) {
   }
 }
 
+// Small bold text printed white on black, with helpers to read its glyphs.
+struct PrintedLine {
+  PrintedLine(double points, const QString& text) : surface(200, 40) {
+    surface.setFont(FontSpec{QStringLiteral("MS Sans Serif"), points, true, false});
+    surface.setTextColor(15);
+    surface.setPrintPosition(kLeft, 3);
+    surface.print(text);
+    for (int i = 0; i <= text.size(); ++i)
+      starts.push_back(kLeft + surface.textWidth(text.left(i)));
+  }
+  bool inked(int x, int y) const { return surface.pixel(x, y) != qRgb(0, 0, 0); }
+  bool inkedColumn(int x) const {
+    for (int y = 0; y < surface.height(); ++y)
+      if (inked(x, y)) return true;
+    return false;
+  }
+  // The inked pixels of character i's cell, trimmed to their bounding box.
+  QImage glyph(int i) const {
+    QRect box;
+    for (int x = starts[i]; x < starts[i + 1]; ++x)
+      for (int y = 0; y < surface.height(); ++y)
+        if (inked(x, y)) box |= QRect(x, y, 1, 1);
+    return surface.image().copy(box);
+  }
+  // Separate marks: runs of inked columns.
+  int marks() const {
+    int count = 0;
+    for (int x = 0; x < surface.width(); ++x)
+      if (inkedColumn(x) && (x == 0 || !inkedColumn(x - 1))) ++count;
+    return count;
+  }
+  static constexpr int kLeft = 3;
+  Surface surface;
+  std::vector<int> starts;
+};
+
+// Inked pixels along a glyph's middle row: both sides of a zero.
+int inkAtMiddle(const QImage& glyph) {
+  int ink = 0;
+  for (int x = 0; x < glyph.width(); ++x)
+    if (glyph.pixel(x, glyph.height() / 2) != qRgb(0, 0, 0)) ++ink;
+  return ink;
+}
+
+// Small bold text of the one-bit surfaces: every zero alike, with more than two hairlines for
+// sides, and a double hyphen stays two marks.
+TEST(SurfaceTest, SmallBoldTextPrintsEvenly) {
+  for (double points : {8.0, 8.25, 10.0}) {
+    const PrintedLine line(points, QStringLiteral("1000"));
+    const QImage zero = line.glyph(1);
+    for (int i = 2; i < 4; ++i) EXPECT_EQ(line.glyph(i), zero) << points << " zero " << i;
+    EXPECT_GE(inkAtMiddle(zero), 3) << points;
+    EXPECT_EQ(PrintedLine(points, QStringLiteral("--")).marks(), 2) << points;
+  }
+}
+
 TEST(SurfaceTest, PrintDrawsInTheTextCellAndMovesToTheNextLine) {
   Surface s(120, 60, qRgb(0, 0, 128));
   s.setFont(FontSpec{QStringLiteral("MS Sans Serif"), 12, true, false});
