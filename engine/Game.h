@@ -22,6 +22,8 @@ struct Game {
   // False for a machine nobody watches (the simulator): a spin's plan still takes every draw,
   // but works out only the stops and the rest frame, and no frame is played.
   bool playFrames = true;
+  // Set once the player has been told that the game could not be saved: told once per run.
+  bool saveFailureTold = false;
 };
 
 // Hands the game its services; the main window connects itself when it is made (a test passes

@@ -102,7 +102,8 @@ LoadSave::LoadSave(Game& game, const QString& caption, QWidget* parent)
   Command2->setFocus(Qt::OtherFocusReason);
 
   // Every slot has the same fallback name: a missing key reads "Game #1".
-  const ProfileFile file(GameFilePath(game_.state));
+  ProfileText file;
+  ProfileFile(GameFilePath(game_.state)).load(file);
   for (int i = 0; i < 10; ++i) {
     const QString name = file.read(QStringLiteral("Saved Game #%1").arg(i + 1),
                                    QStringLiteral("GameName"), QStringLiteral("Game #1"), 40);

@@ -2,11 +2,13 @@
 // a game between the table and the file, and the window position kept in Settings.
 #include "GameFile.h"
 
-#include <QFileInfo>
+#include <QDir>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
+#include "engine/GameWindow.h"
 #include "engine/Procedures.h"
 #include "platform/NumberFormat.h"
 #include "platform/ProfileFile.h"
@@ -17,6 +19,7 @@ namespace {
 
 const QString kSettings = QStringLiteral("Settings");
 const QString kCurrentGame = QStringLiteral("Current Game");
+const QString kCurrentGameName = QStringLiteral("Current Game Settings");
 
 // A file shorter than this cannot hold the ten slots, so InitGameFile writes them afresh.
 constexpr qint64 kUsefulFileSize = 750;
@@ -183,36 +186,43 @@ int menuItemOf(const GameKey& key, double number) {
 
 int centredTwips(int screen, int window) { return roundedTo<int>((screen - window) / 2.0); }
 
-int storedPosition(const ProfileFile& file, const QString& key, int centred, int limit) {
+int storedPosition(const ProfileText& file, const QString& key, int centred, int limit) {
   const QString stored = file.read(kSettings, key, QString::number(centred), kPositionCapacity);
   const double value = LeadingNumber(stored);
   return value < limit ? roundedTo<int>(value) : centred;
 }
 
-}  // namespace
-
-void InitGameFile(Game& game) {
-  GameState& state = game.state;
-  const QString path = GameFilePath(state);
-  const QFileInfo info(path);
-  if (info.exists() && info.size() >= kUsefulFileSize) return;
-
+// The ten slots of a file of useful size. A file under 750 bytes cannot hold them and gets
+// ten fresh slots (the record's fields take the fresh values); in a larger one, a slot or key
+// that is missing (a slot lost to a hand edit or to a crash of an older version) gets its
+// fresh value and everything present is kept.
+void completeSlots(GameState& state, ProfileText& file) {
+  const bool rewrite = file.readSize() < kUsefulFileSize;
   SavedGameRecord& record = state.SavedGame;
-  for (const GameKey& key : kGameKeys) {
-    if (key.kind != KeyKind::Name) key.store(record, text(key.fresh));
+  if (rewrite) {
+    for (const GameKey& key : kGameKeys) {
+      if (key.kind != KeyKind::Name) key.store(record, text(key.fresh));
+    }
   }
-  const ProfileFile file(path);
   for (int slot = 0; slot < 10; ++slot) {
-    record.GameName = QStringLiteral("Game #%1").arg(slot + 1);
     const QString section = sectionOf(slot);
-    for (const GameKey& key : kGameKeys) file.write(section, text(key.key), key.field(record));
+    const QString name = QStringLiteral("Game #%1").arg(slot + 1);
+    if (rewrite) record.GameName = name;
+    for (const GameKey& key : kGameKeys) {
+      const QString keyName = text(key.key);
+      if (rewrite) {
+        file.write(section, keyName, key.field(record));
+      } else if (!file.hasKey(section, keyName)) {
+        const QString fresh = key.kind == KeyKind::Name ? name : text(key.fresh);
+        file.write(section, keyName, fresh.leftJustified(key.width, QLatin1Char(' ')));
+      }
+    }
   }
 }
 
-void SaveGame(Game& game, int slot, const QString& name) {
-  GameState& state = game.state;
+// SaveGame's writes of one game section, from the game state through the record.
+void writeGame(GameState& state, ProfileText& file, int slot, const QString& name) {
   SavedGameRecord& record = state.SavedGame;
-  const ProfileFile file(GameFilePath(state));
   const QString section = sectionOf(slot);
   for (const GameKey& key : kGameKeys) {
     QString value;
@@ -243,10 +253,51 @@ void SaveGame(Game& game, int slot, const QString& name) {
   }
 }
 
+// The commit of one save. A failure is told to the player once per run, in a message box with
+// the path and the system's reason, and play goes on; later ones (and one while the program is
+// closing, when no window may open any more) go to the error output only.
+bool commitSave(Game& game, ProfileBatch& batch) {
+  if (batch.commit()) return true;
+  const QString what = QStringLiteral("The game could not be saved to %1 (%2).")
+                           .arg(QDir::toNativeSeparators(batch.path()), batch.errorString());
+  if (!game.saveFailureTold && game.window != nullptr && !game.window->IsClosing()) {
+    game.saveFailureTold = true;
+    game.window->ShowMessage(what + QStringLiteral("  You can go on playing, but the game is "
+                                                   "not kept until a save succeeds."),
+                             QStringLiteral("Game Not Saved"));
+  } else {
+    std::fprintf(stderr, "velmora: %s\n", qPrintable(what));
+  }
+  return false;
+}
+
+}  // namespace
+
+bool InitGameFile(Game& game) {
+  ProfileBatch batch(GameFilePath(game.state));
+  completeSlots(game.state, batch.text());
+  return commitSave(game, batch);
+}
+
+bool SaveGame(Game& game, int slot, const QString& name) {
+  GameState& state = game.state;
+  ProfileBatch batch(GameFilePath(state));
+  completeSlots(state, batch.text());
+  // A file that lost its current game gets it back with any save; written before the slot so
+  // the record is left holding the slot's name.
+  if (slot != kCurrentGameSlot && !batch.text().hasSection(kCurrentGame)) {
+    writeGame(state, batch.text(), kCurrentGameSlot, kCurrentGameName);
+  }
+  writeGame(state, batch.text(), slot, name);
+  return commitSave(game, batch);
+}
+
 void LoadGame(Game& game, int slot) {
   GameState& state = game.state;
   SavedGameRecord& record = state.SavedGame;
-  const ProfileFile file(GameFilePath(state));
+  ProfileText file;
+  // A file that cannot be read loads as an empty one: every key keeps the game's value.
+  ProfileFile(GameFilePath(state)).load(file);
   const QString section = sectionOf(slot);
 
   constexpr int keyCount = static_cast<int>(std::size(kGameKeys));
@@ -291,7 +342,8 @@ void LoadGame(Game& game, int slot) {
 }
 
 TwipsPoint RestoredWindowPosition(Game& game, const ScreenTwips& screen) {
-  const ProfileFile file(GameFilePath(game.state));
+  ProfileText file;
+  ProfileFile(GameFilePath(game.state)).load(file);
   const int centreLeft = centredTwips(screen.screenWidth, screen.windowWidth);
   const int centreTop = centredTwips(screen.screenHeight, screen.windowHeight);
   TwipsPoint pos;
@@ -300,14 +352,19 @@ TwipsPoint RestoredWindowPosition(Game& game, const ScreenTwips& screen) {
   return pos;
 }
 
-void ExitSave(Game& game, TwipsPoint windowPos, const ScreenTwips& screen) {
+bool ExitSave(Game& game, TwipsPoint windowPos, const ScreenTwips& screen) {
+  GameState& state = game.state;
+  ProfileBatch batch(GameFilePath(state));
+  ProfileText& file = batch.text();
   if (windowPos.left < screen.screenWidth && windowPos.top < screen.screenHeight) {
-    const ProfileFile file(GameFilePath(game.state));
     file.write(kSettings, QStringLiteral("LeftPos"), QString::number(windowPos.left));
     file.write(kSettings, QStringLiteral("TopPos"), QString::number(windowPos.top));
   }
-  InitGameFile(game);
-  SaveGame(game, kCurrentGameSlot, QStringLiteral("Current Game Settings"));
+  completeSlots(state, file);
+  writeGame(state, file, kCurrentGameSlot, kCurrentGameName);
+  return commitSave(game, batch);
 }
+
+bool SaveCurrentGame(Game& game) { return SaveGame(game, kCurrentGameSlot, kCurrentGameName); }
 
 }  // namespace velmora

@@ -9,10 +9,18 @@ struct Game;
 
 inline constexpr int kCurrentGameSlot = 99;
 
-// Makes sure the ten slots exist: a missing file, or one under 750 bytes, gets ten fresh slots.
-void InitGameFile(Game& game);
-// Stores the game on the table in slot 0..9 or 99 (the current game) under `name`.
-void SaveGame(Game& game, int slot, const QString& name);
+// Every save is one commit of the whole file, so the file on disk always holds either the old
+// or the new game, never half of each; a save that fails leaves the file as it was, tells the
+// player (once per run) and returns false.
+
+// Makes sure the ten slots exist: a missing file, or one under 750 bytes, gets ten fresh slots;
+// a larger one has any slot or key it lacks completed with fresh values.
+bool InitGameFile(Game& game);
+// Stores the game on the table in slot 0..9 or 99 (the current game) under `name`, completing
+// the slots as InitGameFile does and the current game when the file has none.
+bool SaveGame(Game& game, int slot, const QString& name);
+// The current game saved as the program keeps it between spins and at exit.
+bool SaveCurrentGame(Game& game);
 // Puts the game of slot 0..9 or 99 on the table (coin value, speed and banner through their
 // menu handlers) and rebuilds the strips.
 void LoadGame(Game& game, int slot);
@@ -30,7 +38,7 @@ struct TwipsPoint {
 };
 // Start-up: the stored LeftPos and TopPos, each kept when below the screen size, else centred.
 TwipsPoint RestoredWindowPosition(Game& game, const ScreenTwips& screen);
-// Exit: the position when on screen, the ten slots, and the current game.
-void ExitSave(Game& game, TwipsPoint windowPos, const ScreenTwips& screen);
+// Exit: the position when on screen, the ten slots, and the current game, in one commit.
+bool ExitSave(Game& game, TwipsPoint windowPos, const ScreenTwips& screen);
 
 }  // namespace velmora

@@ -1,16 +1,19 @@
-// Reading and writing single keys of the INI game file, byte-faithful to everything the write
-// does not change, in Windows-1252 with CR LF lines, replaced atomically on disk.
+// The INI game file: its text parsed once into lines and sections, key reads and writes on
+// that text in memory, byte-faithful to everything a write does not change, in Windows-1252,
+// and the commit that replaces the file on disk in one atomic step.
 #include "ProfileFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <array>
-#include <vector>
+#include <cerrno>
+#include <cstring>
 
 namespace velmora {
 
@@ -32,119 +35,75 @@ char encodeOne(char32_t c) {
   return '?';
 }
 
-// One line of the file: its text runs from begin to end (line break and a CR before it left
-// out); the next line starts at next.
-struct Line {
-  qsizetype begin;
-  qsizetype end;
-  qsizetype next;
-};
+// The bytes whose characters count as blanks around names and values (the blanks of
+// QString::trimmed, as the bytes decode).
+bool isBlank(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return b == ' ' || (b >= '\t' && b <= '\r') || b == 0xA0;
+}
 
-std::vector<Line> splitLines(const QByteArray& bytes) {
-  std::vector<Line> lines;
+QByteArrayView trimmedBytes(QByteArrayView text) {
   qsizetype begin = 0;
-  const qsizetype size = bytes.size();
-  while (begin < size) {
-    qsizetype lf = bytes.indexOf('\n', begin);
-    const qsizetype next = lf < 0 ? size : lf + 1;
-    qsizetype end = lf < 0 ? size : lf;
-    if (end > begin && bytes[end - 1] == '\r') --end;
-    lines.push_back({begin, end, next});
-    begin = next;
-  }
-  return lines;
+  qsizetype end = text.size();
+  while (begin < end && isBlank(text[begin])) ++begin;
+  while (end > begin && isBlank(text[end - 1])) --end;
+  return text.sliced(begin, end - begin);
 }
 
-// The file as its lines, decoded once; a character of the text is a byte of the file.
-struct Parsed {
-  QByteArray bytes;
-  QString text;
-  std::vector<Line> lines;
-
-  QStringView lineText(const Line& line) const {
-    return QStringView(text).sliced(line.begin, line.end - line.begin);
-  }
-  // The section a header line names, or a null view when the line is no header.
-  QStringView headerName(const Line& line) const {
-    const QStringView t = lineText(line).trimmed();
-    if (!t.startsWith(QLatin1Char('['))) return {};
-    const qsizetype close = t.indexOf(QLatin1Char(']'));
-    if (close < 0) return {};
-    const QStringView name = t.sliced(1, close - 1).trimmed();
-    return name.isNull() ? QStringView(u"") : name;
-  }
-  bool isHeaderLike(const Line& line) const {
-    return lineText(line).trimmed().startsWith(QLatin1Char('['));
-  }
-  // Where the '=' of a key line stands (file offset), or -1 for any other line.
-  qsizetype equalsAt(const Line& line) const {
-    if (isHeaderLike(line)) return -1;
-    const qsizetype at = lineText(line).indexOf(QLatin1Char('='));
-    return at < 0 ? -1 : line.begin + at;
-  }
-  QStringView keyName(const Line& line, qsizetype equals) const {
-    return QStringView(text).sliced(line.begin, equals - line.begin).trimmed();
-  }
-
-  // The lines of the first section of that name: [first, last) after its header, or
-  // header == -1 when there is no such section.
-  struct Section {
-    int header = -1;
-    int first = 0;
-    int last = 0;
-  };
-  Section findSection(const QString& name) const {
-    Section s;
-    const int count = static_cast<int>(lines.size());
-    for (int i = 0; i < count; ++i) {
-      const QStringView found = headerName(lines[static_cast<size_t>(i)]);
-      if (found.isNull() || found.compare(name, Qt::CaseInsensitive) != 0) continue;
-      s.header = i;
-      s.first = i + 1;
-      s.last = s.first;
-      while (s.last < count && headerName(lines[static_cast<size_t>(s.last)]).isNull()) ++s.last;
-      return s;
-    }
-    return s;
-  }
-  // The first line of the section holding that key, or -1.
-  int findKey(const Section& s, const QString& key) const {
-    for (int i = s.first; i < s.last; ++i) {
-      const Line& line = lines[static_cast<size_t>(i)];
-      const qsizetype equals = equalsAt(line);
-      if (equals >= 0 && keyName(line, equals).compare(key, Qt::CaseInsensitive) == 0) return i;
-    }
-    return -1;
-  }
-};
-
-Parsed parse(QByteArray bytes) {
-  Parsed p;
-  p.bytes = std::move(bytes);
-  p.text = DecodeWindows1252(p.bytes);
-  p.lines = splitLines(p.bytes);
-  return p;
-}
-
-bool readWhole(const QString& path, QByteArray& out) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  out = file.readAll();
-  return file.error() == QFileDevice::NoError;
-}
-
-// After the rename the new directory entry must reach the disk too, or a crash could bring
-// back the old file (or none).
-void syncDirectory(const QString& filePath) {
-  const QByteArray dir = QFile::encodeName(QFileInfo(filePath).absolutePath());
-  const int fd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
+QString decode(QByteArrayView bytes) { return DecodeWindows1252(bytes.toByteArray()); }
 
 bool hasLineBreak(const QString& text) {
   return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+}
+
+QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// Writes all of bytes, going on after short writes; false with errno set on a failure.
+bool writeAll(int fd, const QByteArray& bytes) {
+  const char* at = bytes.constData();
+  qsizetype left = bytes.size();
+  while (left > 0) {
+    const ssize_t written = ::write(fd, at, static_cast<size_t>(left));
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (written == 0) {
+      errno = ENOSPC;
+      return false;
+    }
+    at += written;
+    left -= written;
+  }
+  return true;
+}
+
+// The temporary files of a commit are named after the file and the process that wrote them:
+// VELMO.INI.<pid>-<n>.tmp. One left by a process that no longer runs (killed in the middle of
+// a commit) is removed by the next commit.
+QString temporaryName(const QString& fileName, qint64 pid, int n) {
+  return QStringLiteral("%1.%2-%3.tmp").arg(fileName).arg(pid).arg(n);
+}
+
+void removeStaleTemporaries(const QFileInfo& target) {
+  const QDir dir = target.absoluteDir();
+  const QString prefix = target.fileName() + QLatin1Char('.');
+  const qint64 self = ::getpid();
+  const QStringList found =
+      dir.entryList(QStringList{prefix + QStringLiteral("*.tmp")}, QDir::Files | QDir::Hidden);
+  for (const QString& name : found) {
+    const QString middle = name.mid(prefix.size(), name.size() - prefix.size() - 4);
+    const qsizetype dash = middle.indexOf(QLatin1Char('-'));
+    bool isPid = false;
+    const qint64 pid = middle.left(dash).toLongLong(&isPid);
+    if (dash < 0 || !isPid || pid <= 0) continue;
+    bool isCount = false;
+    middle.mid(dash + 1).toInt(&isCount);
+    if (!isCount) continue;
+    // This process leaves none of its own behind, so one with its number is an older one's.
+    const bool gone = pid == self || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
+    if (gone) QFile::remove(dir.filePath(name));
+  }
 }
 
 }  // namespace
@@ -167,22 +126,116 @@ QByteArray EncodeWindows1252(const QString& text) {
   return bytes;
 }
 
-QString ProfileFile::read(const QString& section, const QString& key, const QString& defaultValue,
-                          int capacity) const {
-  const qsizetype limit = capacity < 0 ? 0 : capacity;
-  QByteArray bytes;
-  if (!readWhole(path_, bytes)) return defaultValue.left(limit);
-  const Parsed p = parse(std::move(bytes));
-  const Parsed::Section s = p.findSection(section);
-  if (s.header < 0) return defaultValue.left(limit);
-  const int at = p.findKey(s, key);
-  if (at < 0) return defaultValue.left(limit);
-  const Line& line = p.lines[static_cast<size_t>(at)];
-  const qsizetype valueBegin = p.equalsAt(line) + 1;
-  return p.text.sliced(valueBegin, line.end - valueBegin).left(limit);
+// --- ProfileText ---------------------------------------------------------------------------
+
+ProfileText::ProfileText(const QByteArray& bytes) : source_(bytes) {
+  const char* data = source_.constData();
+  const qsizetype size = source_.size();
+  qsizetype begin = 0;
+  while (begin < size) {
+    qsizetype at = begin;
+    while (at < size && data[at] != '\n' && data[at] != '\r') ++at;
+    Line line;
+    line.begin = begin;
+    line.end = at;
+    if (at == size) {
+      begin = size;
+    } else if (data[at] == '\r' && at + 1 < size && data[at + 1] == '\n') {
+      line.ending = Ending::CRLF;
+      begin = at + 2;
+    } else {
+      // A lone CR ends a line as an LF does.
+      line.ending = data[at] == '\r' ? Ending::CR : Ending::LF;
+      begin = at + 1;
+    }
+    const QByteArrayView trimmed = trimmedBytes(textOf(line));
+    if (trimmed.startsWith('[')) {
+      const qsizetype close = trimmed.indexOf(']');
+      if (close >= 0) {
+        Section section;
+        section.name = decode(trimmedBytes(trimmed.sliced(1, close - 1)));
+        section.hasHeader = true;
+        section.header = line;
+        addSection(std::move(section));
+        continue;
+      }
+      // An unclosed header is no key line, and no header either: its section goes on.
+    } else {
+      classify(line);
+    }
+    sections_.back().lines.push_back(std::move(line));
+  }
 }
 
-bool ProfileFile::write(const QString& section, const QString& key, const QString& value) const {
+void ProfileText::addSection(Section section) {
+  const QString folded = section.name.toCaseFolded();
+  // Reads and writes find the first section of a name; a later one of the same name is kept
+  // as it stands.
+  if (!firstSection_.contains(folded))
+    firstSection_.insert(folded, static_cast<int>(sections_.size()));
+  sections_.push_back(std::move(section));
+}
+
+QByteArrayView ProfileText::textOf(const Line& line) const {
+  if (line.owned) return QByteArrayView(line.own);
+  return QByteArrayView(source_).sliced(line.begin, line.end - line.begin);
+}
+
+void ProfileText::classify(Line& line) const { line.equals = textOf(line).indexOf('='); }
+
+int ProfileText::findSection(const QString& name) const {
+  return firstSection_.value(name.toCaseFolded(), -1);
+}
+
+int ProfileText::findKey(const Section& section, const QString& key) const {
+  const int count = static_cast<int>(section.lines.size());
+  for (int i = 0; i < count; ++i) {
+    const Line& line = section.lines[static_cast<size_t>(i)];
+    if (line.equals < 0) continue;
+    const QByteArrayView name = trimmedBytes(textOf(line).first(line.equals));
+    // Every byte is one character, so only a name of the key's length can match it.
+    if (name.size() != key.size()) continue;
+    if (decode(name).compare(key, Qt::CaseInsensitive) == 0) return i;
+  }
+  return -1;
+}
+
+bool ProfileText::hasSection(const QString& section) const { return findSection(section) >= 0; }
+
+bool ProfileText::hasKey(const QString& section, const QString& key) const {
+  const int s = findSection(section);
+  return s >= 0 && findKey(sections_[static_cast<size_t>(s)], key) >= 0;
+}
+
+QString ProfileText::read(const QString& section, const QString& key, const QString& defaultValue,
+                          int capacity) const {
+  const qsizetype limit = capacity < 0 ? 0 : capacity;
+  const int s = findSection(section);
+  const int k = s < 0 ? -1 : findKey(sections_[static_cast<size_t>(s)], key);
+  if (k < 0) {
+    qsizetype length = defaultValue.size();
+    while (length > 0 && defaultValue[length - 1].isSpace()) --length;
+    return defaultValue.left(std::min(length, limit));
+  }
+  const Line& line = sections_[static_cast<size_t>(s)].lines[static_cast<size_t>(k)];
+  QByteArrayView value = textOf(line).sliced(line.equals + 1);
+  const QByteArrayView inner = trimmedBytes(value);
+  if (inner.size() >= 2 && (inner.front() == '"' || inner.front() == '\'') &&
+      inner.back() == inner.front()) {
+    value = inner.sliced(1, inner.size() - 2);
+  }
+  return decode(value.first(std::min(value.size(), limit)));
+}
+
+ProfileText::Line* ProfileText::lastLine() {
+  for (auto s = sections_.rbegin(); s != sections_.rend(); ++s) {
+    if (!s->lines.empty()) return &s->lines.back();
+    if (s->hasHeader) return &s->header;
+  }
+  return nullptr;
+}
+
+bool ProfileText::write(const QString& section, const QString& key, const QString& value) {
   // A section or key name that would break the line layout cannot be stored as such.
   if (hasLineBreak(section) || section.contains(QLatin1Char(']')) || hasLineBreak(key) ||
       key.contains(QLatin1Char('=')) || key.trimmed().startsWith(QLatin1Char('['))) {
@@ -196,50 +249,199 @@ bool ProfileFile::write(const QString& section, const QString& key, const QStrin
   oneLine.replace(QLatin1Char('\n'), QLatin1Char(' '));
   const QByteArray encodedValue = EncodeWindows1252(oneLine);
 
-  QByteArray bytes;
-  if (QFileInfo::exists(path_) && !readWhole(path_, bytes)) return false;
-  Parsed p = parse(std::move(bytes));
-  QByteArray& out = p.bytes;
-  const QByteArray newKeyLine = EncodeWindows1252(key) + '=' + encodedValue + "\r\n";
+  Line keyLine;
+  keyLine.own = EncodeWindows1252(key) + '=' + encodedValue;
+  keyLine.owned = true;
+  keyLine.ending = Ending::CRLF;
+  classify(keyLine);
 
-  // A last line without its line break gets one before anything follows it (a lone CR there
-  // becomes a CR LF).
-  auto insertAfter = [&out](const Line& line, const QByteArray& what) {
-    if (line.next == out.size() && !out.endsWith('\n')) {
-      out.replace(line.end, line.next - line.end, "\r\n" + what);
-    } else {
-      out.insert(line.next, what);
+  const int s = findSection(section);
+  if (s < 0) {
+    // The last line gets its line break before anything follows it.
+    if (Line* last = lastLine(); last != nullptr && last->ending == Ending::None) {
+      last->ending = Ending::CRLF;
+    }
+    Section added;
+    const QByteArray encodedName = EncodeWindows1252(section);
+    // Known by the name a later reading of the file will find in its header.
+    added.name = decode(trimmedBytes(encodedName));
+    added.hasHeader = true;
+    added.header.own = '[' + encodedName + ']';
+    added.header.owned = true;
+    added.header.ending = Ending::CRLF;
+    added.lines.push_back(std::move(keyLine));
+    addSection(std::move(added));
+    changed_ = true;
+    return true;
+  }
+
+  Section& target = sections_[static_cast<size_t>(s)];
+  if (const int k = findKey(target, key); k >= 0) {
+    Line& line = target.lines[static_cast<size_t>(k)];
+    const QByteArrayView old = textOf(line);
+    if (old.sliced(line.equals + 1) == QByteArrayView(encodedValue)) return true;
+    QByteArray replaced = old.first(line.equals + 1).toByteArray() + encodedValue;
+    line.own = std::move(replaced);
+    line.owned = true;
+    changed_ = true;
+    return true;
+  }
+
+  size_t insertAt = 0;
+  for (size_t i = 0; i < target.lines.size(); ++i) {
+    if (target.lines[i].equals >= 0) insertAt = i + 1;
+  }
+  Line& before = insertAt == 0 ? target.header : target.lines[insertAt - 1];
+  if (before.ending == Ending::None) before.ending = Ending::CRLF;
+  target.lines.insert(target.lines.begin() + static_cast<std::ptrdiff_t>(insertAt),
+                      std::move(keyLine));
+  changed_ = true;
+  return true;
+}
+
+QByteArray ProfileText::bytes() const {
+  QByteArray out;
+  out.reserve(source_.size() + 4096);
+  auto append = [this, &out](const Line& line) {
+    out.append(textOf(line));
+    switch (line.ending) {
+      case Ending::None:
+        break;
+      case Ending::LF:
+        out.append('\n');
+        break;
+      case Ending::CRLF:
+        out.append("\r\n");
+        break;
+      case Ending::CR:
+        out.append('\r');
+        break;
     }
   };
-
-  const Parsed::Section s = p.findSection(section);
-  if (s.header < 0) {
-    if (!out.isEmpty() && !out.endsWith('\n')) {
-      if (out.endsWith('\r')) out.chop(1);
-      out += "\r\n";
-    }
-    out += '[' + EncodeWindows1252(section) + "]\r\n" + newKeyLine;
-  } else if (const int at = p.findKey(s, key); at >= 0) {
-    const Line& line = p.lines[static_cast<size_t>(at)];
-    const qsizetype valueBegin = p.equalsAt(line) + 1;
-    out.replace(valueBegin, line.end - valueBegin, encodedValue);
-  } else {
-    int lastKey = s.header;
-    for (int i = s.first; i < s.last; ++i) {
-      if (p.equalsAt(p.lines[static_cast<size_t>(i)]) >= 0) lastKey = i;
-    }
-    insertAfter(p.lines[static_cast<size_t>(lastKey)], newKeyLine);
+  for (const Section& section : sections_) {
+    if (section.hasHeader) append(section.header);
+    for (const Line& line : section.lines) append(line);
   }
+  return out;
+}
 
-  QSaveFile file(path_);
-  file.setDirectWriteFallback(false);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (file.write(out) != out.size()) {
-    file.cancelWriting();
+// --- ProfileFile ---------------------------------------------------------------------------
+
+QString ProfileFile::read(const QString& section, const QString& key, const QString& defaultValue,
+                          int capacity) const {
+  ProfileText text;
+  if (!load(text)) text = ProfileText();
+  return text.read(section, key, defaultValue, capacity);
+}
+
+bool ProfileFile::write(const QString& section, const QString& key, const QString& value) const {
+  ProfileBatch batch(path_);
+  if (!batch.write(section, key, value)) return false;
+  return batch.commit();
+}
+
+bool ProfileFile::load(ProfileText& text, QString* reason) const {
+  auto fail = [reason](int error) {
+    if (reason != nullptr) *reason = systemReason(error);
     return false;
+  };
+  const QByteArray native = QFile::encodeName(path_);
+  const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    // No file there (or no folder to hold it) reads as an empty file.
+    if (errno == ENOENT || errno == ENOTDIR) {
+      text = ProfileText();
+      return true;
+    }
+    return fail(errno);
   }
-  if (!file.commit()) return false;
-  syncDirectory(path_);
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+    const int error = S_ISDIR(info.st_mode) ? EISDIR : errno;
+    ::close(fd);
+    return fail(error);
+  }
+  QByteArray bytes;
+  if (info.st_size > 0) bytes.reserve(static_cast<qsizetype>(info.st_size));
+  char chunk[65536];
+  for (;;) {
+    const ssize_t got = ::read(fd, chunk, sizeof chunk);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      const int error = errno;
+      ::close(fd);
+      return fail(error);
+    }
+    if (got == 0) break;
+    bytes.append(chunk, static_cast<qsizetype>(got));
+  }
+  ::close(fd);
+  text = ProfileText(bytes);
+  return true;
+}
+
+bool ProfileFile::commit(const ProfileText& text, QString* reason) const {
+  const QFileInfo target(path_);
+  QByteArray tempNative;
+  int fd = -1;
+  auto fail = [&](int error) {
+    if (fd >= 0) ::close(fd);
+    if (!tempNative.isEmpty()) ::unlink(tempNative.constData());
+    if (reason != nullptr) *reason = systemReason(error);
+    return false;
+  };
+
+  const QByteArray native = QFile::encodeName(path_);
+  struct stat existing {};
+  const bool exists = ::stat(native.constData(), &existing) == 0;
+  // A file the player made read-only is left alone.
+  if (exists && ::access(native.constData(), W_OK) != 0) return fail(errno);
+  if (exists && S_ISDIR(existing.st_mode)) return fail(EISDIR);
+
+  removeStaleTemporaries(target);
+  const QString folder = target.absolutePath() + QLatin1Char('/');
+  for (int n = 0; fd < 0; ++n) {
+    const QByteArray name =
+        QFile::encodeName(folder + temporaryName(target.fileName(), ::getpid(), n));
+    fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && (errno != EEXIST || n >= 100)) return fail(errno);
+    if (fd >= 0) tempNative = name;
+  }
+  if (exists) ::fchmod(fd, existing.st_mode & 07777);
+
+  if (!writeAll(fd, text.bytes())) return fail(errno);
+  if (::fsync(fd) != 0) return fail(errno);
+  const int closed = ::close(fd);
+  fd = -1;
+  if (closed != 0) return fail(errno);
+  if (::rename(tempNative.constData(), native.constData()) != 0) return fail(errno);
+  tempNative.clear();
+
+  // After the rename the new directory entry must reach the disk too, or a crash could bring
+  // back the old file (or none).
+  const QByteArray dir = QFile::encodeName(target.absolutePath());
+  const int dirFd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd < 0) return fail(errno);
+  const int synced = ::fsync(dirFd);
+  const int syncError = errno;
+  ::close(dirFd);
+  // Some file systems cannot sync a directory at all; their rename is as durable as it gets.
+  if (synced != 0 && syncError != EINVAL) return fail(syncError);
+  return true;
+}
+
+// --- ProfileBatch --------------------------------------------------------------------------
+
+ProfileBatch::ProfileBatch(const QString& path) : file_(path) {
+  loaded_ = file_.load(text_, &error_);
+}
+
+bool ProfileBatch::commit() {
+  if (!loaded_) return false;
+  if (!text_.changed()) return true;
+  if (!file_.commit(text_, &error_)) return false;
+  // The file now holds this text: a further commit of the same batch stores only later writes.
+  text_ = ProfileText(text_.bytes());
   return true;
 }
 

@@ -1,30 +1,130 @@
-// One key of one section of an INI file, read and written as the game file needs: defaults
-// for anything missing, a capacity in characters, in-place replacement, CR LF lines,
-// Windows-1252 text and names matched without regard to case. Writes replace the file
-// atomically; a failed write is ignored.
+// The INI game file, read and written as the game needs it: defaults for anything missing, a
+// capacity in characters, in-place replacement, CR LF lines, Windows-1252 text and names
+// matched without regard to case. The file's text is read once into a ProfileText; any number
+// of key writes change that text in memory, and one commit replaces the file on disk, so the
+// file is always either wholly the old or wholly the new one.
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
+#include <cstdint>
+#include <vector>
 
 namespace velmora {
+
+// The text of a profile file held in memory. Reads and writes behave as they would on the
+// file; every byte that no write changed stays as it was.
+class ProfileText {
+ public:
+  ProfileText() = default;
+  explicit ProfileText(const QByteArray& bytes);
+
+  // The value of key in section, or defaultValue (its trailing blanks removed) when the
+  // section or key is missing; cut to its first `capacity` characters either way. Quotes
+  // around a value (both ' or both ") are not part of it.
+  QString read(const QString& section, const QString& key, const QString& defaultValue,
+               int capacity) const;
+  // Creates the section and key as needed and replaces an existing value in place. A new
+  // section goes to the end of the file, a new key to the end of its section. Line breaks in
+  // the value become blanks. False, and nothing changed, for a section or key name the file's
+  // syntax cannot hold.
+  bool write(const QString& section, const QString& key, const QString& value);
+
+  bool hasSection(const QString& section) const;
+  bool hasKey(const QString& section, const QString& key) const;
+
+  // The size in bytes of the text as it was read.
+  qsizetype readSize() const { return source_.size(); }
+  // Whether a write has changed the text since it was read.
+  bool changed() const { return changed_; }
+  QByteArray bytes() const;
+
+ private:
+  enum class Ending : uint8_t { None, LF, CRLF, CR };
+  // One line: its text (without the line break) is `own` when a write made it, else the
+  // bytes [begin, end) of the text read.
+  struct Line {
+    QByteArray own;
+    qsizetype begin = 0;
+    qsizetype end = 0;
+    qsizetype equals = -1;  // where the '=' of a key line stands in its text; -1 otherwise
+    bool owned = false;
+    Ending ending = Ending::None;
+  };
+  struct Section {
+    QString name;  // as the header gives it, surrounding blanks removed
+    bool hasHeader = false;
+    Line header;
+    std::vector<Line> lines;  // up to the next header
+  };
+
+  void addSection(Section section);
+  QByteArrayView textOf(const Line& line) const;
+  int findSection(const QString& name) const;
+  int findKey(const Section& section, const QString& key) const;
+  Line* lastLine();
+  void classify(Line& line) const;
+
+  QByteArray source_;
+  // sections_[0] holds the lines before the first header and has no header of its own.
+  std::vector<Section> sections_{Section{}};
+  QHash<QString, int> firstSection_;  // case-folded name -> index of its first section
+  bool changed_ = false;
+};
 
 class ProfileFile {
  public:
   explicit ProfileFile(QString path) : path_(std::move(path)) {}
   const QString& path() const { return path_; }
 
-  // The value of key in section, or defaultValue when the file, section or key is missing;
-  // cut to its first `capacity` characters either way.
+  // One key read from the file as it stands: the file's value, or the default as
+  // ProfileText::read gives it when the file cannot be read.
   QString read(const QString& section, const QString& key, const QString& defaultValue,
                int capacity) const;
-  // Create the file, section and key as needed; replace an existing value in place. A new
-  // section goes to the end of the file, a new key to the end of its section. Returns whether
-  // the file was written (callers of the game ignore it).
+  // One key written and committed at once.
   bool write(const QString& section, const QString& key, const QString& value) const;
+
+  // The file's text as it stands (empty when there is no file). False, with the system's
+  // reason, when a file is there but cannot be read.
+  bool load(ProfileText& text, QString* reason = nullptr) const;
+  // Replaces the file with the text in one step: a temporary file beside it, every write and
+  // the flush checked, fsync, rename over the file, fsync of the directory. On any failure
+  // the temporary file is removed and the file on disk is left as it was; false with the
+  // system's reason.
+  bool commit(const ProfileText& text, QString* reason = nullptr) const;
 
  private:
   QString path_;
+};
+
+// Any number of key writes to one file, stored by one commit: the file is read when the batch
+// opens, reads see the batch's own writes, and the commit replaces the file once.
+class ProfileBatch {
+ public:
+  explicit ProfileBatch(const QString& path);
+
+  QString read(const QString& section, const QString& key, const QString& defaultValue,
+               int capacity) const {
+    return text_.read(section, key, defaultValue, capacity);
+  }
+  bool write(const QString& section, const QString& key, const QString& value) {
+    return text_.write(section, key, value);
+  }
+  ProfileText& text() { return text_; }
+  const ProfileText& text() const { return text_; }
+
+  // Stores the writes (a batch that changed nothing writes nothing). False, with the reason
+  // in errorString(), when the file could not be read at the start or the commit failed.
+  bool commit();
+  const QString& errorString() const { return error_; }
+  const QString& path() const { return file_.path(); }
+
+ private:
+  ProfileFile file_;
+  ProfileText text_;
+  bool loaded_ = false;
+  QString error_;
 };
 
 // Windows-1252 text to and from Unicode.

@@ -57,11 +57,20 @@ TEST_F(LoadSaveTest, FreshFileShowsTenGameNamesInTwoColumns) {
 }
 
 TEST_F(LoadSaveTest, SlotsMissingFromABigFileAreAllCalledGameOne) {
-  plant("[Settings]\r\nBannerText=" + QByteArray(800, 'x') + "\r\n");
+  const QByteArray big = "[Settings]\r\nBannerText=" + QByteArray(800, 'x') + "\r\n";
+  plant(big);
+  // The dialog itself reads a missing slot's name as "Game #1".
+  const LoadSave dialog(game(), QStringLiteral("Load a Game"));
+  EXPECT_EQ(captions(&dialog), QStringList(10, QStringLiteral("Game #1")));
+
+  // The menu command completes the slots first, so the player sees ten fresh ones.
   QStringList seen;
-  WithDialog([&](LoadSave* dialog) { seen = captions(dialog); });
+  WithDialog([&](LoadSave* shown) { seen = captions(shown); });
   LoadSaveCommand(game(), 1, nullptr);
-  EXPECT_EQ(seen, QStringList(10, QStringLiteral("Game #1")));
+  QStringList expected;
+  for (int n = 1; n <= 10; ++n) expected << QStringLiteral("Game #%1").arg(n);
+  EXPECT_EQ(seen, expected);
+  EXPECT_TRUE(bytes().startsWith(big)) << "Settings is kept";
 }
 
 TEST_F(LoadSaveTest, LoadClickLoadsThatSlotAndRepaints) {

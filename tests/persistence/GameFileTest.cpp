@@ -1,10 +1,14 @@
 // The game file: fresh slots, saving and loading a game, the window position, and files that
 // a player has edited by hand.
+#include <QDir>
 #include <QFile>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 #include "GameFileFixture.h"
 #include "persistence/GameFile.h"
+#include "support/FileWatch.h"
 
 namespace velmora::testing {
 namespace {
@@ -76,15 +80,46 @@ TEST_F(GameFileTest, InitGameFileRewritesOnlyAFileUnderSevenHundredFiftyBytes) {
     plant(fileOfSize(size));
     state().Credits = 5_usd;
     InitGameFile(game());
-    if (size < 750) {
-      EXPECT_EQ(sectionNames().size(), 11);
-      EXPECT_EQ(sectionLines(QStringLiteral("Saved Game #7")), freshSlotLines(7));
-      EXPECT_TRUE(bytes().startsWith(fileOfSize(size))) << "Settings is kept";
-    } else {
-      EXPECT_EQ(bytes(), fileOfSize(size));
-    }
+    // Either way the ten slots are there afterwards: a file of useful size that lacks them
+    // has them completed.
+    EXPECT_EQ(sectionNames().size(), 11);
+    EXPECT_EQ(sectionLines(QStringLiteral("Saved Game #7")), freshSlotLines(7));
+    EXPECT_TRUE(bytes().startsWith(fileOfSize(size))) << "Settings is kept";
     EXPECT_EQ(state().Credits, 5_usd) << "the game on the table is not touched";
   }
+}
+
+// In a file of useful size a slot in use keeps its every key; only what is missing (a slot cut
+// short, a slot gone) is completed, with fresh values.
+TEST_F(GameFileTest, SavesCompleteMissingSlotsAndKeysButKeepWhatIsThere) {
+  InitGameFile(game());
+  state().Credits = 777_usd;
+  SaveGame(game(), 2, QStringLiteral("Kept"));
+  QByteArray cut = bytes();
+  // Slot 5 loses everything after its Credits, slot 9 and the current game go altogether.
+  const qsizetype five = cut.indexOf("[Saved Game #5]");
+  const qsizetype fiveCredits = cut.indexOf("Credits=", five);
+  const qsizetype six = cut.indexOf("[Saved Game #6]");
+  cut.remove(cut.indexOf("\r\n", fiveCredits) + 2, six - (cut.indexOf("\r\n", fiveCredits) + 2));
+  const qsizetype nine = cut.indexOf("[Saved Game #9]");
+  cut.remove(nine, cut.indexOf("[Saved Game #10]") - nine);
+  const qsizetype current = cut.indexOf("[Current Game]");
+  if (current >= 0) cut.truncate(current);
+  ASSERT_GE(cut.size(), 750);
+  plant(cut);
+
+  state().Credits = 55_usd;
+  SaveGame(game(), 0, QStringLiteral("First"));
+  EXPECT_EQ(sectionLines(QStringLiteral("Saved Game #5")), freshSlotLines(5));
+  EXPECT_EQ(sectionLines(QStringLiteral("Saved Game #9")), freshSlotLines(9));
+  EXPECT_EQ(stored(QStringLiteral("Saved Game #3"), QStringLiteral("Credits")),
+            QStringLiteral("777.00"));
+  EXPECT_EQ(stored(QStringLiteral("Saved Game #1"), QStringLiteral("Credits")),
+            QStringLiteral("55.00"));
+  EXPECT_EQ(stored(QStringLiteral("Current Game"), QStringLiteral("Credits")),
+            QStringLiteral("55.00"))
+      << "a save into a slot brings back a lost current game";
+  EXPECT_EQ(state().SavedGame.GameName.text().trimmed(), QStringLiteral("First"));
 }
 
 TEST_F(GameFileTest, FreshSlotsAndSavedDecimalsLoadTheSame) {
@@ -439,6 +474,110 @@ TEST_F(GameFileTest, HandEditedFilesLoadWhatTheyCan) {
     EXPECT_EQ(state().Wager, 0_usd);
     EXPECT_EQ(state().Bells, 2);
   }
+}
+
+// Every save replaces the file once, so a game on disk is always wholly the old or the new one.
+TEST_F(GameFileTest, EverySaveIsOneCommit) {
+  RenameWatch watch(dir.path());
+  auto commitsOf = [&](const std::function<void()>& save) {
+    const int before = watch.renamesTo(QStringLiteral("VELMO.INI"));
+    save();
+    return watch.renamesTo(QStringLiteral("VELMO.INI")) - before;
+  };
+  EXPECT_EQ(commitsOf([&] {
+              ExitSave(game(), TwipsPoint{1650, 900}, kScreen);
+            }),
+            1)
+      << "the first exit: position, ten slots and the current game";
+  EXPECT_EQ(sectionNames().size(), 12);
+  EXPECT_EQ(commitsOf([&] { InitGameFile(game()); }), 0) << "a complete file is not rewritten";
+  state().Credits = 12_usd;
+  EXPECT_EQ(commitsOf([&] { SaveGame(game(), 4, QStringLiteral("Five")); }), 1);
+  state().CurrentSpins() = 3;
+  EXPECT_EQ(commitsOf([&] { SaveCurrentGame(game()); }), 1);
+  state().CurrentSpins() = 4;
+  EXPECT_EQ(commitsOf([&] { ExitSave(game(), TwipsPoint{1700, 900}, kScreen); }), 1);
+  EXPECT_EQ(stored(QStringLiteral("Current Game"), QStringLiteral("Spins")), QStringLiteral("4"));
+  EXPECT_EQ(stored(QStringLiteral("Settings"), QStringLiteral("LeftPos")), QStringLiteral("1700"));
+}
+
+// A save that cannot be written tells the player once per run where and why, and play goes on;
+// what is on disk is not touched.
+TEST_F(GameFileTest, AFailedSaveIsToldOnceAndPlayGoesOn) {
+  struct Case {
+    const char* name;
+    std::function<QString()> prepare;  // returns the game folder
+    int error;
+  } cases[] = {
+      {"the game folder is a file",
+       [this] {
+         plant("not a folder");
+         return path();
+       },
+       ENOTDIR},
+      {"VELMO.INI is a folder",
+       [this] {
+         QDir(dir.path()).mkpath(QStringLiteral("VELMO.INI"));
+         return dir.path();
+       },
+       EISDIR},
+      {"no such folder (no home folder)",
+       [this] { return dir.path() + QStringLiteral("/gone/home"); }, ENOENT},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QDir(path()).removeRecursively();
+    QFile::remove(path());
+    const QString folder = c.prepare();
+    state().WindowsDir = folder + QLatin1Char('/');
+    game().saveFailureTold = false;
+    window().messages.clear();
+
+    EXPECT_FALSE(SaveCurrentGame(game()));
+    ASSERT_EQ(window().messages.size(), 1);
+    const QString message = window().messages.front();
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Game Not Saved: "))) << message.toStdString();
+    EXPECT_TRUE(message.contains(folder + QStringLiteral("/VELMO.INI"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QString::fromLocal8Bit(std::strerror(c.error))))
+        << message.toStdString();
+
+    // The next failures of the run are not shown again.
+    EXPECT_FALSE(ExitSave(game(), TwipsPoint{1650, 900}, kScreen));
+    EXPECT_FALSE(SaveGame(game(), 3, QStringLiteral("Three")));
+    EXPECT_FALSE(InitGameFile(game()));
+    EXPECT_EQ(window().messages.size(), 1);
+  }
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList())
+      << "no temporary files are left";
+
+  // No window opens while the program is closing.
+  game().saveFailureTold = false;
+  window().messages.clear();
+  window().closing = true;
+  EXPECT_FALSE(ExitSave(game(), TwipsPoint{1650, 900}, kScreen));
+  EXPECT_TRUE(window().messages.isEmpty());
+}
+
+TEST_F(GameFileTest, AFullDiskLeavesTheWholeOldFile) {
+  state().Credits = 4321_usd;
+  ExitSave(game(), TwipsPoint{1650, 900}, kScreen);
+  const QByteArray old = bytes();
+  ASSERT_GT(old.size(), 3000);
+  state().Credits = 1_usd;
+  state().CurrentSpins() = 99;
+  {
+    const FileSizeLimit limit(1000);
+    EXPECT_FALSE(ExitSave(game(), TwipsPoint{1650, 900}, kScreen));
+    EXPECT_FALSE(SaveCurrentGame(game()));
+  }
+  EXPECT_EQ(bytes(), old);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+            QStringList{QStringLiteral("VELMO.INI")});
+  ASSERT_EQ(window().messages.size(), 1);
+  EXPECT_TRUE(window().messages.front().contains(QString::fromLocal8Bit(std::strerror(EFBIG))));
+  ResetGameState(state());
+  LoadGame(game(), kCurrentGameSlot);
+  EXPECT_EQ(state().Credits, 4321_usd);
 }
 
 }  // namespace

@@ -1,15 +1,24 @@
 // The INI game file: reads with defaults and capacities, writes that change only what they
-// must, CR LF lines, Windows-1252 text, failed writes and damaged files.
+// must, CR LF lines, Windows-1252 text, failed writes and damaged files, batches of writes
+// stored in one commit, and commits that fail part-way.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 
 #include "platform/ProfileFile.h"
+#include "support/FileWatch.h"
 
 namespace velmora {
 namespace {
+
+using testing::FileSizeLimit;
+using testing::RenameWatch;
 
 class ProfileFileTest : public ::testing::Test {
  protected:
@@ -23,6 +32,7 @@ class ProfileFileTest : public ::testing::Test {
     QFile file(path());
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
+  QStringList files() const { return QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden); }
   QTemporaryDir dir_;
 };
 
@@ -196,6 +206,216 @@ TEST_F(ProfileFileTest, DamagedFilesStillGiveTheirGoodKeys) {
             QStringLiteral("d"));
   ASSERT_TRUE(file.write(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("c")));
   EXPECT_EQ(stored(), QByteArray("[A]\r\nB=c\r\n"));
+}
+
+TEST_F(ProfileFileTest, ReadsAsTheDesktopProfileFunctionsDo) {
+  struct Case {
+    const char* name;
+    QByteArray file;
+    const char* key;
+    const char* fallback;
+    int capacity;
+    QString expected;
+  } cases[] = {
+      {"double quotes", "[A]\r\nX=\"5000\"\r\n", "X", "", 20, "5000"},
+      {"single quotes", "[A]\r\nX='5000'\r\n", "X", "", 20, "5000"},
+      {"quotes inside blanks", "[A]\r\nX=  \" spaced \"  \r\n", "X", "", 20, " spaced "},
+      {"empty quotes", "[A]\r\nX=\"\"\r\n", "X", "d", 20, ""},
+      {"quotes that do not match", "[A]\r\nX=\"5000'\r\n", "X", "", 20, "\"5000'"},
+      {"one quote alone", "[A]\r\nX=\"\r\n", "X", "", 20, "\""},
+      {"quote at one end only", "[A]\r\nX=\"5000\r\n", "X", "", 20, "\"5000"},
+      {"quotes inside the value", "[A]\r\nX=say \"hi\"\r\n", "X", "", 20, "say \"hi\""},
+      {"quoted value cut to capacity", "[A]\r\nX=\"123456\"\r\n", "X", "", 3, "123"},
+      {"old Mac line ends", "[A]\rW=1\rX=2\r[B]\rX=3\r", "X", "", 20, "2"},
+      {"mixed line ends", "[A]\nW=1\rX=2\r\n", "X", "", 20, "2"},
+      {"a lone CR ends a header too", "[B]\rX=3\r[A]\rX=4", "X", "", 20, "4"},
+      {"default loses its trailing blanks", "[A]\r\n", "X", "  two  blanks  ", 40, "  two  blanks"},
+      {"default of blanks only", "", "X", "    ", 40, ""},
+      {"blanks of a stored value stay", "[A]\r\nX=  7  \r\n", "X", "", 20, "  7  "},
+      // A read delivers up to the capacity in characters (not one less).
+      {"capacity is in characters", "[A]\r\nX=12345\r\n", "X", "", 5, "12345"},
+  };
+  for (const Case& c : cases) {
+    store(c.file);
+    EXPECT_EQ(ProfileFile(path()).read(QStringLiteral("A"), QString::fromLatin1(c.key),
+                                       QString::fromLatin1(c.fallback), c.capacity),
+              c.expected)
+        << c.name;
+  }
+}
+
+TEST_F(ProfileFileTest, WritesIntoFilesWithOtherLineEndsKeepThem) {
+  struct Case {
+    const char* name;
+    QByteArray before;
+    const char* section;
+    const char* key;
+    QByteArray after;
+  } cases[] = {
+      {"value replaced on a CR line", "[A]\rX=1\rY=2\r", "A", "X", "[A]\rX=9\rY=2\r"},
+      {"new key after the last CR line", "[A]\rX=1\r[B]\rY=2\r", "A", "Z",
+       "[A]\rX=1\rZ=9\r\n[B]\rY=2\r"},
+      {"new section after a CR end", "[A]\rX=1\r", "B", "X", "[A]\rX=1\r[B]\r\nX=9\r\n"},
+  };
+  for (const Case& c : cases) {
+    store(c.before);
+    ASSERT_TRUE(ProfileFile(path()).write(QString::fromLatin1(c.section),
+                                          QString::fromLatin1(c.key), QStringLiteral("9")));
+    EXPECT_EQ(stored(), c.after) << c.name;
+  }
+}
+
+TEST_F(ProfileFileTest, NamesTheSyntaxCannotHoldAreRefused) {
+  store("[A]\r\nX=1\r\n");
+  const ProfileFile file(path());
+  for (const char* section : {"A]B", "A\r\n[B", "A\nB"}) {
+    EXPECT_FALSE(file.write(QString::fromLatin1(section), QStringLiteral("X"), QStringLiteral("2")))
+        << section;
+  }
+  for (const char* key : {"X=Y", "[X]", "  [X", "X\rY"}) {
+    EXPECT_FALSE(file.write(QStringLiteral("A"), QString::fromLatin1(key), QStringLiteral("2")))
+        << key;
+  }
+  EXPECT_EQ(stored(), QByteArray("[A]\r\nX=1\r\n"));
+}
+
+// A batch gives the same file as the same writes made one by one, reads its own writes, and
+// replaces the file once; a batch that changes nothing does not touch the file.
+TEST_F(ProfileFileTest, BatchIsOneCommitOfWhatSingleWritesWouldGive) {
+  struct Write {
+    const char* section;
+    const char* key;
+    const char* value;
+  };
+  const Write writes[] = {
+      {"Saved Game #1", "Credits", "55.00"},
+      {"Saved Game #1", "Bells", "2"},
+      {"New", "A", "1"},
+      {"new", "B", "2"},
+      {"Settings", "BannerText", "a\r\nb"},
+      {"Current Game", "Spins", "7"},
+      {"New", "A", "3"},
+      {"Saved Game #1", "credits", "56.00"},
+  };
+  store(kGameFile);
+  for (const Write& w : writes) {
+    ASSERT_TRUE(ProfileFile(path()).write(
+        QString::fromLatin1(w.section), QString::fromLatin1(w.key), QString::fromLatin1(w.value)));
+  }
+  const QByteArray oneByOne = stored();
+
+  store(kGameFile);
+  RenameWatch watch(dir_.path());
+  ProfileBatch batch(path());
+  for (const Write& w : writes) {
+    ASSERT_TRUE(batch.write(QString::fromLatin1(w.section), QString::fromLatin1(w.key),
+                            QString::fromLatin1(w.value)));
+  }
+  EXPECT_EQ(batch.read(QStringLiteral("NEW"), QStringLiteral("a"), QString(), 9),
+            QStringLiteral("3"));
+  EXPECT_EQ(stored(), kGameFile) << "nothing reaches the disk before the commit";
+  ASSERT_TRUE(batch.commit()) << batch.errorString().toStdString();
+  EXPECT_EQ(stored(), oneByOne);
+  EXPECT_EQ(watch.renamesTo(QStringLiteral("VELMO.INI")), 1);
+
+  ProfileBatch same(path());
+  ASSERT_TRUE(
+      same.write(QStringLiteral("Current Game"), QStringLiteral("Spins"), QStringLiteral("7")));
+  EXPECT_TRUE(same.commit());
+  EXPECT_EQ(watch.renamesTo(QStringLiteral("VELMO.INI")), 1)
+      << "an unchanged file is not rewritten";
+  EXPECT_EQ(files(), QStringList{QStringLiteral("VELMO.INI")});
+}
+
+TEST_F(ProfileFileTest, EveryByteReadComesBackWhenNothingChanges) {
+  const QByteArray odd[] = {
+      kGameFile,
+      "",
+      "\r",
+      "\n\n\r\r\n",
+      "no line end",
+      "[A]\rX=1\r\n\rY\n",
+      "[A]",
+      "=\r\n[]\r\n",
+      QByteArray("\0[A]\0\r\nX=\0\r", 12),
+  };
+  for (const QByteArray& bytes : odd) EXPECT_EQ(ProfileText(bytes).bytes(), bytes);
+}
+
+TEST_F(ProfileFileTest, AFullDiskLeavesTheOldFileByteForByte) {
+  QByteArray old = kGameFile;
+  while (old.size() < 3000) old += "[Filler]\r\nText=" + QByteArray(100, 'f') + "\r\n";
+  store(old);
+  ProfileBatch batch(path());
+  batch.write(QStringLiteral("Settings"), QStringLiteral("BannerText"), QString(600, 'b'));
+  {
+    // The new text runs past the limit in the middle of its write.
+    const FileSizeLimit limit(static_cast<rlim_t>(old.size()));
+    EXPECT_FALSE(batch.commit());
+  }
+  EXPECT_EQ(batch.errorString(), QString::fromLocal8Bit(std::strerror(EFBIG)));
+  EXPECT_EQ(stored(), old);
+  EXPECT_EQ(files(), QStringList{QStringLiteral("VELMO.INI")}) << "the temporary file is gone";
+  // Once there is room the same batch stores its writes.
+  EXPECT_TRUE(batch.commit());
+  EXPECT_TRUE(stored().contains(QString(600, 'b').toLatin1()));
+}
+
+TEST_F(ProfileFileTest, FailedCommitsGiveTheSystemsReasonAndLeaveNoTemporaryFile) {
+  // The game file turned into a folder after the batch read it: the rename cannot replace it.
+  store("[A]\r\nX=1\r\n");
+  ProfileBatch renamed(path());
+  renamed.write(QStringLiteral("A"), QStringLiteral("X"), QStringLiteral("2"));
+  QFile::remove(path());
+  ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("VELMO.INI/inside")));
+  EXPECT_FALSE(renamed.commit());
+  EXPECT_EQ(renamed.errorString(), QString::fromLocal8Bit(std::strerror(EISDIR)));
+  EXPECT_TRUE(QFileInfo(path()).isDir());
+
+  // A folder where the file should be cannot be read in the first place.
+  ProfileBatch folder(path());
+  folder.write(QStringLiteral("A"), QStringLiteral("X"), QStringLiteral("3"));
+  EXPECT_FALSE(folder.commit());
+  EXPECT_EQ(folder.errorString(), QString::fromLocal8Bit(std::strerror(EISDIR)));
+
+  // A game folder that is a file, and one that does not exist (no home folder).
+  QDir(path()).removeRecursively();
+  store("plain file");
+  struct Case {
+    QString path;
+    int error;
+  } cases[] = {
+      {path() + QStringLiteral("/VELMO.INI"), ENOTDIR},
+      {dir_.filePath(QStringLiteral("absent/VELMO.INI")), ENOENT},
+  };
+  for (const Case& c : cases) {
+    ProfileBatch bad(c.path);
+    bad.write(QStringLiteral("A"), QStringLiteral("X"), QStringLiteral("4"));
+    EXPECT_FALSE(bad.commit()) << c.path.toStdString();
+    EXPECT_EQ(bad.errorString(), QString::fromLocal8Bit(std::strerror(c.error)));
+  }
+  EXPECT_EQ(files(), QStringList{QStringLiteral("VELMO.INI")});
+}
+
+TEST_F(ProfileFileTest, TemporaryFilesOfAProcessThatDiedAreRemovedByTheNextCommit) {
+  store("[A]\r\nX=1\r\n");
+  // Pids that no process has: beyond the kernel's limit.
+  const QStringList dead = {QStringLiteral("VELMO.INI.99999999-0.tmp"),
+                            QStringLiteral("VELMO.INI.%1-3.tmp").arg(::getpid())};
+  // The parent of this test runs, so its file may be in use and stays.
+  const QString live = QStringLiteral("VELMO.INI.%1-0.tmp").arg(::getppid());
+  const QStringList foreign = {QStringLiteral("VELMO.INI.backup.tmp"), QStringLiteral("notes.tmp")};
+  for (const QString& name : dead + foreign + QStringList{live}) {
+    QFile file(dir_.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  ASSERT_TRUE(
+      ProfileFile(path()).write(QStringLiteral("A"), QStringLiteral("X"), QStringLiteral("2")));
+  QStringList expected = foreign + QStringList{live, QStringLiteral("VELMO.INI")};
+  expected.sort();
+  QStringList left = files();
+  left.sort();
+  EXPECT_EQ(left, expected);
 }
 
 }  // namespace
