@@ -3,6 +3,7 @@
 // and the commit that replaces the file on disk in one atomic step.
 #include "ProfileFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -86,24 +87,29 @@ QString temporaryName(const QString& fileName, qint64 pid, int n) {
 }
 
 void removeStaleTemporaries(const QFileInfo& target) {
-  const QDir dir = target.absoluteDir();
-  const QString prefix = target.fileName() + QLatin1Char('.');
+  const QByteArray folder = QFile::encodeName(target.absolutePath());
+  const QByteArray prefix = QFile::encodeName(target.fileName()) + '.';
   const qint64 self = ::getpid();
-  const QStringList found =
-      dir.entryList(QStringList{prefix + QStringLiteral("*.tmp")}, QDir::Files | QDir::Hidden);
-  for (const QString& name : found) {
-    const QString middle = name.mid(prefix.size(), name.size() - prefix.size() - 4);
-    const qsizetype dash = middle.indexOf(QLatin1Char('-'));
+  DIR* dir = ::opendir(folder.constData());
+  if (dir == nullptr) return;
+  QList<QByteArray> stale;
+  while (const dirent* entry = ::readdir(dir)) {
+    const QByteArrayView name(entry->d_name);
+    if (!name.startsWith(prefix) || !name.endsWith(".tmp")) continue;
+    const QByteArrayView middle = name.sliced(prefix.size(), name.size() - prefix.size() - 4);
+    const qsizetype dash = middle.indexOf('-');
+    if (dash <= 0) continue;
     bool isPid = false;
-    const qint64 pid = middle.left(dash).toLongLong(&isPid);
-    if (dash < 0 || !isPid || pid <= 0) continue;
     bool isCount = false;
-    middle.mid(dash + 1).toInt(&isCount);
-    if (!isCount) continue;
+    const qint64 pid = middle.first(dash).toLongLong(&isPid);
+    [[maybe_unused]] const int count = middle.sliced(dash + 1).toInt(&isCount);
+    if (!isPid || !isCount || pid <= 0) continue;
     // This process leaves none of its own behind, so one with its number is an older one's.
     const bool gone = pid == self || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
-    if (gone) QFile::remove(dir.filePath(name));
+    if (gone) stale.push_back(folder + '/' + name.toByteArray());
   }
+  ::closedir(dir);
+  for (const QByteArray& path : stale) ::unlink(path.constData());
 }
 
 }  // namespace

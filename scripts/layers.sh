@@ -21,13 +21,15 @@ declare -A allowed=(
   [app]="platform engine mainwindow"
   [tools/sim]="platform engine tools/sim"
   [tools/bench]="platform engine mainwindow"
+  [tools/savebench]="platform engine persistence"
   [tools/artpreview]="art engine"
   [tools/soundgen]=""
   [tools/iconrender]=""
   [tools/artbake]="art"
 )
 order=(platform engine persistence art drawing windowkit cardgame results loadsave infowindows
-       mainwindow app tools/sim tools/bench tools/artpreview tools/soundgen tools/iconrender tools/artbake)
+       mainwindow app tools/sim tools/bench tools/savebench tools/artpreview tools/soundgen tools/iconrender
+       tools/artbake)
 
 status=0
 # A folder of sources that the map does not know is an error too: add it to the map.

@@ -11,11 +11,11 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/Clock.h"
 #include "engine/Game.h"
-#include "persistence/GameFile.h"
 #include "engine/GameWindow.h"
 #include "engine/Procedures.h"
+#include "persistence/GameFile.h"
+#include "platform/Clock.h"
 #include "platform/Random.h"
 #include "platform/Surface.h"
 

@@ -1,0 +1,169 @@
+// The game file check: the reads, loads and saves a player's file goes through, and the limits
+// each loaded value must keep.
+#include "GameFileCheck.h"
+
+#include <QFile>
+
+#include "engine/Game.h"
+#include "engine/GameWindow.h"
+#include "engine/Procedures.h"
+#include "persistence/GameFile.h"
+#include "platform/Money.h"
+#include "platform/ProfileFile.h"
+#include "platform/Random.h"
+#include "platform/Surface.h"
+
+namespace velmora::fuzz {
+
+namespace {
+
+// The menu handlers a load runs ask the window for redraws; nothing is shown here.
+class QuietWindow : public GameWindow {
+ public:
+  QuietWindow() : surface_(611, 441) {}
+  Surface& MachineSurface() override { return surface_; }
+  bool IsMinimized() const override { return true; }
+  bool IsClosing() const override { return false; }
+  void RunPendingEvents() override {}
+  void RepaintMachine() override {}
+  void DrawStatusPanel() override {}
+  void DrawSpinCounter() override {}
+  void DrawLineCoins() override {}
+  void ClearBanner() override {}
+  void StartBannerTimer() override {}
+  void SetButtonImages(int) override {}
+  void SetButtonsEnabled(bool) override {}
+  void EnableMenus(bool) override {}
+  void MenuChecksChanged() override {}
+  void ShowRollCaption(const QString&, int) override {}
+  void HideRollCaption() override {}
+  void PlayStopSound() override {}
+  void PlayBetSound() override {}
+  void PlayNamedSound(int) override {}
+  void PlayNumberedSound() override {}
+  void ShowPayoffs() override {}
+  void ShowMessage(const QString& text, const QString&) override { shown += text; }
+  QString ShowWinStop() override { return QStringLiteral("0"); }
+  QString shown;
+
+ private:
+  Surface surface_;
+};
+
+const char* const kGameKeys[] = {"GameName",      "Credits",   "BonusPool", "TotalWagers",
+                                 "DoubleNothing", "CherryPts", "PoolPts",   "BarPts",
+                                 "Borrowed",      "Spins",     "LastBet",   "Cherries",
+                                 "Bells",         "Coins",     "Speed",     "BannerOn"};
+
+QString sectionOf(int slot) {
+  return slot == kCurrentGameSlot ? QStringLiteral("Current Game")
+                                  : QStringLiteral("Saved Game #%1").arg(slot + 1);
+}
+
+// Amounts are whole cents held within the largest amount the game keeps.
+bool finite(Money amount) { return -Money::Max() <= amount && amount <= Money::Max(); }
+
+// What is wrong with the game on the table after a load, or an empty text.
+QString limitsBroken(const GameState& s) {
+  const struct {
+    const char* name;
+    bool ok;
+  } checks[] = {
+      {"Credits", finite(s.Credits)},
+      {"Borrowed", finite(s.Borrowed)},
+      {"TotalWagers", finite(s.TotalWagers)},
+      {"DoubleNothing", finite(s.DoubleNothing)},
+      {"CherryPts", finite(s.CherryPts)},
+      {"BarPts", finite(s.BarPts)},
+      {"PoolPts", finite(s.PoolPts)},
+      {"BonusPool", finite(s.BonusPool[static_cast<size_t>(s.VariantIndex)])},
+      {"LastBet", finite(s.LastBet)},
+      {"Wager cleared", s.Wager == Money()},
+      {"Coins menu", s.BetItem >= 0 && s.BetItem <= 4},
+      {"Speed menu", s.SpeedItem >= 0 && s.SpeedItem <= 3},
+      {"Banner menu", s.BannerItem >= 0 && s.BannerItem <= 1},
+      {"FrameDelay",
+       s.FrameDelay == 10 || s.FrameDelay == 25 || s.FrameDelay == 40 || s.FrameDelay == 60},
+      {"GameName width", s.SavedGame.GameName.text().size() <= 40},
+  };
+  for (const auto& check : checks) {
+    if (!check.ok) return QStringLiteral("after a load, %1 is out of its limits").arg(check.name);
+  }
+  return {};
+}
+
+QByteArray contentOf(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+QString CheckGameFile(const QByteArray& bytes, const QString& directory) {
+  const QString path = directory + QStringLiteral("/VELMO.INI");
+  {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+      return QStringLiteral("cannot plant the file");
+  }
+
+  // The text comes back byte for byte, and every read delivers at most its capacity.
+  const ProfileText text(bytes);
+  if (text.bytes() != bytes) return QStringLiteral("the text read does not give its bytes back");
+  ProfileText loaded;
+  if (!ProfileFile(path).load(loaded) || loaded.bytes() != bytes)
+    return QStringLiteral("the file does not load as its bytes");
+  for (int slot : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, kCurrentGameSlot}) {
+    for (const char* key : kGameKeys) {
+      const QString name = QString::fromLatin1(key);
+      if (text.read(sectionOf(slot), name, QStringLiteral("default"), 40).size() > 40)
+        return QStringLiteral("a read of %1 went past its capacity").arg(name);
+    }
+  }
+  for (const char* key : {"LeftPos", "TopPos", "BannerText"}) {
+    if (text.read(QStringLiteral("Settings"), QString::fromLatin1(key), QString(), 254).size() >
+        254)
+      return QStringLiteral("a Settings read went past its capacity");
+  }
+
+  // One table for every check (its pictures are costly to make); each starts a fresh game.
+  static SeededRandom random(1);
+  static QuietWindow window;
+  static Game game;
+  game.random = &random;
+  game.window = &window;
+  game.playFrames = false;
+  game.saveFailureTold = false;
+  window.shown.clear();
+  GameState& s = game.state;
+  s = GameState();
+  s.WindowsDir = directory + QLatin1Char('/');
+  SelectGameVariant(s, 0);
+  ResetGameState(s);
+  for (int slot : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, kCurrentGameSlot}) {
+    LoadGame(game, slot);
+    if (QString broken = limitsBroken(s); !broken.isEmpty())
+      return broken + QStringLiteral(" (slot %1)").arg(slot);
+  }
+
+  if (!SaveCurrentGame(game)) return QStringLiteral("the save failed: ") + window.shown;
+  const QByteArray first = contentOf(path);
+  LoadGame(game, kCurrentGameSlot);
+  if (QString broken = limitsBroken(s); !broken.isEmpty())
+    return broken + QStringLiteral(" (saved)");
+  if (!SaveCurrentGame(game)) return QStringLiteral("the second save failed: ") + window.shown;
+  const QByteArray second = contentOf(path);
+  if (second != first) {
+    qsizetype at = 0;
+    while (at < first.size() && at < second.size() && first[at] == second[at]) ++at;
+    const qsizetype lineStart = std::max<qsizetype>(0, first.lastIndexOf('\n', at) + 1);
+    return QStringLiteral(
+               "loading and saving again changed the file at byte %1: \"%2\" became \"%3\"")
+        .arg(at)
+        .arg(QString::fromLatin1(first.mid(lineStart, at - lineStart + 20)))
+        .arg(QString::fromLatin1(second.mid(lineStart, at - lineStart + 20)));
+  }
+  return {};
+}
+
+}  // namespace velmora::fuzz
