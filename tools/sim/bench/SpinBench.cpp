@@ -95,6 +95,17 @@ void Draws441Batch(benchmark::State& state) {
 }
 BENCHMARK(Draws441Batch)->ComputeStatistics("min", MinOf);
 
+// The generator's steps alone: the 441 draws passed over, as a plan without frames passes over
+// all but nine of them.
+void Draws441Skipped(benchmark::State& state) {
+  velmora::SystemRandom random(1);
+  for (auto _ : state) {
+    random.skip(441);
+    benchmark::DoNotOptimize(random);
+  }
+}
+BENCHMARK(Draws441Skipped)->ComputeStatistics("min", MinOf);
+
 void Draws441Reseeded(benchmark::State& state) {
   velmora::SystemRandom random(1);
   for (auto _ : state) {
