@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <malloc.h>
 #include <vector>
 
 #include "engine/Procedures.h"
@@ -155,16 +156,21 @@ int AutoSpinMemoryBenchmark(velmora::Game& game, int spins) {
   s.WinStopValue = 0;  // every win is taken automatically
   velmora::BetCommand(game, 8);
   const int start = s.CurrentSpins();
-  std::printf("Memory over Auto Spin at Very Fast (sound off)\n%8s %12s %12s %12s\n", "spins",
-              "RSS MB", "anon MB", "peak MB");
+  std::printf("Memory over Auto Spin at Very Fast (sound off)\n%8s %10s %10s %10s %16s\n",
+              "spins", "RSS MB", "anon MB", "peak MB", "anon after trim");
   const std::vector<int> marks = {1, 10, 25, 50, 100, 150, 175, 200, 300, 400, 500};
   size_t next = 0;
   QTimer sampler;
   QObject::connect(&sampler, &QTimer::timeout, [&] {
     const int done = s.CurrentSpins() - start;
     while (next < marks.size() && done >= marks[next]) {
-      std::printf("%8d %12.1f %12.1f %12.1f\n", marks[next], StatusKilobytes("VmRSS") / 1024.0,
-                  StatusKilobytes("RssAnon") / 1024.0, StatusKilobytes("VmHWM") / 1024.0);
+      const double rss = StatusKilobytes("VmRSS") / 1024.0;
+      const double anon = StatusKilobytes("RssAnon") / 1024.0;
+      const double peak = StatusKilobytes("VmHWM") / 1024.0;
+      // What the allocator keeps but no longer uses, told apart from memory still in use.
+      malloc_trim(0);
+      std::printf("%8d %10.1f %10.1f %10.1f %16.1f\n", marks[next], rss, anon, peak,
+                  StatusKilobytes("RssAnon") / 1024.0);
       std::fflush(stdout);
       ++next;
     }
