@@ -10,6 +10,7 @@
 #include "engine/Game.h"
 #include "platform/NumberFormat.h"
 #include "platform/Palette.h"
+#include "windowkit/WindowPalette.h"
 #include "windowkit/WindowPlacement.h"
 
 namespace velmora {
@@ -34,9 +35,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& place, doub
   auto* label = new QLabel(text, parent);
   label->setFont(SansSerifFont(points, bold));
   label->setAlignment(alignment);
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, color);
-  label->setPalette(palette);
+  label->setPalette(PaletteWith(label->palette(), {{QPalette::WindowText, color}}));
   label->setGeometry(place);
   return label;
 }

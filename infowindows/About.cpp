@@ -9,6 +9,7 @@
 
 #include "engine/GameState.h"
 #include "platform/Surface.h"
+#include "windowkit/WindowPalette.h"
 #include "windowkit/WindowPlacement.h"
 
 namespace velmora {
@@ -68,10 +69,8 @@ About::About(const GameState& state, const QIcon& icon, QWidget* parent)
   Text1->setGeometry(TwipsRectToNearestPixels(120, 960, 4455, 3375));
   Text1->setReadOnly(true);
   Text1->setFont(SansSerifFont(9.75));
-  QPalette panel = Text1->palette();
-  panel.setColor(QPalette::Base, QColor(0, 128, 128));
-  panel.setColor(QPalette::Text, Qt::white);
-  Text1->setPalette(panel);
+  Text1->setPalette(PaletteWith(
+      Text1->palette(), {{QPalette::Base, QColor(0, 128, 128)}, {QPalette::Text, Qt::white}}));
 
   Frame2 = new QGroupBox(this);
   Frame2->setGeometry(TwipsRectToNearestPixels(4920, 120, 1575, 4455));

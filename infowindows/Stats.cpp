@@ -7,6 +7,7 @@
 #include "engine/GameState.h"
 #include "platform/NumberFormat.h"
 #include "platform/Surface.h"
+#include "windowkit/WindowPalette.h"
 #include "windowkit/WindowPlacement.h"
 
 namespace velmora {
@@ -70,9 +71,7 @@ QLabel* makeLabel(QWidget* parent, const QString& text, QRect place, QRgb color,
   label->setGeometry(place);
   label->setAlignment(Qt::AlignRight | Qt::AlignTop);
   label->setFont(SansSerifFont(points, true));
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, QColor(color));
-  label->setPalette(palette);
+  label->setPalette(PaletteWith(label->palette(), {{QPalette::WindowText, QColor(color)}}));
   return label;
 }
 
@@ -88,9 +87,7 @@ Stats::Stats(const GameState& state, QWidget* parent)
   // of client area that outer height leaves; the client grows to hold it with a margin.
   const QSize client = ClientOfOuter(TwipsToNearestPixels(4335), TwipsToNearestPixels(5970));
   setFixedSize(client.width(), TwipsToNearestPixels(5280) + TwipsToNearestPixels(615) + 8);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, Qt::black);
-  setPalette(palette);
+  setPalette(PaletteWith(palette(), {{QPalette::Window, Qt::black}}));
   setAutoFillBackground(true);
   setFont(SansSerifFont(8.25, true));
 

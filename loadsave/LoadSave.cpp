@@ -14,6 +14,7 @@
 #include "persistence/GameFile.h"
 #include "platform/ProfileFile.h"
 #include "platform/Surface.h"
+#include "windowkit/WindowPalette.h"
 #include "windowkit/WindowPlacement.h"
 
 namespace velmora {
@@ -54,19 +55,15 @@ LoadSave::LoadSave(Game& game, const QString& caption, QWidget* parent)
   setFixedSize(kClientWidth, kClientHeight);
   setFont(SansSerifFont(8.25, true));
 
-  QPalette face = palette();
   const QColor lightGrey(192, 192, 192);
-  face.setColor(QPalette::Window, lightGrey);
-  face.setColor(QPalette::Button, lightGrey);
-  setPalette(face);
+  setPalette(
+      PaletteWith(palette(), {{QPalette::Window, lightGrey}, {QPalette::Button, lightGrey}}));
   setAutoFillBackground(true);
 
   Label1 = new QLabel(QStringLiteral("Name of Game:"), this);
   Label1->setGeometry(TwipsRectToPixels(120, 120, 1935, 375));
   Label1->setFont(SansSerifFont(9.75, true));
-  QPalette blueText = Label1->palette();
-  blueText.setColor(QPalette::WindowText, QColor(0, 0, 255));
-  Label1->setPalette(blueText);
+  Label1->setPalette(PaletteWith(Label1->palette(), {{QPalette::WindowText, QColor(0, 0, 255)}}));
   Label1->setAutoFillBackground(false);
   Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Label1->hide();

@@ -13,6 +13,7 @@
 #include "Banner.h"
 #include "engine/GameState.h"
 #include "platform/Surface.h"
+#include "windowkit/WindowPalette.h"
 #include "windowkit/WindowPlacement.h"
 
 namespace velmora {
@@ -20,10 +21,8 @@ namespace velmora {
 namespace {
 
 void setTextColour(QWidget* w, QColor colour) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::WindowText, colour);
-  p.setColor(QPalette::Text, colour);
-  w->setPalette(p);
+  w->setPalette(
+      PaletteWith(w->palette(), {{QPalette::WindowText, colour}, {QPalette::Text, colour}}));
 }
 
 constexpr Qt::WindowFlags kNoControlBox =
@@ -36,9 +35,7 @@ WinStop::WinStop(QWidget* parent) : QDialog(parent, kNoControlBox) {
   // Two rows under the win-stop box hold Auto Spin's limits.
   setFixedSize(393, 244);
   setAutoFillBackground(true);
-  QPalette p = palette();
-  p.setColor(QPalette::Window, QColor(0, 0, 128));
-  setPalette(p);
+  setPalette(PaletteWith(palette(), {{QPalette::Window, QColor(0, 0, 128)}}));
   setFont(SansSerifFont(8.25, true));
 
   Label1 = new QLabel(this);

@@ -28,6 +28,7 @@
 #include "platform/StartupProbe.h"
 #include "results/PayChart.h"
 #include "results/Payoffs.h"
+#include "windowkit/WindowPalette.h"
 #include "windowkit/WindowPlacement.h"
 
 namespace velmora {
@@ -45,9 +46,7 @@ QLabel* captionLabel(QWidget* parent, int x, int y, int w, int h, const QString&
   label->setGeometry(x, y, w, h);
   label->setFont(SansSerifFont(8.25, true));
   label->setAttribute(Qt::WA_TransparentForMouseEvents);
-  QPalette p = label->palette();
-  p.setColor(QPalette::WindowText, Qt::white);
-  label->setPalette(p);
+  label->setPalette(PaletteWith(label->palette(), {{QPalette::WindowText, Qt::white}}));
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   return label;
 }
@@ -405,9 +404,8 @@ void Slots::MenuChecksChanged() {
 
 void Slots::ShowRollCaption(const QString& text, int color) {
   Label2->setText(text);
-  QPalette p = Label2->palette();
-  p.setColor(QPalette::WindowText, QColor(PaletteColor(color)));
-  Label2->setPalette(p);
+  Label2->setPalette(
+      PaletteWith(Label2->palette(), {{QPalette::WindowText, QColor(PaletteColor(color))}}));
   Label2->show();
 }
 

@@ -8,6 +8,7 @@
 #include "drawing/Drawing.h"
 #include "engine/Game.h"
 #include "platform/NumberFormat.h"
+#include "windowkit/WindowPalette.h"
 #include "windowkit/WindowPlacement.h"
 
 namespace velmora {
@@ -35,9 +36,7 @@ PayChart::PayChart(Game& game, QWidget* parent)
   setFixedSize(kClientWidth, kClientHeight);
   setFont(WindowFont(sansSerif(8.25, true)));
   setWindowTitle(QStringLiteral("Payoff Chart"));
-  QPalette black = palette();
-  black.setColor(QPalette::Window, Qt::black);
-  setPalette(black);
+  setPalette(PaletteWith(palette(), {{QPalette::Window, Qt::black}}));
 
   const QFont buttonFont = WindowFont(sansSerif(9.75, true));
   Command1[0] = new QPushButton(QStringLiteral("&Bonus Chart"), this);

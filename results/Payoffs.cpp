@@ -12,6 +12,7 @@
 #include "engine/Game.h"
 #include "engine/Winnings.h"
 #include "platform/NumberFormat.h"
+#include "windowkit/WindowPalette.h"
 #include "windowkit/WindowPlacement.h"
 
 namespace velmora {
@@ -49,9 +50,7 @@ Payoffs::Payoffs(Game& game, QWidget* parent)
   // nominal size leaves for the client area, so the client area is made tall enough for it.
   setFixedSize(kClientWidth, kClientHeight);
   setFont(WindowFont(boldSansSerif(8.25)));
-  QPalette grey = palette();
-  grey.setColor(QPalette::Window, QColor(kLightGrey));
-  setPalette(grey);
+  setPalette(PaletteWith(palette(), {{QPalette::Window, QColor(kLightGrey)}}));
   surface_.setBackground(kLightGrey);
 
   Frame1 = new QFrame(this);

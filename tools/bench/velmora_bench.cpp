@@ -6,6 +6,7 @@
 //   --startup RUNS   exec to the first painted frame and the peak memory of the game, against a
 //                    bare Qt main window (velmora-bare-window), RUNS times each, alternating.
 //   --auto-spins N   resident and anonymous memory over N Auto Spin spins at Very Fast.
+#include <malloc.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -18,7 +19,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
-#include <malloc.h>
 #include <vector>
 
 #include "engine/Procedures.h"
@@ -156,8 +156,8 @@ int AutoSpinMemoryBenchmark(velmora::Game& game, int spins) {
   s.WinStopValue = 0;  // every win is taken automatically
   velmora::BetCommand(game, 8);
   const int start = s.CurrentSpins();
-  std::printf("Memory over Auto Spin at Very Fast (sound off)\n%8s %10s %10s %10s %16s\n",
-              "spins", "RSS MB", "anon MB", "peak MB", "anon after trim");
+  std::printf("Memory over Auto Spin at Very Fast (sound off)\n%8s %10s %10s %10s %16s\n", "spins",
+              "RSS MB", "anon MB", "peak MB", "anon after trim");
   const std::vector<int> marks = {1, 10, 25, 50, 100, 150, 175, 200, 300, 400, 500};
   size_t next = 0;
   QTimer sampler;
