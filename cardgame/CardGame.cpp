@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "CardArt.h"
 #include "CardGame.h"
@@ -49,6 +50,8 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, const QRect& pl
 
 int HistoryX(int position) { return 33 * position + 10; }
 
+constexpr int kPlayPlaces = 6;
+
 }  // namespace
 
 CardGame::CardGame(Game& game, QWidget* parent)
@@ -68,7 +71,9 @@ CardGame::CardGame(Game& game, QWidget* parent)
                      Qt::AlignRight | top, black);
   Label2 = MakeLabel(this, QStringLiteral("$0.00"), {104, 0, 121, 33}, 13.5, true,
                      Qt::AlignLeft | top, kRedText);
-  Label4 = MakeLabel(this, QString(), {240, 0, 81, 25}, 12, true, Qt::AlignRight | top, kRedText);
+  // Right-aligned, it ends a few pixels inside the window's edge, so the last letter of "You
+  // Lost" keeps its last column.
+  Label4 = MakeLabel(this, QString(), {236, 0, 81, 25}, 12, true, Qt::AlignRight | top, kRedText);
   Label3 = MakeLabel(this, QStringLiteral("The Last 6 Cards"), {0, 136, 329, 25}, 12, true,
                      Qt::AlignHCenter | top, kRedText);
   Label1[2] = MakeLabel(this, QStringLiteral("Rules:"), {16, 280, 60, 16}, 12, true,
@@ -87,6 +92,9 @@ CardGame::CardGame(Game& game, QWidget* parent)
   Command3 = MakeButton(this, QStringLiteral("Double"), {240, 32, 81, 33});
   Command2 = MakeButton(this, QStringLiteral("Lower"), {240, 88, 81, 33});
   Command4 = MakeButton(this, QStringLiteral("Take"), {240, 88, 81, 33});
+  setTabOrder(Command1, Command2);
+  setTabOrder(Command2, Command4);
+  setTabOrder(Command4, Command3);  // after a right guess: Take, then Double
   Command1->setEnabled(false);
   Command2->setEnabled(false);
   Command3->hide();
@@ -118,6 +126,39 @@ void CardGame::Timer1Tick() {
   DrawCardBack(surface_, 43, kPlayY);
   Command1->setEnabled(true);
   Command2->setEnabled(true);
+  focusOn(Command1);
+}
+
+void CardGame::focusOn(QPushButton* button) {
+  for (QPushButton* b : {Command1, Command2, Command3, Command4}) b->setDefault(b == button);
+  button->setFocus();
+}
+
+int CardGame::firstShownPosition() const {
+  return std::max<int>(CardRound::kFirstPosition, DealPosition - (kPlayPlaces - 1));
+}
+
+int CardGame::playPlaceX(int position) const {
+  return 33 * (position - firstShownPosition() + 1) + 10;
+}
+
+void CardGame::drawPlayRow() {
+  GameState& state = game_.state;
+  if (DealPosition - CardRound::kFirstPosition >= kPlayPlaces) {
+    // The row has moved along: every place shows another card, so it is cleared first.
+    surface_.fillRectRgb(playPlaceX(firstShownPosition()), kPlayY,
+                         playPlaceX(DealPosition) + kCardWidth - 1, kPlayY + kCardHeight - 1,
+                         kBackground.rgb());
+  }
+  for (int position = firstShownPosition(); position < DealPosition; ++position)
+    DrawCardFace(state, surface_, playPlaceX(position), kPlayY,
+                 state.Deck[static_cast<size_t>(position)]);
+  // The card in play shows its back while its guess is pending, its face once turned.
+  if (guessPending())
+    DrawCardBack(surface_, cardInPlayX(), kPlayY);
+  else
+    DrawCardFace(state, surface_, cardInPlayX(), kPlayY,
+                 state.Deck[static_cast<size_t>(DealPosition)]);
 }
 
 void CardGame::Command1Click() { guess(true); }
@@ -138,9 +179,10 @@ void CardGame::guess(bool higher) {
     // With the deck used up there is no next card to double on: only Take is offered.
     if (round_.canDouble()) Command3->show();
   }
+  Command4->show();
+  focusOn(Command4);  // Take (Double next in the tab order), or OK
   round_.playGuessCue();
   showStake();
-  Command4->show();
   busy_ = false;
 }
 
@@ -151,7 +193,8 @@ void CardGame::Command3Click() {
   Command4->hide();
   Command1->show();
   Command2->show();
-  DrawCardBack(surface_, cardInPlayX(), kPlayY);
+  focusOn(Command1);
+  drawPlayRow();
 }
 
 void CardGame::Command4Click() {
@@ -166,20 +209,12 @@ void CardGame::RepaintCards() {
   if (DealPosition < 8) {
     // Before the deal (position 0) this place lies outside the window.
     if (DealPosition < 7 || guessPending())
-      DrawCardBack(surface_, cardInPlayX(), kPlayY);
+      DrawCardBack(surface_, 33 * DealPosition - 188, kPlayY);
     else
       DrawCardFace(state, surface_, cardInPlayX(), kPlayY, state.Deck[7]);
     return;
   }
-  for (int position = 7; position < DealPosition; ++position)
-    DrawCardFace(state, surface_, HistoryX(position - 6), kPlayY,
-                 state.Deck[static_cast<size_t>(position)]);
-  // The card in play shows its back while its guess is pending, its face once turned.
-  if (guessPending())
-    DrawCardBack(surface_, cardInPlayX(), kPlayY);
-  else
-    DrawCardFace(state, surface_, cardInPlayX(), kPlayY,
-                 state.Deck[static_cast<size_t>(DealPosition)]);
+  drawPlayRow();
 }
 
 void CardGame::showStake() { Label2->setText(FormatNumber(game_.state.SpinWin, kStakePattern)); }

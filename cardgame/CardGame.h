@@ -61,7 +61,15 @@ class CardGame : public QDialog {
   void showStake();
   // Higher and Lower are up: the card in play still shows its back.
   bool guessPending() const { return round_.guessPending(); }
-  int cardInPlayX() const { return 33 * DealPosition - 188; }
+  // The play row: six places 33 pixels apart from x 43. The first six cards take them in turn;
+  // from the seventh on the row moves along and the card in play keeps the sixth place, where
+  // it stays in sight instead of going under the buttons and past the window's edge.
+  int firstShownPosition() const;
+  int playPlaceX(int position) const;
+  int cardInPlayX() const { return playPlaceX(DealPosition); }
+  void drawPlayRow();
+  // Focus and the default button on the button that plays the next step.
+  void focusOn(QPushButton* button);
 
   Game& game_;
   CardRound round_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <algorithm>
 #include <memory>
@@ -208,6 +209,102 @@ TEST_F(CardTable, OnlyTakeOrOkEndTheGame) {
   w.Command2Click();
   w.Command4Click();
   EXPECT_FALSE(w.isVisible());
+}
+
+// Far into a game the play row keeps the card in play in sight: the first six cards stand at
+// their places, 33 pixels apart from x 43; from the seventh on the row moves along, showing
+// the five cards before it and the card in play in the sixth place, clear of the window's edge.
+TEST_F(CardTable, FarIntoAGameTheCardInPlayStaysInSight) {
+  CardGame& w = openAndDeal(1.0_usd);
+  for (int position = 7; position <= 52; ++position)
+    t.state().Deck[static_cast<size_t>(position)] = static_cast<int16_t>(position % 2 ? 13 : 26);
+  constexpr int kSixthPlace = 33 * 6 + 10;
+  GameState scratch;
+  for (int position = 7; position <= 20; ++position) {
+    SCOPED_TRACE(::testing::Message() << "position " << position);
+    ASSERT_EQ(w.DealPosition, position);
+    w.Command1Click();  // a king: higher wins
+    const int place = std::min(33 * (position - 6) + 10, kSixthPlace);
+    Surface card(kCardWidth, kCardHeight, kFelt);
+    DrawCardFace(scratch, card, 0, 0, t.state().Deck[static_cast<size_t>(position)]);
+    // Inside the rounded corners, which let the card beneath show.
+    for (int y = 4; y < kCardHeight - 4; y += 7)
+      for (int x = 4; x < kCardWidth - 4; x += 5)
+        ASSERT_EQ(w.picture().pixel(place + x, 35 + y), card.pixel(x, y)) << x << "," << y;
+    if (position >= 13) {
+      // The card before it stands in the fifth place, its left strip showing.
+      Surface before(kCardWidth, kCardHeight, kFelt);
+      DrawCardFace(scratch, before, 0, 0, t.state().Deck[static_cast<size_t>(position - 1)]);
+      for (int y = 4; y < kCardHeight - 4; y += 7)
+        for (int x = 4; x < 33; x += 4)
+          ASSERT_EQ(w.picture().pixel(place - 33 + x, 35 + y), before.pixel(x, y));
+    }
+    const QImage played = w.picture().image().copy();  // and a repaint draws the same
+    w.picture().clear();
+    w.RepaintCards();
+    ASSERT_EQ(w.picture().image(), played);
+    w.Command3Click();
+  }
+}
+
+// "You Lost" and "You Won!" end inside the window, clear of its last pixel columns.
+TEST_F(CardTable, TheResultMessageHasRoomToTheRight) {
+  for (bool higher : {false, true}) {
+    CardGame& w = openAndDeal(1.0_usd);
+    higher ? w.Command1Click() : w.Command2Click();  // a king at position 7
+    w.show();
+    const QImage shot = w.grab().toImage();
+    int rightmost = -1;
+    for (int y = 0; y < 25; ++y)
+      for (int x = 200; x < shot.width(); ++x) {
+        const QColor c = shot.pixelColor(x, y);
+        if (c.red() > 128 && c.green() < 100 && c.blue() < 100) rightmost = std::max(rightmost, x);
+      }
+    EXPECT_GT(rightmost, 0) << w.Label4->text().toStdString();
+    EXPECT_LE(rightmost, shot.width() - 4) << w.Label4->text().toStdString();
+    EXPECT_EQ(QFontMetrics(w.Label4->font()).boundingRect(w.Label4->text()).width() <
+                  w.Label4->contentsRect().width(),
+              true);
+  }
+}
+
+// Enter plays the obvious next step: Higher once dealt, Take after a right guess (Double next
+// in the tab order), Higher again after Double, OK after a loss. Captions stay as they are.
+TEST_F(CardTable, EnterPlaysTheNextStepFromTheKeyboard) {
+  CardGame& w = openAndDeal(1.0_usd);
+  t.state().Deck[8] = 1;  // an ace: higher loses
+  auto enter = [&w] {
+    QWidget* focus = w.focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(focus, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(focus, &release);
+  };
+  EXPECT_EQ(w.focusWidget(), w.Command1);
+  EXPECT_TRUE(w.Command1->isDefault());
+  enter();  // Higher: the king of diamonds wins
+  EXPECT_EQ(t.state().SpinWin, 2.0_usd);
+  EXPECT_EQ(w.focusWidget(), w.Command4);
+  EXPECT_TRUE(w.Command4->isDefault());
+  EXPECT_FALSE(w.Command3->isDefault());
+  QWidget* next = w.Command4->nextInFocusChain();
+  while (next != w.Command4 && !(next->focusPolicy() & Qt::TabFocus))
+    next = next->nextInFocusChain();
+  EXPECT_EQ(next, w.Command3);
+  w.Command3Click();  // Double
+  EXPECT_EQ(w.focusWidget(), w.Command1);
+  EXPECT_TRUE(w.Command1->isDefault());
+  enter();  // Higher on the ace: lost
+  EXPECT_EQ(w.Label4->text(), QStringLiteral("You Lost"));
+  EXPECT_EQ(w.focusWidget(), w.Command4);
+  EXPECT_TRUE(w.Command4->isDefault());
+  enter();  // OK
+  EXPECT_EQ(w.result(), QDialog::Accepted);
+  EXPECT_EQ(w.Command1->text(), QStringLiteral("Higher"));
+  EXPECT_EQ(w.Command2->text(), QStringLiteral("Lower"));
+  EXPECT_EQ(w.Command3->text(), QStringLiteral("Double"));
+  EXPECT_EQ(w.Command4->text(), QStringLiteral("&OK"));
 }
 
 TEST(ShowCardGame, PlaysAGameModally) {
