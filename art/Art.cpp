@@ -18,8 +18,8 @@ static void RegisterArtResources() { Q_INIT_RESOURCE(art); }
 namespace velmora::art {
 namespace {
 
-constexpr QRgb kWhite = qRgb(255, 255, 255);
-constexpr QRgb kBlack = qRgb(0, 0, 0);
+constexpr QRgb kWhiteRgb = qRgb(255, 255, 255);
+constexpr QRgb kBlackRgb = qRgb(0, 0, 0);
 constexpr QRgb kConsoleGrey = qRgb(192, 192, 192);
 
 // Artwork of each symbol code, in code order (Blank has none).
@@ -249,7 +249,7 @@ QColor Dimmed(const QColor& color) {
 }  // namespace
 
 QImage SymbolSheet(int cellSize) {
-  QImage sheet = Blank(4 * cellSize, 3 * cellSize, kWhite);
+  QImage sheet = Blank(4 * cellSize, 3 * cellSize, kWhiteRgb);
   QPainter painter(&sheet);
   painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
                          QPainter::TextAntialiasing);
@@ -262,7 +262,7 @@ QImage SymbolSheet(int cellSize) {
 }
 
 QImage DigitSheet() {
-  QImage sheet = Blank(188, 147, kBlack);
+  QImage sheet = Blank(188, 147, kBlackRgb);
   QPainter painter(&sheet);
   painter.setRenderHint(QPainter::Antialiasing);
   for (int row = 0; row < 7; ++row) {
@@ -351,10 +351,10 @@ QImage ButtonFace(int button, int face) {
   fill("@SHADOW@", QString::number(shadow));
   fill("@SIZE@", QString::number(style.textSize));
   fill("@LABEL@", style.label);
-  return RenderSvg(svg, 127, 75, kBlack);
+  return RenderSvg(svg, 127, 75, kBlackRgb);
 }
 
-QImage Logo() { return RenderSvg(ArtFile(QStringLiteral("logo")), 107, 118, kBlack); }
+QImage Logo() { return RenderSvg(ArtFile(QStringLiteral("logo")), 107, 118, kBlackRgb); }
 
 QImage AppIconImage(int size) {
   QImage image(size, size, QImage::Format_ARGB32_Premultiplied);

@@ -24,8 +24,8 @@ constexpr int kCardHeight = 98;
 constexpr int kCornerCut[] = {4, 2, 1, 1};
 constexpr int kCornerRows = 4;
 
-constexpr QRgb kWhite = qRgb(255, 255, 255);
-constexpr QRgb kBlack = qRgb(0, 0, 0);
+constexpr QRgb kWhiteRgb = qRgb(255, 255, 255);
+constexpr QRgb kBlackRgb = qRgb(0, 0, 0);
 constexpr QRgb kOutline = qRgb(24, 24, 24);
 constexpr QRgb kBlackInk = qRgb(0, 0, 0);
 constexpr QRgb kRedInk = qRgb(208, 0, 16);
@@ -69,7 +69,7 @@ QImage Threshold(const QByteArray& svg, int width, int height, QRgb ink) {
   QImage out(width, height, QImage::Format_RGB32);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x)
-      out.setPixel(x, y, qAlpha(coverage.pixel(x, y)) >= 128 ? ink : kWhite);
+      out.setPixel(x, y, qAlpha(coverage.pixel(x, y)) >= 128 ? ink : kWhiteRgb);
   return out;
 }
 
@@ -93,7 +93,7 @@ void ShapeCard(QImage& card) {
   for (int y = 0; y < kCardHeight; ++y) {
     for (int x = 0; x < kCardWidth; ++x) {
       if (!InsideCard(x, y)) {
-        card.setPixel(x, y, kBlack);
+        card.setPixel(x, y, kBlackRgb);
       } else if (!InsideCard(x - 1, y) || !InsideCard(x + 1, y) || !InsideCard(x, y - 1) ||
                  !InsideCard(x, y + 1)) {
         card.setPixel(x, y, kOutline);
@@ -119,7 +119,7 @@ void ClearPipCells(QImage& picture, int rank) {
 
 QImage CardBlank() {
   QImage card(kCardWidth, kCardHeight, QImage::Format_RGB32);
-  card.fill(kWhite);
+  card.fill(kWhiteRgb);
   ShapeCard(card);
   return card;
 }
@@ -127,7 +127,8 @@ QImage CardBlank() {
 QImage CardMask() {
   QImage mask(kCardWidth, kCardHeight, QImage::Format_RGB32);
   for (int y = 0; y < kCardHeight; ++y)
-    for (int x = 0; x < kCardWidth; ++x) mask.setPixel(x, y, InsideCard(x, y) ? kBlack : kWhite);
+    for (int x = 0; x < kCardWidth; ++x)
+      mask.setPixel(x, y, InsideCard(x, y) ? kBlackRgb : kWhiteRgb);
   return mask;
 }
 
@@ -143,7 +144,7 @@ namespace {
 // row and upside down in the row below.
 QImage SuitSheet(int cellWidth, int cellHeight) {
   QImage sheet(4 * cellWidth, 2 * cellHeight, QImage::Format_RGB32);
-  sheet.fill(kWhite);
+  sheet.fill(kWhiteRgb);
   for (int suit = 0; suit < 4; ++suit) {
     const QImage sign =
         Threshold(ReadSource(kSuitNames[suit]), cellWidth, cellHeight, SuitInk(suit));
@@ -161,7 +162,7 @@ QImage SuitPipsMask() {
   QImage mask = SuitPips();
   for (int y = 0; y < mask.height(); ++y)
     for (int x = 0; x < mask.width(); ++x)
-      mask.setPixel(x, y, mask.pixel(x, y) == kWhite ? kWhite : kBlack);
+      mask.setPixel(x, y, mask.pixel(x, y) == kWhiteRgb ? kWhiteRgb : kBlackRgb);
   return mask;
 }
 
@@ -170,7 +171,7 @@ QImage SmallSuits() { return SuitSheet(11, 12); }
 QImage RankGlyphs(bool red) {
   const QImage upright = Threshold(ReadSource("ranks"), 117, 14, red ? kRedInk : kBlackInk);
   QImage sheet(117, 28, QImage::Format_RGB32);
-  sheet.fill(kWhite);
+  sheet.fill(kWhiteRgb);
   Place(sheet, upright, 0, 0);
   // Each index turns within its own cell, so rank r stays at x = 9r - 9 in both rows.
   for (int rank = 1; rank <= 13; ++rank)
@@ -180,7 +181,7 @@ QImage RankGlyphs(bool red) {
 
 QImage CourtPictures() {
   QImage sheet(141, 148, QImage::Format_RGB32);
-  sheet.fill(kWhite);
+  sheet.fill(kWhiteRgb);
   const char* const names[3] = {"king", "queen", "jack"};
   for (int i = 0; i < 3; ++i) {
     const int rank = 13 - i;
@@ -192,7 +193,7 @@ QImage CourtPictures() {
       }
       const QImage top = Render(svg, 47, 37, true);
       QImage picture(47, 74, QImage::Format_RGB32);
-      picture.fill(kWhite);
+      picture.fill(kWhiteRgb);
       Place(picture, top, 0, 0);
       Place(picture, Turned(top), 0, 37);
       ClearPipCells(picture, rank);

@@ -2,29 +2,30 @@
 #include "Drawing.h"
 
 #include "platform/NumberFormat.h"
+#include "platform/Palette.h"
 #include "platform/Surface.h"
 
 namespace velmora {
 
 void DrawEtchedLine(Surface& target, int x1, int y1, int x2, int y2, int color) {
-  target.drawLine(x1 - 1, y1 - 1, x2 - 1, y2 - 1, 8);
-  target.drawLine(x1 + 1, y1 + 1, x2 + 1, y2 + 1, 15);
+  target.drawLine(x1 - 1, y1 - 1, x2 - 1, y2 - 1, kDarkGrey);
+  target.drawLine(x1 + 1, y1 + 1, x2 + 1, y2 + 1, kWhite);
   target.drawLine(x1, y1, x2, y2, color);
 }
 
 void DrawBevelBox(Surface& target, int x1, int y1, int x2, int y2) {
   target.setPenWidth(1);
-  target.fillRect(x1 - 3, y1 - 3, x2 + 3, y2 + 3, 7);
+  target.fillRect(x1 - 3, y1 - 3, x2 + 3, y2 + 3, kLightGrey);
   // Black outline: left side upward, top rightward, right downward, bottom leftward.
-  target.drawLine(x1 - 1, y2 + 1, x1 - 1, y1 - 1, 0);
-  target.drawLine(x1 - 1, y1 - 1, x2 + 1, y1 - 1, 0);
-  target.drawLine(x2 + 1, y1 - 1, x2 + 1, y2 + 1, 0);
-  target.drawLine(x2 + 1, y2 + 1, x1 - 1, y2 + 1, 0);
+  target.drawLine(x1 - 1, y2 + 1, x1 - 1, y1 - 1, kBlack);
+  target.drawLine(x1 - 1, y1 - 1, x2 + 1, y1 - 1, kBlack);
+  target.drawLine(x2 + 1, y1 - 1, x2 + 1, y2 + 1, kBlack);
+  target.drawLine(x2 + 1, y2 + 1, x1 - 1, y2 + 1, kBlack);
   // Dark edge on the left and top, light edge on the right and bottom: a sunken frame.
-  target.drawLine(x1 - 2, y2 + 2, x1 - 2, y1 - 2, 8);
-  target.drawLine(x1 - 2, y1 - 2, x2 + 2, y1 - 2, 8);
-  target.drawLine(x2 + 2, y1 - 2, x2 + 2, y2 + 2, 15);
-  target.drawLine(x2 + 2, y2 + 2, x1 - 2, y2 + 2, 15);
+  target.drawLine(x1 - 2, y2 + 2, x1 - 2, y1 - 2, kDarkGrey);
+  target.drawLine(x1 - 2, y1 - 2, x2 + 2, y1 - 2, kDarkGrey);
+  target.drawLine(x2 + 2, y1 - 2, x2 + 2, y2 + 2, kWhite);
+  target.drawLine(x2 + 2, y2 + 2, x1 - 2, y2 + 2, kWhite);
   target.setPenWidth(1);
 }
 

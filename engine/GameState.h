@@ -9,6 +9,7 @@
 
 #include "FixedText.h"
 #include "platform/Money.h"
+#include "platform/Palette.h"
 
 namespace velmora {
 
@@ -195,6 +196,7 @@ int16_t SymbolOnWheel(const GameState& state, int wheel);
 // Pay lines: first, second and third wheel of each line, and each line's palette colour.
 inline constexpr int kPayLineWheels[kLines][3] = {{0, 1, 2}, {3, 4, 5}, {6, 7, 8}, {0, 3, 6},
                                                   {1, 4, 7}, {2, 5, 8}, {0, 4, 8}, {6, 4, 2}};
-inline constexpr int kPayLineColors[kLines] = {12, 9, 10, 11, 14, 2, 13, 6};
+inline constexpr int kPayLineColors[kLines] = {kRed,    kBlue,      kGreen,   kCyan,
+                                               kYellow, kDarkGreen, kMagenta, kDarkYellow};
 
 }  // namespace velmora

@@ -136,9 +136,9 @@ void SpinCommand(Game& game) {
 
     // One kind of roll per sequence: Bar Rolls earned with Cherry Rolls wait for a later one.
     if (s.CherryRollsLeft > 0) {
-      if (!PlayRolls(game, s.CherryRollsLeft, 1, QStringLiteral("Cherry Roll"), 12)) return;
+      if (!PlayRolls(game, s.CherryRollsLeft, 1, QStringLiteral("Cherry Roll"), kRed)) return;
     } else if (s.BarRollsLeft > 0) {
-      if (!PlayRolls(game, s.BarRollsLeft, 2, QStringLiteral("Bar Roll"), 9)) return;
+      if (!PlayRolls(game, s.BarRollsLeft, 2, QStringLiteral("Bar Roll"), kBlue)) return;
     }
     window.HideRollCaption();
     if (s.ReelMode != 0) {

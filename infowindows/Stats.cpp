@@ -6,6 +6,7 @@
 
 #include "engine/GameState.h"
 #include "platform/NumberFormat.h"
+#include "platform/Palette.h"
 #include "platform/Surface.h"
 #include "windowkit/WindowPalette.h"
 #include "windowkit/WindowPlacement.h"
@@ -14,11 +15,6 @@ namespace velmora {
 
 namespace {
 
-const QRgb kRed = qRgb(255, 0, 0);
-const QRgb kWhite = qRgb(255, 255, 255);
-const QRgb kCyan = qRgb(0, 255, 255);
-const QRgb kYellow = qRgb(255, 255, 0);
-
 const QString kMoney = QStringLiteral("$#,###,##0.00");
 const QString kPercent = QStringLiteral("###0.00%");
 
@@ -26,14 +22,14 @@ struct CaptionRow {
   int index;
   const char* text;
   int left, top, width;  // twips
-  QRgb color;
+  int color;             // palette number
 };
 
 struct ValueRow {
   int index;
   int left, top, width;  // twips
-  QRgb color;
-  bool large;  // 9.75 bold; otherwise the form's 8.25 bold
+  int color;             // palette number
+  bool large;            // 9.75 bold; otherwise the form's 8.25 bold
   const char* design;
 };
 
@@ -66,12 +62,13 @@ const ValueRow kValues[] = {
     {7, 3000, 4320, 1215, kWhite, false, "0"},     {8, 3000, 4680, 1215, kWhite, false, "0"},
 };
 
-QLabel* makeLabel(QWidget* parent, const QString& text, QRect place, QRgb color, double points) {
+QLabel* makeLabel(QWidget* parent, const QString& text, QRect place, int color, double points) {
   auto* label = new QLabel(text, parent);
   label->setGeometry(place);
   label->setAlignment(Qt::AlignRight | Qt::AlignTop);
   label->setFont(SansSerifFont(points, true));
-  label->setPalette(PaletteWith(label->palette(), {{QPalette::WindowText, QColor(color)}}));
+  label->setPalette(
+      PaletteWith(label->palette(), {{QPalette::WindowText, QColor(PaletteColor(color))}}));
   return label;
 }
 

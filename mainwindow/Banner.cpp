@@ -2,6 +2,7 @@
 #include "Banner.h"
 
 #include "engine/Game.h"
+#include "platform/Palette.h"
 #include "platform/Surface.h"
 
 namespace velmora {
@@ -28,7 +29,7 @@ void ScrollBanner(Game& game, Surface& picture, int faceColor, int shadowColor,
 int BannerTick(Game& game, Surface& face) {
   GameState& s = game.state;
   Surface& picture = game.graphics.Banner;
-  if (s.BannerReady == 0) ScrollBanner(game, picture, 11, 0, s.BannerText);
+  if (s.BannerReady == 0) ScrollBanner(game, picture, kCyan, kBlack, s.BannerText);
   const int w = picture.width();
   int offset = s.BannerOffset + 10;
   if (offset >= w) offset %= w;

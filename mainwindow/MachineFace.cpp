@@ -5,15 +5,21 @@
 #include "engine/Game.h"
 #include "engine/Procedures.h"
 #include "platform/NumberFormat.h"
+#include "platform/Palette.h"
 #include "platform/Surface.h"
 
 namespace velmora {
 
+// Each line in its colour of kPayLineColors.
 const PayLineGeometry kPayLineTable[8] = {
-    {"1", 161, 115, 405, 115, 12, 5, 148, 97},  {"2", 161, 227, 405, 227, 9, 5, 148, 209},
-    {"3", 161, 339, 405, 339, 10, 5, 148, 321}, {"4", 202, 58, 202, 398, 11, 5, 202, 23},
-    {"5", 282, 58, 282, 398, 14, 5, 282, 23},   {"6", 362, 58, 362, 398, 2, 5, 362, 23},
-    {"7", 162, 57, 403, 398, 13, 3, 150, 25},   {"8", 403, 57, 162, 398, 6, 3, 150, 383},
+    {"1", 161, 115, 405, 115, kPayLineColors[0], 5, 148, 97},
+    {"2", 161, 227, 405, 227, kPayLineColors[1], 5, 148, 209},
+    {"3", 161, 339, 405, 339, kPayLineColors[2], 5, 148, 321},
+    {"4", 202, 58, 202, 398, kPayLineColors[3], 5, 202, 23},
+    {"5", 282, 58, 282, 398, kPayLineColors[4], 5, 282, 23},
+    {"6", 362, 58, 362, 398, kPayLineColors[5], 5, 362, 23},
+    {"7", 162, 57, 403, 398, kPayLineColors[6], 3, 150, 25},
+    {"8", 403, 57, 162, 398, kPayLineColors[7], 3, 150, 383},
 };
 
 const MarkerPlace kMarkerPlaces[8] = {{410, 106}, {410, 218}, {410, 330}, {188, 403},
@@ -21,7 +27,7 @@ const MarkerPlace kMarkerPlaces[8] = {{410, 106}, {410, 218}, {410, 330}, {188, 
 
 namespace {
 
-constexpr int kCaptionColor = 14;
+constexpr int kCaptionColor = kYellow;
 
 void setCaptionFont(Surface& face) {
   face.setFont(FontSpec{QStringLiteral("MS Sans Serif"), 8, true, false});
@@ -124,7 +130,7 @@ void RepaintMachine(Game& game, Surface& face) {
     for (const PayLineGeometry& g : kPayLineTable) {
       const QString number = QString::fromLatin1(g.number);
       const int half = (face.textWidth(number) + 1) / 2;
-      PrintShadowText(face, g.labelCentreX - half, g.labelTop, 8, 15, g.color, number);
+      PrintShadowText(face, g.labelCentreX - half, g.labelTop, kDarkGrey, kWhite, g.color, number);
     }
   }
   // The wheels show what the last spin showed, whatever strips the sequence has built since;

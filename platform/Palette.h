@@ -6,6 +6,28 @@
 
 namespace velmora {
 
+// The palette numbers by name: surfaces take their colours as these numbers. A QRgb colour
+// that shares a name with one of them carries an Rgb suffix (kWhiteRgb), so each name means
+// one thing.
+enum PaletteNumber : int {
+  kBlack = 0,
+  kDarkBlue = 1,
+  kDarkGreen = 2,
+  kDarkCyan = 3,
+  kDarkRed = 4,
+  kDarkMagenta = 5,
+  kDarkYellow = 6,
+  kLightGrey = 7,
+  kDarkGrey = 8,
+  kBlue = 9,
+  kGreen = 10,
+  kCyan = 11,
+  kRed = 12,
+  kMagenta = 13,
+  kYellow = 14,
+  kWhite = 15,
+};
+
 inline constexpr std::array<QRgb, 16> kPalette = {
     qRgb(0, 0, 0),       qRgb(0, 0, 128),   qRgb(0, 128, 0),   qRgb(0, 128, 128),
     qRgb(128, 0, 0),     qRgb(128, 0, 128), qRgb(128, 128, 0), qRgb(192, 192, 192),

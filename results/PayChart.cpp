@@ -8,17 +8,13 @@
 #include "drawing/Drawing.h"
 #include "engine/Game.h"
 #include "platform/NumberFormat.h"
+#include "platform/Palette.h"
 #include "windowkit/WindowPalette.h"
 #include "windowkit/WindowPlacement.h"
 
 namespace velmora {
 
 namespace {
-
-constexpr int kWhite = 15;
-constexpr int kYellow = 14;
-constexpr int kLightRed = 12;
-constexpr int kLightBlue = 9;
 
 FontSpec sansSerif(double points, bool bold) {
   return FontSpec{QStringLiteral("MS Sans Serif"), points, bold, false};
@@ -84,7 +80,7 @@ void PayChart::drawSymbol(int code, int x, int y) {
 }
 
 void PayChart::printTimesSign(int x, int y) {
-  printed_.print(surface_, x, y, 15, 8, 7, QStringLiteral("x"));
+  printed_.print(surface_, x, y, kWhite, kDarkGrey, kLightGrey, QStringLiteral("x"));
 }
 
 void PayChart::paintContent() {
@@ -109,8 +105,8 @@ void PayChart::paintPayoffPage() {
 
   surface_.setFontBold(true);
   setFontSize(14);
-  printed_.print(surface_, 50, 0, 0, 0, kWhite, QStringLiteral("Winning Lines"));
-  printed_.print(surface_, 290, 0, 0, 0, kWhite, QStringLiteral("Winning Screens"));
+  printed_.print(surface_, 50, 0, kBlack, kBlack, kWhite, QStringLiteral("Winning Lines"));
+  printed_.print(surface_, 290, 0, kBlack, kBlack, kWhite, QStringLiteral("Winning Screens"));
 
   // The line pays, one row per entry of the table: eight triples of one symbol, any three
   // bars, then three, two and one leading Cherries.
@@ -128,7 +124,7 @@ void PayChart::paintPayoffPage() {
     printTimesSign(144, top);
     setFontSize(18);
     printed_.printRightAligned(
-        surface_, 230, 38 + 32 * k, 0, 0, kLightBlue,
+        surface_, 230, 38 + 32 * k, kBlack, kBlack, kBlue,
         FormatNumber(s.LinePays[static_cast<size_t>(k)], QStringLiteral("###0")));
   }
 
@@ -143,26 +139,27 @@ void PayChart::paintPayoffPage() {
     int valueColor;
   };
   static constexpr ScreenRow kScreenRows[10] = {
-      {"One 7", kYellow, 50, kYellow},        {"Two 7s", kYellow, 80, kYellow},
-      {"Three 7s", kYellow, 140, kLightBlue}, {"Four 7s", kYellow, 170, kLightBlue},
-      {"Five 7s", kYellow, 200, kLightBlue},  {"Six 7s", kYellow, 230, kLightBlue},
-      {"Seven 7s", kYellow, 260, kLightBlue}, {"Eight 7s", kYellow, 290, kLightBlue},
-      {"Nine 7s", kYellow, 320, kLightBlue},  {"All Fruit", kLightRed, 360, kLightRed},
+      {"One 7", kYellow, 50, kYellow},   {"Two 7s", kYellow, 80, kYellow},
+      {"Three 7s", kYellow, 140, kBlue}, {"Four 7s", kYellow, 170, kBlue},
+      {"Five 7s", kYellow, 200, kBlue},  {"Six 7s", kYellow, 230, kBlue},
+      {"Seven 7s", kYellow, 260, kBlue}, {"Eight 7s", kYellow, 290, kBlue},
+      {"Nine 7s", kYellow, 320, kBlue},  {"All Fruit", kRed, 360, kRed},
   };
   setFontSize(18);
   for (size_t i = 0; i < 10; ++i) {
     const ScreenRow& row = kScreenRows[i];
-    printed_.printRightAligned(surface_, 480, row.y, 0, 0, row.valueColor,
+    printed_.printRightAligned(surface_, 480, row.y, kBlack, kBlack, row.valueColor,
                                FormatNumber(s.ScreenBonusPays[i], QStringLiteral("##0")));
-    printed_.print(surface_, 260, row.y, 0, 0, row.labelColor, QString::fromLatin1(row.label));
+    printed_.print(surface_, 260, row.y, kBlack, kBlack, row.labelColor,
+                   QString::fromLatin1(row.label));
   }
 
   setFontSize(8);
   surface_.setFontItalic(true);
-  printed_.print(surface_, 335, 50, 0, 0, kWhite, QStringLiteral("center"));
-  printed_.print(surface_, 335, 60, 0, 0, kWhite, QStringLiteral("square"));
-  printed_.print(surface_, 370, 30, 0, 0, kLightRed, QStringLiteral("Added to Bell Pool"));
-  printed_.print(surface_, 390, 120, 0, 0, kLightRed, QStringLiteral("Times Coins In"));
+  printed_.print(surface_, 335, 50, kBlack, kBlack, kWhite, QStringLiteral("center"));
+  printed_.print(surface_, 335, 60, kBlack, kBlack, kWhite, QStringLiteral("square"));
+  printed_.print(surface_, 370, 30, kBlack, kBlack, kRed, QStringLiteral("Added to Bell Pool"));
+  printed_.print(surface_, 390, 120, kBlack, kBlack, kRed, QStringLiteral("Times Coins In"));
   surface_.setFontItalic(false);
 }
 
@@ -177,18 +174,18 @@ void PayChart::paintBonusPage() {
 
   surface_.setFontBold(true);
   setFontSize(24);
-  printed_.print(surface_, 150, 255, 0, 0, kWhite, QStringLiteral("Screen Bonus"));
+  printed_.print(surface_, 150, 255, kBlack, kBlack, kWhite, QStringLiteral("Screen Bonus"));
   setFontSize(14);
-  printed_.print(surface_, 60, 0, 0, 0, kWhite, QStringLiteral("Cherry Rolls"));
-  printed_.print(surface_, 330, 0, 0, 0, kWhite, QStringLiteral("Bar Rolls"));
+  printed_.print(surface_, 60, 0, kBlack, kBlack, kWhite, QStringLiteral("Cherry Rolls"));
+  printed_.print(surface_, 330, 0, kBlack, kBlack, kWhite, QStringLiteral("Bar Rolls"));
 
   // Every TripleSeven of a roll pays twice the wager; the factor is the game's, not a table's.
-  printed_.print(surface_, 100, 320, 0, 0, kLightRed, QStringLiteral("Each"));
+  printed_.print(surface_, 100, 320, kBlack, kBlack, kRed, QStringLiteral("Each"));
   drawSymbol(TripleSeven, 180, 320);
-  printed_.print(surface_, 240, 320, 0, 0, kLightRed, QStringLiteral("Pays"));
-  printed_.print(surface_, 300, 320, 0, 0, kYellow, QStringLiteral("2"));
+  printed_.print(surface_, 240, 320, kBlack, kBlack, kRed, QStringLiteral("Pays"));
+  printed_.print(surface_, 300, 320, kBlack, kBlack, kYellow, QStringLiteral("2"));
   printTimesSign(327, 320);
-  printed_.print(surface_, 350, 320, 0, 0, kLightBlue, QStringLiteral("Wager"));
+  printed_.print(surface_, 350, 320, kBlack, kBlack, kBlue, QStringLiteral("Wager"));
 
   // Pictures: Cherry Rolls pay three TripleSevens and one to three leading Cherries; Bar
   // Rolls three TripleSevens, three of one bar and any three bars.
@@ -211,14 +208,14 @@ void PayChart::paintBonusPage() {
     printTimesSign(385, 50 + 36 * k);
     setFontSize(18);
     printed_.printRightAligned(
-        surface_, 230, 48 + 36 * k, 0, 0, kLightBlue,
+        surface_, 230, 48 + 36 * k, kBlack, kBlack, kBlue,
         FormatNumber(s.CherryRollPays[static_cast<size_t>(k)], QStringLiteral("###0")));
     printed_.printRightAligned(
-        surface_, 480, 48 + 36 * k, 0, 0, kLightBlue,
+        surface_, 480, 48 + 36 * k, kBlack, kBlack, kBlue,
         FormatNumber(s.BarRollPays[static_cast<size_t>(k)], QStringLiteral("###0")));
   }
   setFontSize(18);
-  printed_.printRightAligned(surface_, 480, 192, 0, 0, kLightBlue,
+  printed_.printRightAligned(surface_, 480, 192, kBlack, kBlack, kBlue,
                              FormatNumber(s.BarRollPays[4], QStringLiteral("###0")));
   setFontSize(14);
   printTimesSign(385, 194);

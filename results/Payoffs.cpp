@@ -12,14 +12,13 @@
 #include "engine/Game.h"
 #include "engine/Winnings.h"
 #include "platform/NumberFormat.h"
+#include "platform/Palette.h"
 #include "windowkit/WindowPalette.h"
 #include "windowkit/WindowPlacement.h"
 
 namespace velmora {
 
 namespace {
-
-constexpr QRgb kLightGrey = qRgb(192, 192, 192);
 
 // The window's three text sizes, all bold.
 constexpr double kLarge = 24;
@@ -45,13 +44,13 @@ Payoffs::Payoffs(Game& game, QWidget* parent)
                           Qt::MSWindowsFixedSizeDialogHint),
       playCardGame(ShowCardGame),
       game_(game),
-      surface_(kClientWidth, kClientHeight, kLightGrey) {
+      surface_(kClientWidth, kClientHeight, PaletteColor(kLightGrey)) {
   // The frame holding the buttons ends 401 pixels down, below the 380 that the window's
   // nominal size leaves for the client area, so the client area is made tall enough for it.
   setFixedSize(kClientWidth, kClientHeight);
   setFont(WindowFont(boldSansSerif(8.25)));
-  setPalette(PaletteWith(palette(), {{QPalette::Window, QColor(kLightGrey)}}));
-  surface_.setBackground(kLightGrey);
+  setPalette(PaletteWith(palette(), {{QPalette::Window, QColor(PaletteColor(kLightGrey))}}));
+  surface_.setBackground(PaletteColor(kLightGrey));
 
   Frame1 = new QFrame(this);
   Frame1->setGeometry(TwipsRectToPixels(5040, 4800, 3495, 1215));
@@ -142,16 +141,16 @@ void Payoffs::paintContent() {
   printed_.clear();
 
   surface_.setFont(boldSansSerif(kLarge));
-  printed_.print(surface_, 164, 4, 15, 0, 7, QStringLiteral("Your Winnings"));
+  printed_.print(surface_, 164, 4, kWhite, kBlack, kLightGrey, QStringLiteral("Your Winnings"));
 
   drawLinePanels();
 
   DrawBevelBox(surface_, 444, 280, 561, 300);
   drawDigits(444, 280, s.SpinWin, QStringLiteral("00000.00"), 0);
   surface_.setFont(boldSansSerif(kMedium));
-  printed_.print(surface_, 330, 275, 15, 0, 7, QStringLiteral("Total Won:"));
+  printed_.print(surface_, 330, 275, kWhite, kBlack, kLightGrey, QStringLiteral("Total Won:"));
   surface_.setFont(boldSansSerif(kLarge));
-  printed_.print(surface_, 10, 250, 15, 0, 7, QStringLiteral("Sevens"));
+  printed_.print(surface_, 10, 250, kWhite, kBlack, kLightGrey, QStringLiteral("Sevens"));
 
   if (s.ReelMode == 1 || s.ReelMode == 2) {
     drawRollBonus();
@@ -166,12 +165,12 @@ void Payoffs::drawLinePanels() {
     const int c = i / 4, r = i % 4;
     const int left = 10 + 300 * c, top = 52 + 50 * r;
     DrawBevelBox(surface_, left, top, 266 + 300 * c, 90 + 50 * r);
-    surface_.fillRect(left, top, 266 + 300 * c, 90 + 50 * r, 0);
+    surface_.fillRect(left, top, 266 + 300 * c, 90 + 50 * r, kBlack);
 
     surface_.setFont(boldSansSerif(kLarge));
     const QString number = QString::number(i + 1);
     const int numberX = qRound(20 + 300 * c - surface_.textWidth(number) / 2.0);
-    printed_.print(surface_, numberX, 50 + 50 * r, 15, 8, kPayLineColors[i], number);
+    printed_.print(surface_, numberX, 50 + 50 * r, kWhite, kDarkGrey, kPayLineColors[i], number);
 
     const int lineWin = s.LineWins[static_cast<size_t>(i)];
     if (lineWin < 1) {
@@ -203,7 +202,7 @@ void Payoffs::drawRollBonus() {
                              FormatNumber(RollSevensTimes(s), QStringLiteral("#0")) +
                              QStringLiteral(" times your total last wager of ") +
                              FormatNumber(s.Wager, QStringLiteral("$#0.00")) + QStringLiteral(".");
-    printed_.print(surface_, 10, 285, 7, 7, 12, sentence);
+    printed_.print(surface_, 10, 285, kLightGrey, kLightGrey, kRed, sentence);
     value = RollSevensWin(s);
   }
   DrawBevelBox(surface_, 155, 260, 266, 280);
@@ -213,8 +212,8 @@ void Payoffs::drawRollBonus() {
 void Payoffs::drawNormalBonuses() {
   const GameState& s = game_.state;
   surface_.setFont(boldSansSerif(kLarge));
-  printed_.print(surface_, 10, 307, 15, 0, 7, QStringLiteral("All Fruit"));
-  printed_.print(surface_, 10, 364, 15, 0, 7, QStringLiteral("Bell Pool"));
+  printed_.print(surface_, 10, 307, kWhite, kBlack, kLightGrey, QStringLiteral("All Fruit"));
+  printed_.print(surface_, 10, 364, kWhite, kBlack, kLightGrey, QStringLiteral("Bell Pool"));
 
   // The sevens were paid only with three or more of them and at least eight coins wagered.
   Money sevens;
@@ -225,7 +224,7 @@ void Payoffs::drawNormalBonuses() {
         FormatNumber(s.SevenCount, QStringLiteral("0")) + QStringLiteral(" Sevens pays ") +
         FormatNumber(times, QStringLiteral("#0")) + QStringLiteral(" times your total wager of ") +
         FormatNumber(s.Wager, QStringLiteral("$#0.00")) + QStringLiteral(".");
-    printed_.print(surface_, 10, 285, 7, 7, 12, sentence);
+    printed_.print(surface_, 10, 285, kLightGrey, kLightGrey, kRed, sentence);
     sevens = SevensWin(s);
   }
   DrawBevelBox(surface_, 150, 260, 266, 280);
@@ -238,7 +237,7 @@ void Payoffs::drawNormalBonuses() {
     const QString sentence = QStringLiteral("Pays ") + FormatNumber(times, QStringLiteral("#0")) +
                              QStringLiteral(" times your total wager of ") +
                              FormatNumber(s.Wager, QStringLiteral("$#0.00")) + QStringLiteral(".");
-    printed_.print(surface_, 10, 342, 7, 7, 12, sentence);
+    printed_.print(surface_, 10, 342, kLightGrey, kLightGrey, kRed, sentence);
     fruit = AllFruitWin(s);
   }
   DrawBevelBox(surface_, 166, 317, 266, 337);

@@ -13,8 +13,8 @@
 namespace velmora::art {
 namespace {
 
-constexpr QRgb kWhite = qRgb(255, 255, 255);
-constexpr QRgb kBlack = qRgb(0, 0, 0);
+constexpr QRgb kWhiteRgb = qRgb(255, 255, 255);
+constexpr QRgb kBlackRgb = qRgb(0, 0, 0);
 constexpr QRgb kConsoleGrey = qRgb(192, 192, 192);
 
 int CountPixels(const QImage& image, const QRect& area, const std::function<bool(QRgb)>& test) {
@@ -64,8 +64,8 @@ TEST(ArtSymbols, EveryCellIsADistinctPictureOnWhite) {
       const QRect cell(size * (code % 4), size * (code / 4), size, size);
       for (const QPoint corner :
            {cell.topLeft(), cell.topRight(), cell.bottomLeft(), cell.bottomRight()})
-        EXPECT_EQ(sheet.pixel(corner) | 0xFF000000u, kWhite) << corner.x() << "," << corner.y();
-      const int drawn = CountPixels(sheet, cell, [](QRgb c) { return c != kWhite; });
+        EXPECT_EQ(sheet.pixel(corner) | 0xFF000000u, kWhiteRgb) << corner.x() << "," << corner.y();
+      const int drawn = CountPixels(sheet, cell, [](QRgb c) { return c != kWhiteRgb; });
       EXPECT_GT(drawn, size * size / 8);  // a real picture, not a speck
       cells.push_back(sheet.copy(cell));
     }
@@ -112,7 +112,7 @@ TEST(ArtSymbols, EachCodeShowsItsOwnPicture) {
     for (const Case& c : cases) {
       SCOPED_TRACE(::testing::Message() << size << " " << c.what);
       const QRect cell(size * (c.code % 4), size * (c.code / 4), size, size);
-      const QColor average = AverageOf(sheet, cell, kWhite);
+      const QColor average = AverageOf(sheet, cell, kWhiteRgb);
       EXPECT_TRUE(c.looks(average)) << average.name().toStdString();
     }
   }
@@ -156,8 +156,8 @@ TEST(ArtDigits, CellsDifferAndTheBlankShowsOnlyDimSegments) {
     EXPECT_NE(sheet.copy(176, y, 6, 21), sheet.copy(182, y, 6, 21));
     // Cells are opaque blocks on black, so their corners are black.
     for (int x : {0, 15, 160, 175, 176, 187}) {
-      EXPECT_EQ(sheet.pixel(x, y) | 0xFF000000u, kBlack) << x;
-      EXPECT_EQ(sheet.pixel(x, y + 20) | 0xFF000000u, kBlack) << x;
+      EXPECT_EQ(sheet.pixel(x, y) | 0xFF000000u, kBlackRgb) << x;
+      EXPECT_EQ(sheet.pixel(x, y + 20) | 0xFF000000u, kBlackRgb) << x;
     }
   }
   for (size_t a = 0; a < eights.size(); ++a)
@@ -220,7 +220,7 @@ TEST(ArtButtons, FacesDifferByStateAndByButtonOnBlack) {
     for (int face = 0; face < 3; ++face) {
       const QImage image = ButtonFace(button, face);
       for (const QPoint corner : {QPoint(0, 0), QPoint(126, 0), QPoint(0, 74), QPoint(126, 74)})
-        EXPECT_EQ(image.pixel(corner) | 0xFF000000u, kBlack) << button << " " << face;
+        EXPECT_EQ(image.pixel(corner) | 0xFF000000u, kBlackRgb) << button << " " << face;
       faces.push_back(image);
     }
   for (size_t a = 0; a < faces.size(); ++a)
@@ -235,8 +235,8 @@ TEST(ArtButtons, FacesDifferByStateAndByButtonOnBlack) {
 
 TEST(ArtLogoAndIcon, LogoOnBlackAndIconAtEverySize) {
   const QImage logo = Logo();
-  EXPECT_EQ(logo.pixel(0, 0) | 0xFF000000u, kBlack);
-  EXPECT_GT(CountPixels(logo, logo.rect(), [](QRgb c) { return c != kBlack; }),
+  EXPECT_EQ(logo.pixel(0, 0) | 0xFF000000u, kBlackRgb);
+  EXPECT_GT(CountPixels(logo, logo.rect(), [](QRgb c) { return c != kBlackRgb; }),
             logo.width() * logo.height() / 3);
   const QIcon icon = AppIcon();
   ASSERT_FALSE(icon.isNull());

@@ -13,7 +13,7 @@
 namespace velmora::testing {
 namespace {
 
-const QRgb kWhite = qRgb(255, 255, 255);
+const QRgb kWhiteRgb = qRgb(255, 255, 255);
 
 struct StripCase {
   int reelMode;
@@ -127,7 +127,7 @@ bool RowIs(const Surface& strip, int row, QRgb color) {
 // The colour of a strip position's picture: the symbol's test colour, or white for a Blank.
 QRgb PositionColor(const GameState& s, int position, int column) {
   const int code = s.ReelStrips[(position + kStripPositions) % kStripPositions][column];
-  return code == Blank ? kWhite : SymbolTestColor(code);
+  return code == Blank ? kWhiteRgb : SymbolTestColor(code);
 }
 
 class StripPictures : public ::testing::TestWithParam<int> {};
@@ -151,7 +151,7 @@ TEST_P(StripPictures, AreSeamlessAndRestWindowsShowWholePositions) {
     for (int p = 0; p < kStripPositions; ++p) {
       const int top = 18 + 66 * p;
       for (int i = 0; i < 96; ++i) {
-        QRgb want = kWhite;
+        QRgb want = kWhiteRgb;
         if (i < 14) want = PositionColor(s, p - 1, column);
         if (i >= 16 && i < 80) want = PositionColor(s, p, column);
         if (i >= 82) want = PositionColor(s, p + 1, column);
@@ -169,8 +169,8 @@ TEST(ReelStrips, BlanksStayWhiteAtTheEndCopiesToo) {
   tg.state().ReelMode = 1;  // position 0 is a Blank, position 1 a Cherry, position 19 a Cherry
   BuildReelStrips(tg.game);
   const Surface& strip = tg.game.graphics.SlotWheel[1];
-  for (int row = 1354; row <= 1417; ++row) ASSERT_TRUE(RowIs(strip, row, kWhite)) << row;
-  for (int row = 34; row <= 97; ++row) ASSERT_TRUE(RowIs(strip, row, kWhite)) << row;
+  for (int row = 1354; row <= 1417; ++row) ASSERT_TRUE(RowIs(strip, row, kWhiteRgb)) << row;
+  for (int row = 34; row <= 97; ++row) ASSERT_TRUE(RowIs(strip, row, kWhiteRgb)) << row;
   EXPECT_TRUE(RowIs(strip, 0, SymbolTestColor(Cherry)));
   EXPECT_TRUE(RowIs(strip, 1451, SymbolTestColor(Cherry)));
 

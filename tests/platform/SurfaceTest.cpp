@@ -12,7 +12,7 @@
 namespace velmora {
 namespace {
 
-constexpr QRgb kBlack = qRgb(0, 0, 0);
+constexpr QRgb kBlackRgb = qRgb(0, 0, 0);
 
 // The set of pixels that are not the given background colour.
 std::set<std::pair<int, int>> pixelsNot(const Surface& s, QRgb background) {
@@ -101,7 +101,8 @@ TEST(SurfaceTest, OnePixelLinesLeaveOutTheirEndPoint) {
   for (const Case& c : cases) {
     Surface s(8, 8);
     s.drawLine(c.x1, c.y1, c.x2, c.y2, 15);
-    EXPECT_EQ(pixelsNot(s, kBlack), c.pixels) << c.x1 << "," << c.y1 << "-" << c.x2 << "," << c.y2;
+    EXPECT_EQ(pixelsNot(s, kBlackRgb), c.pixels)
+        << c.x1 << "," << c.y1 << "-" << c.x2 << "," << c.y2;
     for (auto [x, y] : c.pixels) EXPECT_EQ(s.pixel(x, y), PaletteColor(15));
   }
 }
@@ -116,8 +117,8 @@ TEST(SurfaceTest, FourLinesOfAnOutlineMeetExactly) {
   box.drawRect(2, 2, 9, 9, 12);
   std::set<std::pair<int, int>> expected;
   for (int i = 2; i <= 9; ++i) expected.insert({{i, 2}, {i, 9}, {2, i}, {9, i}});
-  EXPECT_EQ(pixelsNot(s, kBlack), expected);
-  EXPECT_EQ(pixelsNot(box, kBlack), expected);
+  EXPECT_EQ(pixelsNot(s, kBlackRgb), expected);
+  EXPECT_EQ(pixelsNot(box, kBlackRgb), expected);
 }
 
 TEST(SurfaceTest, WidePenDrawsASolidLineOfItsWidth) {
@@ -127,11 +128,11 @@ TEST(SurfaceTest, WidePenDrawsASolidLineOfItsWidth) {
   const QRgb yellow = PaletteColor(14);
   for (int x = 10; x <= 30; ++x) {  // end points included, five rows thick
     for (int y = 8; y <= 12; ++y) ASSERT_EQ(s.pixel(x, y), yellow) << x << "," << y;
-    EXPECT_EQ(s.pixel(x, 7), kBlack);
-    EXPECT_EQ(s.pixel(x, 13), kBlack);
+    EXPECT_EQ(s.pixel(x, 7), kBlackRgb);
+    EXPECT_EQ(s.pixel(x, 13), kBlackRgb);
   }
-  EXPECT_EQ(s.pixel(5, 10), kBlack);
-  EXPECT_EQ(s.pixel(35, 10), kBlack);
+  EXPECT_EQ(s.pixel(5, 10), kBlackRgb);
+  EXPECT_EQ(s.pixel(35, 10), kBlackRgb);
 
   Surface diagonal(40, 40);
   diagonal.setPenWidth(3);
@@ -141,7 +142,7 @@ TEST(SurfaceTest, WidePenDrawsASolidLineOfItsWidth) {
     EXPECT_EQ(diagonal.pixel(i + 1, i), PaletteColor(15));
     EXPECT_EQ(diagonal.pixel(i, i + 1), PaletteColor(15));
   }
-  EXPECT_EQ(diagonal.pixel(20, 10), kBlack);
+  EXPECT_EQ(diagonal.pixel(20, 10), kBlackRgb);
   EXPECT_EQ(s.penWidth(), 5);
   s.setPenWidth(0);
   EXPECT_EQ(s.penWidth(), 1);
@@ -152,10 +153,10 @@ TEST(SurfaceTest, FilledRectanglesIncludeBothCornersAndClip) {
   s.fillRect(7, 6, 2, 3, 9);  // corners in either order
   for (int y = 0; y < 10; ++y)
     for (int x = 0; x < 10; ++x)
-      EXPECT_EQ(s.pixel(x, y), x >= 2 && x <= 7 && y >= 3 && y <= 6 ? PaletteColor(9) : kBlack);
+      EXPECT_EQ(s.pixel(x, y), x >= 2 && x <= 7 && y >= 3 && y <= 6 ? PaletteColor(9) : kBlackRgb);
   s.fillRect(-5, -5, 100, 0, 15);
   for (int x = 0; x < 10; ++x) EXPECT_EQ(s.pixel(x, 0), PaletteColor(15));
-  EXPECT_EQ(s.pixel(0, 1), kBlack);
+  EXPECT_EQ(s.pixel(0, 1), kBlackRgb);
   s.fillRectRgb(20, 20, 30, 30, qRgb(1, 2, 3));  // wholly outside: nothing, no crash
   s.drawRect(-3, -3, 40, 40, 12);
   EXPECT_EQ(s.pixel(0, 0), PaletteColor(15));
@@ -178,7 +179,7 @@ TEST(SurfaceTest, ResizeKeepsTheOverlapAndFillsNewAreaWithBackground) {
   EXPECT_EQ(s.pixel(1, 4), qRgb(50, 60, 70));
   s.clear();
   EXPECT_EQ(s.pixel(1, 1), qRgb(50, 60, 70));
-  EXPECT_EQ(s.pixel(-1, 0), kBlack);  // reads outside are black, writes outside ignored
+  EXPECT_EQ(s.pixel(-1, 0), kBlackRgb);  // reads outside are black, writes outside ignored
   s.setPixel(-1, 0, qRgb(1, 1, 1));
   s.setImage(QImage(3, 3, QImage::Format_ARGB32));
   EXPECT_EQ(s.image().format(), QImage::Format_RGB32);
