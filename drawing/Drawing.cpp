@@ -54,20 +54,20 @@ constexpr int kPointWidth = 6;
 }  // namespace
 
 void DrawDigits(Surface& target, const Surface& digitSheet, int x, int y, int row,
-                const QString& text, int zeroStyle) {
+                const QString& text, ZeroStyle zeroStyle) {
   const int sy = kCellHeight * row;
   const bool valueAboveZero = LeadingNumber(text) > 0;
   int pen = x;
   int i = 0;
   const int n = static_cast<int>(text.size());
   while (i < n && text[i] == QLatin1Char('0')) {
-    const int sx = (zeroStyle != 0 && zeroStyle != 2) ? 0 : kBlankX;
+    const int sx = zeroStyle == kShowLeadingZeros ? 0 : kBlankX;
     target.copyBlock(pen, y, kDigitWidth, kCellHeight, digitSheet, sx, sy);
     pen += kDigitWidth;
     ++i;
   }
   // A value below one shows a zero before the point rather than a bare point.
-  if (zeroStyle != 2 && i > 0 && i < n && text[i] == QLatin1Char('.') &&
+  if (zeroStyle != kBlankUnlessAboveZero && i > 0 && i < n && text[i] == QLatin1Char('.') &&
       text[i - 1] == QLatin1Char('0')) {
     target.copyBlock(pen - kDigitWidth, y, kDigitWidth, kCellHeight, digitSheet, 0, sy);
   }
@@ -81,7 +81,7 @@ void DrawDigits(Surface& target, const Surface& digitSheet, int x, int y, int ro
       pen += kPointWidth;
     } else {
       int sx = kBlankX;
-      if (zeroStyle < 2 || valueAboveZero) {
+      if (zeroStyle != kBlankUnlessAboveZero || valueAboveZero) {
         const int digit = c.isDigit() ? c.digitValue() : 0;
         sx = kDigitWidth * digit;
       }

@@ -19,10 +19,15 @@ void DrawBevelBox(Surface& target, int x1, int y1, int x2, int y2);
 void PrintShadowText(Surface& target, int x, int y, int firstColor, int secondColor, int thirdColor,
                      const QString& text);
 
+// How the digit renderer shows zeros.
+enum ZeroStyle : int {
+  kBlankLeadingZeros = 0,     // leading zeros blank but the one before the point
+  kShowLeadingZeros = 1,      // leading zeros shown
+  kBlankUnlessAboveZero = 2,  // leading zeros blank, every digit blank unless the value is above 0
+};
+
 // Digits from the digit sheet (188 x 147) in colour row `row`, first cell's top-left at (x, y).
-// Zero style 0: leading zeros blank but the one before the point; 1: leading zeros shown;
-// 2: leading zeros blank, and every digit blank when the text's value is not above zero.
 void DrawDigits(Surface& target, const Surface& digitSheet, int x, int y, int row,
-                const QString& text, int zeroStyle);
+                const QString& text, ZeroStyle zeroStyle);
 
 }  // namespace velmora

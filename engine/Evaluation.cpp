@@ -16,16 +16,16 @@ int16_t LinePay(GameState& s, const int (&line)[3]) {
   const int award = LineAward(s.ReelMode, line);
   if (award < 0) return 0;
   switch (s.ReelMode) {
-    case 0: {
+    case kNormalReels: {
       const AwardEffects effects = NormalAwardEffects(award);
       s.BarRollsLeft = static_cast<int16_t>(s.BarRollsLeft + effects.barRollsAdded);
       s.Bells = static_cast<int16_t>(s.Bells - effects.bellsTaken);
       s.Cherries = static_cast<int16_t>(s.Cherries - effects.cherriesTaken);
       return s.LinePays[static_cast<size_t>(award)];
     }
-    case 1:
+    case kCherryRollReels:
       return s.CherryRollPays[static_cast<size_t>(award)];
-    case 2:
+    case kBarRollReels:
       return s.BarRollPays[static_cast<size_t>(award)];
     default:
       return 0;
@@ -63,9 +63,9 @@ void EvaluateSpin(Game& game) {
   }
 
   Money& pool = s.CurrentPool();
-  if (s.ReelMode == 1 || s.ReelMode == 2) {
+  if (s.ReelMode == kCherryRollReels || s.ReelMode == kBarRollReels) {
     if (s.TripleSevenCount > 0) s.SpinWin = RollSevensWin(s);
-  } else if (s.ReelMode == 0) {
+  } else if (s.ReelMode == kNormalReels) {
     // One or two Sevens grow the pool; three or more pay a multiple of the wager.
     pool += SevensPoolGrowth(s);
     if (SevensPaid(s)) s.SpinWin = SevensWin(s);
@@ -80,8 +80,8 @@ void EvaluateSpin(Game& game) {
 
   for (int line = 0; line < kLines; ++line) s.SpinWin += LineAmount(s, line);
 
-  if (s.ReelMode == 1) s.CherryPts += s.SpinWin;
-  if (s.ReelMode == 2) s.BarPts += s.SpinWin;
+  if (s.ReelMode == kCherryRollReels) s.CherryPts += s.SpinWin;
+  if (s.ReelMode == kBarRollReels) s.BarPts += s.SpinWin;
 
   window.DrawStatusPanel();
 

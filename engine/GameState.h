@@ -85,6 +85,26 @@ inline constexpr int16_t kStartBetItem = 2;
 // Auto Spin plays at most this many spins, and the player may set a smaller count.
 inline constexpr int16_t kAutoSpinLimit = 200;
 
+// The reel modes: which strips the wheels carry and which pay table applies.
+enum ReelModeNumber : int16_t {
+  kNormalReels = 0,      // the paid spins
+  kCherryRollReels = 1,  // the free Cherry Rolls
+  kBarRollReels = 2,     // the free Bar Rolls
+};
+
+// The colour rows of the digit sheet, in the order of the Digit Colors menu.
+enum DigitColorRow : int16_t {
+  kBlueDigits = 0,
+  kCyanDigits = 1,
+  kGreenDigits = 2,
+  kPurpleDigits = 3,
+  kRedDigits = 4,
+  kWhiteDigits = 5,
+  kYellowDigits = 6,
+};
+// The digit colour a run starts with.
+inline constexpr int16_t kStartDigitColor = kGreenDigits;
+
 struct GameState {
   // Environment and identity
   QString AppPath;     // folder of the program's data (sound files, help/), no trailing separator
@@ -122,7 +142,7 @@ struct GameState {
   int16_t Cherries = 6;
   int16_t CherryRollsLeft = 0;
   int16_t BarRollsLeft = 0;
-  int16_t ReelMode = 0;
+  int16_t ReelMode = kNormalReels;
 
   // Reels, spin plan and spin result
   int16_t ReelStrips[kStripPositions][3] = {};
@@ -143,7 +163,7 @@ struct GameState {
   int16_t FrameDelay = 25;
   int16_t SoundOn = 1;
   int16_t PayLinesOn = 1;
-  int16_t DigitColor = 2;
+  int16_t DigitColor = kStartDigitColor;
   int16_t AutoSpin = 0;
   int16_t AutoSpinCount = 0;
   int32_t WinStopValue = 0;

@@ -61,7 +61,7 @@ void InitializeRun(Game& game, const QString& programDir, const QString& gameFil
   s.BarRollsLeft = 0;
   s.TotalWagers = Money();
   s.DoubleNothing = Money();
-  s.ReelMode = 0;
+  s.ReelMode = kNormalReels;
 
   s.ProgramName = QStringLiteral("Velmora");
   s.ProgramVersion = QStringLiteral("v4.6");
@@ -76,7 +76,7 @@ void InitializeRun(Game& game, const QString& programDir, const QString& gameFil
 
   // What the main window's Load sets before anything reads it.
   SetCoinRow(s, kStartBetItem);
-  s.DigitColor = 2;
+  s.DigitColor = kStartDigitColor;
   SetRestFrame(s);
 }
 
@@ -116,7 +116,7 @@ void ResetGameState(GameState& state) {
   state.BarRollsLeft = 0;
   state.TotalWagers = Money();
   state.DoubleNothing = Money();
-  state.ReelMode = 0;
+  state.ReelMode = kNormalReels;
   state.PoolPts = Money();
   state.BarPts = Money();
   state.CherryPts = Money();

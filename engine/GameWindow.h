@@ -29,7 +29,7 @@ class GameWindow {
   virtual void ClearBanner() = 0;       // stop the banner timer and blank the strip
   virtual void StartBannerTimer() = 0;  // banner ticks again
 
-  // Picture buttons: image 0 normal, 1 pressed, 2 dimmed; enabled or not.
+  // Picture buttons: every button shows its `image` (a ButtonImage); enabled or not.
   virtual void SetButtonImages(int image) = 0;
   virtual void SetButtonsEnabled(bool enabled) = 0;
   // File, Options, Bank and Help on or off (Auto Play stays live).

@@ -9,6 +9,13 @@
 
 namespace velmora {
 
+// The three images of each picture button, the index into its faces.
+enum ButtonImage : int {
+  kButtonUp = 0,
+  kButtonPressed = 1,
+  kButtonDimmed = 2,
+};
+
 struct Graphics {
   Surface Picture2{256, 192,
                    qRgb(255, 255, 255)};           // 64-pixel symbols, code c at (64(c%4), 64(c/4))
@@ -20,7 +27,7 @@ struct Graphics {
   Surface Coins{62, 105};       // n coins at (31(n/5), 21(n%5)); 0 is the no-bet mark
   Surface BlankSpace{32, 32};   // plain black
   Surface Banner{1, 20};        // banner text picture; width set when built
-  std::array<Surface, 3> spin;  // button faces 127 x 75: 0 up, 1 pressed, 2 dimmed
+  std::array<Surface, 3> spin;  // button faces 127 x 75, by ButtonImage
   std::array<Surface, 3> Bet1;
   std::array<Surface, 3> Bet8;
   Surface Logo{107, 118};  // Image2

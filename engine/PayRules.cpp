@@ -62,11 +62,11 @@ int CountedSevens(int sevens, bool centreShowsSeven) {
 
 int LineAward(int reelMode, const int (&line)[3]) {
   switch (reelMode) {
-    case 0:
+    case kNormalReels:
       return NormalAward(line);
-    case 1:
+    case kCherryRollReels:
       return CherryRollAward(line);
-    case 2:
+    case kBarRollReels:
       return BarRollAward(line);
     default:
       return -1;

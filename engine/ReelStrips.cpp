@@ -29,9 +29,9 @@ const QString kStripTexts[kStripKinds] = {
 
 int StripKindOf(int reelMode, int column) {
   switch (reelMode) {
-    case 1:
+    case kCherryRollReels:
       return 3;
-    case 2:
+    case kBarRollReels:
       return 4;
     default:
       return column >= 0 && column < 3 ? column : 0;

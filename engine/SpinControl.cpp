@@ -136,13 +136,16 @@ void SpinCommand(Game& game) {
 
     // One kind of roll per sequence: Bar Rolls earned with Cherry Rolls wait for a later one.
     if (s.CherryRollsLeft > 0) {
-      if (!PlayRolls(game, s.CherryRollsLeft, 1, QStringLiteral("Cherry Roll"), kRed)) return;
+      if (!PlayRolls(game, s.CherryRollsLeft, kCherryRollReels, QStringLiteral("Cherry Roll"),
+                     kRed))
+        return;
     } else if (s.BarRollsLeft > 0) {
-      if (!PlayRolls(game, s.BarRollsLeft, 2, QStringLiteral("Bar Roll"), kBlue)) return;
+      if (!PlayRolls(game, s.BarRollsLeft, kBarRollReels, QStringLiteral("Bar Roll"), kBlue))
+        return;
     }
     window.HideRollCaption();
-    if (s.ReelMode != 0) {
-      s.ReelMode = 0;
+    if (s.ReelMode != kNormalReels) {
+      s.ReelMode = kNormalReels;
       BuildReelStrips(game);
     }
 

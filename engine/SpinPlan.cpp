@@ -155,7 +155,7 @@ bool AnimateSpin(Game& game) {
   GameState& s = game.state;
   GameWindow& window = *game.window;
   Clock& clock = *game.clock;
-  window.SetButtonImages(2);
+  window.SetButtonImages(kButtonDimmed);
   const Surface* strips[kWheels];
   for (int j = 0; j < kWheels; ++j)
     strips[j] = &game.graphics.SlotWheel[static_cast<size_t>(StripColumnOf(j))];
@@ -179,7 +179,7 @@ bool AnimateSpin(Game& game) {
     window.RunPendingEvents();
     if (window.IsClosing()) return false;
   }
-  window.SetButtonImages(0);
+  window.SetButtonImages(kButtonUp);
   if (s.AutoSpin == 1) ++s.AutoSpinCount;
   return true;
 }

@@ -55,7 +55,7 @@ void drawPayLine(Surface& face, int line) {
 void DrawSpinCounter(Game& game, Surface& face) {
   setCaptionFont(face);
   DrawDigits(face, game.graphics.Digits, 512, 150, game.state.DigitColor,
-             FormatNumber(game.state.CurrentSpins(), QStringLiteral("000000")), 0);
+             FormatNumber(game.state.CurrentSpins(), QStringLiteral("000000")), kBlankLeadingZeros);
   printCaption(face, 458, 150, QStringLiteral("Spins:"));
 }
 
@@ -63,19 +63,20 @@ void DrawStatusPanel(Game& game, Surface& face) {
   GameState& s = game.state;
   const Surface& digits = game.graphics.Digits;
   setCaptionFont(face);
-  DrawDigits(face, digits, 458, 50, 4, FormatNumber(s.CoinValue, QStringLiteral("0.00")), 1);
+  DrawDigits(face, digits, 458, 50, kRedDigits, FormatNumber(s.CoinValue, QStringLiteral("0.00")),
+             kShowLeadingZeros);
   printCaption(face, 458, 35, QStringLiteral("Coin Value:"));
   DrawDigits(face, digits, 458, 100, s.DigitColor,
-             FormatNumber(s.Credits, QStringLiteral("0000000.00")), 0);
+             FormatNumber(s.Credits, QStringLiteral("0000000.00")), kBlankLeadingZeros);
   printCaptionRightAligned(face, 605, 85, QStringLiteral("Credits:"));
   DrawDigits(face, digits, 512, 150, s.DigitColor,
-             FormatNumber(s.CurrentSpins(), QStringLiteral("000000")), 0);
+             FormatNumber(s.CurrentSpins(), QStringLiteral("000000")), kBlankLeadingZeros);
   printCaption(face, 458, 150, QStringLiteral("Spins:"));
   DrawDigits(face, digits, 538, 50, s.DigitColor, FormatNumber(s.Wager, QStringLiteral("00.00")),
-             0);
+             kBlankLeadingZeros);
   printCaptionRightAligned(face, 605, 35, QStringLiteral("Wager:"));
   DrawDigits(face, digits, 0, 50, s.DigitColor,
-             FormatNumber(s.CurrentPool(), QStringLiteral("0000.00")), 0);
+             FormatNumber(s.CurrentPool(), QStringLiteral("0000.00")), kBlankLeadingZeros);
   printCaptionRightAligned(face, 100, 35, QStringLiteral("Bell Pool:"));
 
   const Surface& lamps = game.graphics.Picture3;

@@ -264,8 +264,8 @@ void Slots::Load() {
   Image2->setPixmap(QPixmap::fromImage(game_.graphics.Logo.image()));
   // Pictures come from the built-in sheets: displays of eight bits or fewer do not occur here.
   NewGame();
-  s.DigitColor = 2;
-  SetButtonImages(0);
+  s.DigitColor = kStartDigitColor;
+  SetButtonImages(kButtonUp);
   if (s.BannerItem == 0) {
     Timer1.start();
   } else {
@@ -444,13 +444,13 @@ bool Slots::hasBet() const { return game_.state.Wager > Money() || game_.state.L
 
 void Slots::buttonDown(int index) {
   if (Image3[static_cast<size_t>(index)]->isActive() && hasBet())
-    Image3[static_cast<size_t>(index)]->setImage(buttonFace(index, 1).image());
+    Image3[static_cast<size_t>(index)]->setImage(buttonFace(index, kButtonPressed).image());
 }
 
 void Slots::buttonUp(int index) {
   // The Spin button stays pressed until the animation dims it.
   if (index != 0 && Image3[static_cast<size_t>(index)]->isActive() && hasBet())
-    Image3[static_cast<size_t>(index)]->setImage(buttonFace(index, 0).image());
+    Image3[static_cast<size_t>(index)]->setImage(buttonFace(index, kButtonUp).image());
 }
 
 void Slots::buttonClicked(int index) {
@@ -461,7 +461,7 @@ void Slots::buttonClicked(int index) {
     BetCommand(game_, index == 1 ? 1 : 8);
   }
   // A refused spin leaves no button pressed.
-  if (!closing_ && game_.state.ControlsEnabled == 1) SetButtonImages(0);
+  if (!closing_ && game_.state.ControlsEnabled == 1) SetButtonImages(kButtonUp);
 }
 
 void Slots::keyPressEvent(QKeyEvent* event) {
@@ -470,13 +470,13 @@ void Slots::keyPressEvent(QKeyEvent* event) {
   if (key == Qt::Key_Return || key == Qt::Key_Enter) {
     // Every press spins, the repeats of a held key too: holding Enter plays spin after spin,
     // as the repeats that arrive while the wheels turn find the controls locked.
-    if (hasBet()) Image3[0]->setImage(buttonFace(0, 1).image());
+    if (hasBet()) Image3[0]->setImage(buttonFace(0, kButtonPressed).image());
     SpinCommand(game_);
-    if (!closing_ && game_.state.ControlsEnabled == 1) SetButtonImages(0);
+    if (!closing_ && game_.state.ControlsEnabled == 1) SetButtonImages(kButtonUp);
     return;
   }
   if (isBetKey(event)) {
-    if (!event->isAutoRepeat()) Image3[1]->setImage(buttonFace(1, 1).image());
+    if (!event->isAutoRepeat()) Image3[1]->setImage(buttonFace(1, kButtonPressed).image());
     return;
   }
   QMainWindow::keyPressEvent(event);
@@ -489,9 +489,9 @@ void Slots::keyReleaseEvent(QKeyEvent* event) {
   }
   // Holding the key places one bet: the repeats a held key sends are not releases.
   if (event->isAutoRepeat() || !Image3[2]->isActive()) return;
-  Image3[1]->setImage(buttonFace(1, 0).image());
+  Image3[1]->setImage(buttonFace(1, kButtonUp).image());
   BetCommand(game_, 1);
-  if (!closing_ && game_.state.ControlsEnabled == 1) SetButtonImages(0);
+  if (!closing_ && game_.state.ControlsEnabled == 1) SetButtonImages(kButtonUp);
 }
 
 }  // namespace velmora

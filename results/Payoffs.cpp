@@ -129,7 +129,7 @@ void Payoffs::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
-void Payoffs::drawDigits(int x, int y, Money value, const QString& pattern, int zeroStyle) {
+void Payoffs::drawDigits(int x, int y, Money value, const QString& pattern, ZeroStyle zeroStyle) {
   DrawDigits(surface_, game_.graphics.Digits, x, y, game_.state.DigitColor,
              FormatNumber(value, pattern), zeroStyle);
 }
@@ -146,13 +146,13 @@ void Payoffs::paintContent() {
   drawLinePanels();
 
   DrawBevelBox(surface_, 444, 280, 561, 300);
-  drawDigits(444, 280, s.SpinWin, QStringLiteral("00000.00"), 0);
+  drawDigits(444, 280, s.SpinWin, QStringLiteral("00000.00"), kBlankLeadingZeros);
   surface_.setFont(boldSansSerif(kMedium));
   printed_.print(surface_, 330, 275, kWhite, kBlack, kLightGrey, QStringLiteral("Total Won:"));
   surface_.setFont(boldSansSerif(kLarge));
   printed_.print(surface_, 10, 250, kWhite, kBlack, kLightGrey, QStringLiteral("Sevens"));
 
-  if (s.ReelMode == 1 || s.ReelMode == 2) {
+  if (s.ReelMode == kCherryRollReels || s.ReelMode == kBarRollReels) {
     drawRollBonus();
   } else {
     drawNormalBonuses();
@@ -174,9 +174,11 @@ void Payoffs::drawLinePanels() {
 
     const int lineWin = s.LineWins[static_cast<size_t>(i)];
     if (lineWin < 1) {
-      drawDigits(160 + 300 * c, 60 + 50 * r, Money(), QStringLiteral("0000.00"), 2);
+      drawDigits(160 + 300 * c, 60 + 50 * r, Money(), QStringLiteral("0000.00"),
+                 kBlankUnlessAboveZero);
     } else {
-      drawDigits(160 + 300 * c, 60 + 50 * r, LineAmount(s, i), QStringLiteral("0000.00"), 0);
+      drawDigits(160 + 300 * c, 60 + 50 * r, LineAmount(s, i), QStringLiteral("0000.00"),
+                 kBlankLeadingZeros);
     }
 
     if (lineWin > 0) {
@@ -206,7 +208,7 @@ void Payoffs::drawRollBonus() {
     value = RollSevensWin(s);
   }
   DrawBevelBox(surface_, 155, 260, 266, 280);
-  drawDigits(145, 260, value, QStringLiteral("00000.00"), 2);
+  drawDigits(145, 260, value, QStringLiteral("00000.00"), kBlankUnlessAboveZero);
 }
 
 void Payoffs::drawNormalBonuses() {
@@ -228,7 +230,7 @@ void Payoffs::drawNormalBonuses() {
     sevens = SevensWin(s);
   }
   DrawBevelBox(surface_, 150, 260, 266, 280);
-  drawDigits(150, 260, sevens, QStringLiteral("00000.00"), 2);
+  drawDigits(150, 260, sevens, QStringLiteral("00000.00"), kBlankUnlessAboveZero);
 
   Money fruit;
   if (AllFruitPaid(s)) {
@@ -241,12 +243,12 @@ void Payoffs::drawNormalBonuses() {
     fruit = AllFruitWin(s);
   }
   DrawBevelBox(surface_, 166, 317, 266, 337);
-  drawDigits(166, 317, fruit, QStringLiteral("0000.00"), 2);
+  drawDigits(166, 317, fruit, QStringLiteral("0000.00"), kBlankUnlessAboveZero);
 
   // On the spin that wins the pool the pool is still full here; it is emptied after the window.
   const Money pool = PoolWin(s);
   DrawBevelBox(surface_, 166, 374, 266, 394);
-  drawDigits(166, 374, pool, QStringLiteral("0000.00"), 2);
+  drawDigits(166, 374, pool, QStringLiteral("0000.00"), kBlankUnlessAboveZero);
 }
 
 void ShowPayoffs(Game& game, QWidget* parent) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 
+#include "drawing/Drawing.h"
 #include "drawing/PrintedText.h"
 #include "platform/Money.h"
 #include "platform/Surface.h"
@@ -51,7 +52,7 @@ class Payoffs : public QDialog {
   void drawLinePanels();
   void drawRollBonus();
   void drawNormalBonuses();
-  void drawDigits(int x, int y, Money value, const QString& pattern, int zeroStyle);
+  void drawDigits(int x, int y, Money value, const QString& pattern, ZeroStyle zeroStyle);
   void rememberPosition();
 
   Game& game_;

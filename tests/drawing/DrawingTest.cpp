@@ -103,22 +103,23 @@ QString readCells(const Surface& target, int row, int count) {
 TEST(DrawDigits, ZeroStylesAsTheStatusPanelAndResultsWindowUseThem) {
   struct Case {
     const char* text;
-    int style;
+    ZeroStyle style;
     const char* shown;
   } cases[] = {
-      {"000000", 0, "______"},          // spin count 0
-      {"000007", 0, "_____7"},          // spin count 7
-      {"0000000.00", 0, "______0.00"},  // credits 0
-      {"0001234.50", 0, "___1234.50"},  // credits 1234.5
-      {"00.00", 0, "_0.00"},            // wager 0
-      {"0.25", 1, "0.25"},              // coin value
-      {"1.00", 1, "1.00"},
-      {"0000.00", 2, "____.__"},  // unlit results figure
-      {"0000.50", 2, "____.50"},
-      {"0000.50", 0, "___0.50"},
-      {"-01.50", 0, "001.50"},  // a minus sign is drawn as a digit 0 ...
-      {"-01.50", 1, "001.50"},
-      {"-01.50", 2, "___.__"},  // ... or blank, as is all of a value not above zero
+      {"000000", kBlankLeadingZeros, "______"},          // spin count 0
+      {"000007", kBlankLeadingZeros, "_____7"},          // spin count 7
+      {"0000000.00", kBlankLeadingZeros, "______0.00"},  // credits 0
+      {"0001234.50", kBlankLeadingZeros, "___1234.50"},  // credits 1234.5
+      {"00.00", kBlankLeadingZeros, "_0.00"},            // wager 0
+      {"0.25", kShowLeadingZeros, "0.25"},               // coin value
+      {"1.00", kShowLeadingZeros, "1.00"},
+      {"0000.00", kBlankUnlessAboveZero, "____.__"},  // unlit results figure
+      {"0000.50", kBlankUnlessAboveZero, "____.50"},
+      {"0000.50", kBlankLeadingZeros, "___0.50"},
+      {"-01.50", kBlankLeadingZeros, "001.50"},  // a minus sign is drawn as a digit 0 ...
+      {"-01.50", kShowLeadingZeros, "001.50"},
+      // ... or blank, as is all of a value not above zero
+      {"-01.50", kBlankUnlessAboveZero, "___.__"},
   };
   const Surface sheet = testDigitSheet();
   for (const Case& c : cases) {
@@ -135,7 +136,7 @@ TEST(DrawDigits, ZeroStylesAsTheStatusPanelAndResultsWindowUseThem) {
 TEST(DrawDigits, CellsAreOpaqueAndPlacedAtTheirPitch) {
   const Surface sheet = testDigitSheet();
   Surface target(200, 40, qRgb(9, 9, 9));
-  DrawDigits(target, sheet, 10, 5, 3, QStringLiteral("12.5"), 0);
+  DrawDigits(target, sheet, 10, 5, 3, QStringLiteral("12.5"), kBlankLeadingZeros);
   EXPECT_EQ(target.pixel(10, 5), cellColor(3, 1));
   EXPECT_EQ(target.pixel(26, 25), cellColor(3, 2));
   EXPECT_EQ(target.pixel(42, 5), cellColor(3, kPointCell));

@@ -30,10 +30,10 @@ Tally& Tally::operator+=(const Tally& o) {
 void SilentWindow::DrawSpinCounter() {
   const GameState& s = game_.state;
   switch (s.ReelMode) {
-    case 1:
+    case kCherryRollReels:
       ++tally_.cherryRollSpins;
       break;
-    case 2:
+    case kBarRollReels:
       ++tally_.barRollSpins;
       break;
     default:
@@ -51,9 +51,9 @@ void SilentWindow::PlayNumberedSound() { velmora::PlayNumberedSound(game_); }
 void SilentWindow::ShowPayoffs() {
   GameState& s = game_.state;
   tally_.total += s.SpinWin;
-  if (s.ReelMode == 1) {
+  if (s.ReelMode == kCherryRollReels) {
     tally_.cherryRolls += s.SpinWin;
-  } else if (s.ReelMode == 2) {
+  } else if (s.ReelMode == kBarRollReels) {
     tally_.barRolls += s.SpinWin;
   } else {
     // The win taken apart the way the evaluation put it together.
