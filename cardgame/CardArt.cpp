@@ -4,7 +4,6 @@
 
 #include <initializer_list>
 
-#include "art/Art.h"
 #include "engine/GameState.h"
 
 namespace velmora {
@@ -20,13 +19,13 @@ using Pips = std::initializer_list<PipPlace>;
 constexpr Pips kFourCorners = {{15, 15, false}, {43, 15, false}, {15, 68, true}, {43, 68, true}};
 constexpr Pips kEightSides = {{15, 33, false}, {43, 33, false}, {15, 50, true}, {43, 50, true}};
 
-void CopyPips(CardArt& art, int suit, Pips pips) {
+void CopyPips(CardSheets& art, int suit, Pips pips) {
   for (const PipPlace& pip : pips)
     art.CardPic[0].copyBlock(pip.x, pip.y, 15, 15, art.Suits[0], 15 * suit, pip.down ? 15 : 0);
 }
 
 // The pip layout of the number cards, built up as the ranks build on each other.
-void CopyRankPips(CardArt& art, int suit, int rank) {
+void CopyRankPips(CardSheets& art, int suit, int rank) {
   switch (rank) {
     case 1:
       CopyPips(art, suit, {{29, 42, false}});
@@ -60,7 +59,7 @@ void CopyRankPips(CardArt& art, int suit, int rank) {
 
 // A corner pip of a court card, combined into the picture: AND with the pip, then OR with its
 // mask, so the pip shows on the picture's white corner.
-void CombineCourtPip(CardArt& art, int suit, int x, int y, bool down) {
+void CombineCourtPip(CardSheets& art, int suit, int x, int y, bool down) {
   const int row = down ? 15 : 0;
   art.CardPic[0].copyBlock(x, y, 15, 15, art.Suits[0], 15 * suit, row, RasterOp::And);
   art.CardPic[0].copyBlock(x, y, 15, 15, art.Suits[1], 15 * suit, row, RasterOp::Or);
@@ -68,25 +67,7 @@ void CombineCourtPip(CardArt& art, int suit, int x, int y, bool down) {
 
 }  // namespace
 
-CardArt& LoadedCardArt() {
-  static CardArt* const art = [] {
-    auto* loaded = new CardArt;
-    loaded->Blank.setImage(art::CardBlank());
-    loaded->CardPic[1].setImage(art::CardMask());
-    loaded->CardPic[3].setImage(art::CardBack());
-    loaded->Suits[0].setImage(art::SuitPips());
-    loaded->Suits[1].setImage(art::SuitPipsMask());
-    loaded->SuitsSM.setImage(art::SmallSuits());
-    loaded->Digits[0].setImage(art::RankGlyphs(false));
-    loaded->Digits[1].setImage(art::RankGlyphs(true));
-    loaded->Face.setImage(art::CourtPictures());
-    return loaded;
-  }();
-  return *art;
-}
-
-void DrawCardFace(GameState& state, Surface& target, int x, int y, int card) {
-  CardArt& art = LoadedCardArt();
+void DrawCardFace(GameState& state, CardSheets& art, Surface& target, int x, int y, int card) {
   Surface& work = art.CardPic[0];
   work.clear();
   work.copyBlock(0, 0, kCardWidth, kCardHeight, art.Blank, 0, 0);
@@ -122,14 +103,13 @@ void DrawCardFace(GameState& state, Surface& target, int x, int y, int card) {
   target.copyBlock(x, y, kCardWidth, kCardHeight, work, 0, 0, RasterOp::Or);
 }
 
-void DrawCardBack(Surface& target, int x, int y) {
-  CardArt& art = LoadedCardArt();
+void DrawCardBack(const CardSheets& art, Surface& target, int x, int y) {
   target.copyBlock(x, y, kCardWidth, kCardHeight, art.CardPic[1], 0, 0, RasterOp::And);
   target.copyBlock(x, y, kCardWidth, kCardHeight, art.CardPic[3], 0, 0, RasterOp::Or);
 }
 
-void CopyCardImage(Surface& target, int x, int y) {
-  target.copyBlock(x, y, kCardWidth, kCardHeight, LoadedCardArt().CardPic[2], 0, 0);
+void CopyCardImage(const CardSheets& art, Surface& target, int x, int y) {
+  target.copyBlock(x, y, kCardWidth, kCardHeight, art.CardPic[2], 0, 0);
 }
 
 }  // namespace velmora

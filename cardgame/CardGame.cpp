@@ -121,9 +121,9 @@ void CardGame::Timer1Tick() {
   Timer1->stop();
   if (!round_.deal()) return;
   for (int i = 1; i <= 6; ++i)
-    DrawCardFace(game_.state, surface_, HistoryX(i), kHistoryY,
+    DrawCardFace(game_.state, game_.cards, surface_, HistoryX(i), kHistoryY,
                  game_.state.Deck[static_cast<size_t>(i)]);
-  DrawCardBack(surface_, 43, kPlayY);
+  DrawCardBack(game_.cards, surface_, 43, kPlayY);
   Command1->setEnabled(true);
   Command2->setEnabled(true);
   focusOn(Command1);
@@ -151,13 +151,13 @@ void CardGame::drawPlayRow() {
                          kBackground.rgb());
   }
   for (int position = firstShownPosition(); position < DealPosition; ++position)
-    DrawCardFace(state, surface_, playPlaceX(position), kPlayY,
+    DrawCardFace(state, game_.cards, surface_, playPlaceX(position), kPlayY,
                  state.Deck[static_cast<size_t>(position)]);
   // The card in play shows its back while its guess is pending, its face once turned.
   if (guessPending())
-    DrawCardBack(surface_, cardInPlayX(), kPlayY);
+    DrawCardBack(game_.cards, surface_, cardInPlayX(), kPlayY);
   else
-    DrawCardFace(state, surface_, cardInPlayX(), kPlayY,
+    DrawCardFace(state, game_.cards, surface_, cardInPlayX(), kPlayY,
                  state.Deck[static_cast<size_t>(DealPosition)]);
 }
 
@@ -168,7 +168,7 @@ void CardGame::Command2Click() { guess(false); }
 void CardGame::guess(bool higher) {
   if (busy_ || !round_.guess(higher)) return;
   busy_ = true;
-  DrawCardFace(game_.state, surface_, cardInPlayX(), kPlayY, round_.cardInPlay());
+  DrawCardFace(game_.state, game_.cards, surface_, cardInPlayX(), kPlayY, round_.cardInPlay());
   Command1->hide();
   Command2->hide();
   if (round_.phase() == CardRound::Phase::Lost) {
@@ -205,13 +205,14 @@ void CardGame::Command4Click() {
 void CardGame::RepaintCards() {
   GameState& state = game_.state;
   for (int i = 1; i <= 6; ++i)
-    DrawCardFace(state, surface_, HistoryX(i), kHistoryY, state.Deck[static_cast<size_t>(i)]);
+    DrawCardFace(state, game_.cards, surface_, HistoryX(i), kHistoryY,
+                 state.Deck[static_cast<size_t>(i)]);
   if (DealPosition < 8) {
     // Before the deal (position 0) this place lies outside the window.
     if (DealPosition < 7 || guessPending())
-      DrawCardBack(surface_, 33 * DealPosition - 188, kPlayY);
+      DrawCardBack(game_.cards, surface_, 33 * DealPosition - 188, kPlayY);
     else
-      DrawCardFace(state, surface_, cardInPlayX(), kPlayY, state.Deck[7]);
+      DrawCardFace(state, game_.cards, surface_, cardInPlayX(), kPlayY, state.Deck[7]);
     return;
   }
   drawPlayRow();

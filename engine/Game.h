@@ -15,6 +15,7 @@ class WavePlayer;
 struct Game {
   GameState state;
   Graphics graphics;
+  CardSheets cards;
   Random* random = nullptr;
   Clock* clock = nullptr;
   GameWindow* window = nullptr;

@@ -1,6 +1,7 @@
 // The hidden pictures every drawing routine of the machine copies from: the two symbol
 // sheets, the three strip pictures, digits, coin markers, the black eraser, the banner picture
-// and the button faces. Their geometry is fixed; their pixels are the game's art.
+// and the button faces; and the card sheets of the card game. Their geometry is fixed; their
+// pixels are the game's art.
 #pragma once
 
 #include <array>
@@ -48,6 +49,22 @@ struct Graphics {
   // the spin sequence rebuilds the strips for another reel mode. Empty until the first spin,
   // when the wheels show the rest frame of the strips.
   Surface ShownWheels;
+};
+
+inline constexpr int kCardWidth = 73;
+inline constexpr int kCardHeight = 98;
+
+// The card sheets of Double or Nothing. CardPic(0) is where a face is composed, CardPic(1) the
+// card mask, CardPic(2) what lay under the last face drawn, CardPic(3) the back.
+struct CardSheets {
+  Surface Blank{kCardWidth, kCardHeight};
+  std::array<Surface, 4> CardPic{Surface(kCardWidth, kCardHeight), Surface(kCardWidth, kCardHeight),
+                                 Surface(kCardWidth, kCardHeight),
+                                 Surface(kCardWidth, kCardHeight)};
+  std::array<Surface, 2> Suits{Surface(60, 30), Surface(60, 30)};  // pips; their one-bit mask
+  Surface SuitsSM{44, 24};
+  std::array<Surface, 2> Digits{Surface(117, 28), Surface(117, 28)};  // black, red
+  Surface Face{141, 148};
 };
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 
 #include "BakedArt.h"
 #include "Slots.h"
+#include "art/Art.h"
 #include "engine/Procedures.h"
 #include "infowindows/InfoWindows.h"
 
@@ -27,6 +28,18 @@ void LoadMachineArt(Graphics& graphics) {
   graphics.Logo.setImage(LogoOf());
 }
 
+void LoadCardArt(CardSheets& cards) {
+  cards.Blank.setImage(art::CardBlank());
+  cards.CardPic[1].setImage(art::CardMask());
+  cards.CardPic[3].setImage(art::CardBack());
+  cards.Suits[0].setImage(art::SuitPips());
+  cards.Suits[1].setImage(art::SuitPipsMask());
+  cards.SuitsSM.setImage(art::SmallSuits());
+  cards.Digits[0].setImage(art::RankGlyphs(false));
+  cards.Digits[1].setImage(art::RankGlyphs(true));
+  cards.Face.setImage(art::CourtPictures());
+}
+
 RunningGame::RunningGame(const QString& programDir, const QString& gameFileDir)
     : sound_(CreateSdlAudioBackend(), clock_) {
   // VELMORA_SEED plays a reproducible game: the same seed deals the same spins and cards.
@@ -37,6 +50,7 @@ RunningGame::RunningGame(const QString& programDir, const QString& gameFileDir)
   ConnectServices(game_, random, clock_, &sound_);
   InitializeRun(game_, programDir, gameFileDir);
   LoadMachineArt(game_.graphics);
+  LoadCardArt(game_.cards);
   InstallHelpKey(game_.state.AppPath);
   window_ = std::make_unique<Slots>(game_);
   window_->Load();

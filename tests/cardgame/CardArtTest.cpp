@@ -7,6 +7,7 @@
 
 #include "cardgame/CardArt.h"
 #include "engine/GameState.h"
+#include "mainwindow/GameSetup.h"
 
 namespace velmora {
 namespace {
@@ -21,12 +22,19 @@ bool SameBlock(const Surface& a, int ax, int ay, const Surface& b, int bx, int b
   return true;
 }
 
-Surface FaceOf(int card, GameState& state) {
+Surface FaceOf(CardSheets& cards, int card, GameState& state) {
   Surface target(kCardWidth, kCardHeight, kFelt);
   target.clear();
-  DrawCardFace(state, target, 0, 0, card);
+  DrawCardFace(state, cards, target, 0, 0, card);
   return target;
 }
+
+// Every test draws with card sheets of its own, loaded as the running game loads them.
+class CardFace : public ::testing::Test {
+ protected:
+  CardFace() { LoadCardArt(cards); }
+  CardSheets cards;
+};
 
 struct Numbering {
   int card;
@@ -35,7 +43,7 @@ struct Numbering {
   int row;
 };
 
-TEST(CardFace, NumberingSetsRankSuitAndRowAndPicksTheIndexColour) {
+TEST_F(CardFace, NumberingSetsRankSuitAndRowAndPicksTheIndexColour) {
   const Numbering cases[] = {
       {1, 1, 0, 0},    // ace of clubs
       {13, 13, 0, 0},  // king of clubs
@@ -47,11 +55,11 @@ TEST(CardFace, NumberingSetsRankSuitAndRowAndPicksTheIndexColour) {
       {12, 12, 0, 0},  // queen of clubs
       {11, 11, 0, 0},  // jack of clubs
   };
-  const CardArt& art = LoadedCardArt();
+  const CardSheets& art = cards;
   for (const Numbering& c : cases) {
     SCOPED_TRACE(c.card);
     GameState state;
-    const Surface face = FaceOf(c.card, state);
+    const Surface face = FaceOf(cards, c.card, state);
     EXPECT_EQ(state.CardRank, c.rank);
     EXPECT_EQ(state.CardSuit, c.suit);
     EXPECT_EQ(state.CardRow, c.row);
@@ -63,17 +71,17 @@ TEST(CardFace, NumberingSetsRankSuitAndRowAndPicksTheIndexColour) {
   }
 }
 
-TEST(CardFace, RedAndBlackIndicesDiffer) {
+TEST_F(CardFace, RedAndBlackIndicesDiffer) {
   // A red index that drew from the black sheet would pass the table above only if the
   // sheets were alike.
-  const CardArt& art = LoadedCardArt();
+  const CardSheets& art = cards;
   EXPECT_FALSE(SameBlock(art.Digits[0], 0, 0, art.Digits[1], 0, 0, 117, 28));
 }
 
-TEST(CardFace, SevenHasTheSixPipsAndOneMoreAt29And30) {
+TEST_F(CardFace, SevenHasTheSixPipsAndOneMoreAt29And30) {
   GameState state;
-  const Surface six = FaceOf(6, state);
-  const Surface seven = FaceOf(7, state);
+  const Surface six = FaceOf(cards, 6, state);
+  const Surface seven = FaceOf(cards, 7, state);
   EXPECT_EQ(state.CardRank, 7);
   // Apart from the rank indices, everything the seven adds to the six lies in the seventh
   // pip's cell, which is the upright club pip.
@@ -85,7 +93,7 @@ TEST(CardFace, SevenHasTheSixPipsAndOneMoreAt29And30) {
       if (!inIndex(x, y) && six.pixel(x, y) != seven.pixel(x, y)) {
         EXPECT_TRUE(x >= 29 && x < 44 && y >= 30 && y < 45) << x << "," << y;
       }
-  EXPECT_TRUE(SameBlock(seven, 29, 30, LoadedCardArt().Suits[0], 0, 0, 15, 15));
+  EXPECT_TRUE(SameBlock(seven, 29, 30, cards.Suits[0], 0, 0, 15, 15));
   EXPECT_FALSE(SameBlock(six, 29, 30, seven, 29, 30, 15, 15));
 }
 
@@ -117,10 +125,10 @@ int InkShapesInTheMiddle(const Surface& face) {
   return shapes;
 }
 
-TEST(CardFace, EachNumberCardHasAsManyPipsAsItsRank) {
+TEST_F(CardFace, EachNumberCardHasAsManyPipsAsItsRank) {
   for (int card : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 14 + 9, 27 + 6, 40 + 4}) {
     GameState state;
-    const Surface face = FaceOf(card, state);
+    const Surface face = FaceOf(cards, card, state);
     EXPECT_EQ(InkShapesInTheMiddle(face), state.CardRank) << "card " << card;
   }
 }
@@ -132,14 +140,14 @@ struct Court {
   bool king;
 };
 
-TEST(CardFace, CourtCardsShowTheirPictureWithCornerPipsOnWhite) {
+TEST_F(CardFace, CourtCardsShowTheirPictureWithCornerPipsOnWhite) {
   const Court cases[] = {{13, 0, 0, true},  {12, 47, 0, false},  {11, 94, 0, false},
                          {26, 0, 74, true}, {38, 47, 74, false}, {50, 94, 0, false}};
-  const CardArt& art = LoadedCardArt();
+  const CardSheets& art = cards;
   for (const Court& c : cases) {
     SCOPED_TRACE(c.card);
     GameState state;
-    const Surface face = FaceOf(c.card, state);
+    const Surface face = FaceOf(cards, c.card, state);
     const int suit = state.CardSuit;
     const int upX = c.king ? 15 : 44;
     const int downX = c.king ? 44 : 15;
@@ -159,17 +167,17 @@ TEST(CardFace, CourtCardsShowTheirPictureWithCornerPipsOnWhite) {
   }
 }
 
-TEST(CardFace, CornersKeepTheTargetsColourUnderBackAndFace) {
+TEST_F(CardFace, CornersKeepTheTargetsColourUnderBackAndFace) {
   GameState state;
   Surface target(200, 150, kFelt);
   target.clear();
-  DrawCardBack(target, 40, 20);
+  DrawCardBack(cards, target, 40, 20);
   EXPECT_EQ(target.pixel(40, 20), kFelt);
   EXPECT_EQ(target.pixel(40 + 72, 20 + 97), kFelt);
   EXPECT_NE(target.pixel(40 + 36, 20 + 49), kFelt);
 
-  DrawCardFace(state, target, 40, 20, 30);
-  const CardArt& art = LoadedCardArt();
+  DrawCardFace(state, cards, target, 40, 20, 30);
+  const CardSheets& art = cards;
   EXPECT_EQ(target.pixel(40, 20), kFelt);
   EXPECT_EQ(target.pixel(40 + 72, 20), kFelt);
   EXPECT_EQ(target.pixel(40, 20 + 97), kFelt);
@@ -183,24 +191,24 @@ TEST(CardFace, CornersKeepTheTargetsColourUnderBackAndFace) {
     }
 }
 
-TEST(CardFace, CopyCardImagePutsBackWhatLayUnderTheLastFace) {
+TEST_F(CardFace, CopyCardImagePutsBackWhatLayUnderTheLastFace) {
   GameState state;
   Surface target(120, 120, kFelt);
   target.clear();
-  DrawCardBack(target, 10, 10);
+  DrawCardBack(cards, target, 10, 10);
   const QImage before = target.image().copy();
-  DrawCardFace(state, target, 10, 10, 5);
+  DrawCardFace(state, cards, target, 10, 10, 5);
   EXPECT_NE(target.image(), before);
-  CopyCardImage(target, 10, 10);
+  CopyCardImage(cards, target, 10, 10);
   EXPECT_EQ(target.image(), before);
 }
 
-TEST(CardFace, CardsPartlyOffTheSurfaceAreClipped) {
+TEST_F(CardFace, CardsPartlyOffTheSurfaceAreClipped) {
   GameState state;
   Surface target(100, 100, kFelt);
   target.clear();
-  DrawCardBack(target, -188, 35);  // the back of position 0 lies outside the window
-  DrawCardFace(state, target, 60, 60, 52);
+  DrawCardBack(cards, target, -188, 35);  // the back of position 0 lies outside the window
+  DrawCardFace(state, cards, target, 60, 60, 52);
   EXPECT_EQ(target.pixel(0, 50), kFelt);
   EXPECT_EQ(target.pixel(60, 60), kFelt);  // the corner
   EXPECT_EQ(state.CardRank, 13);

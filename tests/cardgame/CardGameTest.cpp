@@ -10,6 +10,7 @@
 
 #include "cardgame/CardArt.h"
 #include "cardgame/CardGame.h"
+#include "mainwindow/GameSetup.h"
 #include "platform/Random.h"
 #include "support/ModalDriver.h"
 #include "support/TestGame.h"
@@ -32,6 +33,8 @@ class CardTable : public ::testing::Test {
   CardTable() {
     t.state().Credits = 100_usd;
     t.state().DoubleNothing = 0_usd;
+    LoadCardArt(t.game.cards);
+    LoadCardArt(sheets);
   }
   CardGame& open(Money stake) {
     t.state().SpinWin = stake;
@@ -47,6 +50,7 @@ class CardTable : public ::testing::Test {
 
   TestGame t;
   std::unique_ptr<CardGame> window;
+  CardSheets sheets;  // for drawing the cards a test expects, apart from the window's
 };
 
 TEST_F(CardTable, LoadShowsAndDebitsTheStakeAndTheDealEnablesTheGuesses) {
@@ -76,8 +80,9 @@ TEST_F(CardTable, LoadShowsAndDebitsTheStakeAndTheDealEnablesTheGuesses) {
   GameState scratch;
   Surface expected(w.picture().width(), w.picture().height(), kFelt);
   expected.clear();
-  for (int i = 1; i <= 6; ++i) DrawCardFace(scratch, expected, 33 * i + 10, 165, TurnedDeck(i));
-  DrawCardBack(expected, 43, 35);
+  for (int i = 1; i <= 6; ++i)
+    DrawCardFace(scratch, sheets, expected, 33 * i + 10, 165, TurnedDeck(i));
+  DrawCardBack(sheets, expected, 43, 35);
   for (int y = 0; y < kCardHeight; ++y)
     for (int x = 0; x < kCardWidth; ++x) {
       ASSERT_EQ(w.picture().pixel(208 + x, 165 + y), expected.pixel(208 + x, 165 + y));
@@ -226,7 +231,7 @@ TEST_F(CardTable, FarIntoAGameTheCardInPlayStaysInSight) {
     w.Command1Click();  // a king: higher wins
     const int place = std::min(33 * (position - 6) + 10, kSixthPlace);
     Surface card(kCardWidth, kCardHeight, kFelt);
-    DrawCardFace(scratch, card, 0, 0, t.state().Deck[static_cast<size_t>(position)]);
+    DrawCardFace(scratch, sheets, card, 0, 0, t.state().Deck[static_cast<size_t>(position)]);
     // Inside the rounded corners, which let the card beneath show.
     for (int y = 4; y < kCardHeight - 4; y += 7)
       for (int x = 4; x < kCardWidth - 4; x += 5)
@@ -234,7 +239,8 @@ TEST_F(CardTable, FarIntoAGameTheCardInPlayStaysInSight) {
     if (position >= 13) {
       // The card before it stands in the fifth place, its left strip showing.
       Surface before(kCardWidth, kCardHeight, kFelt);
-      DrawCardFace(scratch, before, 0, 0, t.state().Deck[static_cast<size_t>(position - 1)]);
+      DrawCardFace(scratch, sheets, before, 0, 0,
+                   t.state().Deck[static_cast<size_t>(position - 1)]);
       for (int y = 4; y < kCardHeight - 4; y += 7)
         for (int x = 4; x < 33; x += 4)
           ASSERT_EQ(w.picture().pixel(place - 33 + x, 35 + y), before.pixel(x, y));

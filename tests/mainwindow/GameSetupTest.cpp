@@ -1,7 +1,9 @@
-// The game's set-up hands every sheet of the artwork to the machine's hidden pictures.
+// The game's set-up hands every sheet of the artwork to the machine's hidden pictures and to
+// the card game's sheets.
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QTemporaryDir>
 #include <array>
 
 #include "art/Art.h"
@@ -42,6 +44,30 @@ TEST(ArtLoad, FillsEveryHiddenPictureOfTheMachine) {
       SCOPED_TRACE(button * 3 + face);
       EXPECT_EQ((*buttons[button])[face].image(), ButtonFace(button, face));
     }
+}
+
+TEST(ArtLoad, FillsEveryCardSheetOfTheGame) {
+  CardSheets cards;
+  LoadCardArt(cards);
+  EXPECT_EQ(cards.Blank.image(), CardBlank());
+  EXPECT_EQ(cards.CardPic[1].image(), CardMask());
+  EXPECT_EQ(cards.CardPic[3].image(), CardBack());
+  EXPECT_EQ(cards.Suits[0].image(), SuitPips());
+  EXPECT_EQ(cards.Suits[1].image(), SuitPipsMask());
+  EXPECT_EQ(cards.SuitsSM.image(), SmallSuits());
+  EXPECT_EQ(cards.Digits[0].image(), RankGlyphs(false));
+  EXPECT_EQ(cards.Digits[1].image(), RankGlyphs(true));
+  EXPECT_EQ(cards.Face.image(), CourtPictures());
+}
+
+// A running game starts with every sheet loaded, the card game's too.
+TEST(ArtLoad, ARunningGameHasTheMachineAndCardArt) {
+  QTemporaryDir gameFiles;
+  ASSERT_TRUE(gameFiles.isValid());
+  RunningGame running(qEnvironmentVariable("VELMORA_PROGRAM_DIR"), gameFiles.path());
+  EXPECT_EQ(running.game().graphics.Digits.image(), DigitSheet());
+  EXPECT_EQ(running.game().cards.CardPic[3].image(), CardBack());
+  EXPECT_EQ(running.game().cards.Face.image(), CourtPictures());
 }
 
 // The sheets baked at build time are the ones the artwork renders now: a baked sheet that went
