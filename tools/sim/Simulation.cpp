@@ -1,6 +1,7 @@
 // The headless machine and its tallies.
 #include "Simulation.h"
 
+#include <iterator>
 #include <stdexcept>
 
 #include "engine/Procedures.h"
@@ -116,9 +117,8 @@ Tally Machine::Finish() {
 }
 
 int CoinItemOf(Money coinValue) {
-  const int64_t cents[] = {100, 50, 25, 10, 5};
-  for (int i = 0; i < 5; ++i) {
-    if (coinValue == Money::FromCents(cents[i])) return i;
+  for (int i = 0; i < static_cast<int>(std::size(kCoinRows)); ++i) {
+    if (coinValue == kCoinRows[i].CoinValue) return i;
   }
   return -1;
 }

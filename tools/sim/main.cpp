@@ -64,7 +64,7 @@ const char* kHelp =
 struct Options {
   int64_t spins = 1000000;
   int coins = 8;
-  velmora::Money coinValue = velmora::Money::FromCents(25);
+  velmora::Money coinValue = velmora::kCoinRows[velmora::kStartBetItem].CoinValue;
   std::optional<uint64_t> seed;
   int threads = 0;
   bool json = false;
