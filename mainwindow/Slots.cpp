@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QScreen>
 #include <QThreadPool>
 
@@ -66,6 +67,8 @@ ScreenTwips screenTwips(const QWidget* window) {
                      PixelsToTwips(kOuterSize.width()), PixelsToTwips(kOuterSize.height())};
 }
 
+constexpr int kPixmapCacheKilobytes = 1024;
+
 }  // namespace
 
 void ConfigureApplication() {
@@ -73,6 +76,11 @@ void ConfigureApplication() {
   // thread pool, which for the machine's small areas costs more in hand-offs than it saves:
   // a third of the process's time during a spin.
   QThreadPool::globalInstance()->setMaxThreadCount(1);
+  // The style caches the bevels of every button it paints, keyed by the button's palette, and a
+  // button of a new window has a palette of its own: each results window added its buttons' 70
+  // kB again until the cache reached its default 10 MB, after some 150 wins. The game's few
+  // windows need far less to find their buttons again.
+  QPixmapCache::setCacheLimit(kPixmapCacheKilobytes);
 }
 
 SurfaceView::SurfaceView(Surface& surface, QWidget* parent) : QWidget(parent), surface_(surface) {
