@@ -25,6 +25,9 @@ struct Game {
   bool playFrames = true;
   // Set once the player has been told that the game could not be saved: told once per run.
   bool saveFailureTold = false;
+  // Above 0 while a load applies a stored game through the menu handlers: their changes are
+  // one change, kept once the load is done.
+  int keepHeld = 0;
 };
 
 // Hands the game its services; the main window connects itself when it is made (a test passes

@@ -15,7 +15,8 @@ class GameWindow {
   // The surface of the machine face (611 x 441), where the wheels are drawn.
   virtual Surface& MachineSurface() = 0;
   virtual bool IsMinimized() const = 0;
-  // True once the program is closing: a running spin sequence stops at once.
+  // True once the program is closing: a running spin sequence completes at once, without its
+  // animation, and nothing waits for the player any more.
   virtual bool IsClosing() const = 0;
   // Let pending window events run (between animation frames).
   virtual void RunPendingEvents() = 0;
@@ -52,6 +53,9 @@ class GameWindow {
   virtual void ShowMessage(const QString& text, const QString& title) = 0;
   // The win-stop dialog, modal; returns the text typed in it.
   virtual QString ShowWinStop() = 0;
+  // The game on the table has reached a state worth keeping (a spin sequence has ended, a bank
+  // or option choice was made): the window has the current game saved. Call through KeepGame.
+  virtual void KeepGame() {}
 };
 
 }  // namespace velmora

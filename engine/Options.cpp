@@ -29,6 +29,7 @@ void BetAmountCommand(Game& game, int index) {
   SetCoinRow(s, index);
   game.window->MenuChecksChanged();
   game.window->RepaintMachine();
+  KeepGame(game);
 }
 
 void SetCoinRow(GameState& state, int item) {
@@ -44,6 +45,7 @@ void SpinSpeedCommand(Game& game, int index) {
   game.state.SpeedItem = static_cast<int16_t>(index);
   game.state.FrameDelay = kFrameDelays[index];
   game.window->MenuChecksChanged();
+  KeepGame(game);
 }
 
 void BorrowCommand(Game& game, int index) {
@@ -53,6 +55,7 @@ void BorrowCommand(Game& game, int index) {
   s.Borrowed += amount;
   s.Credits += amount;
   game.window->DrawStatusPanel();
+  KeepGame(game);
 }
 
 void BannerCommand(Game& game, int index) {
@@ -66,6 +69,7 @@ void BannerCommand(Game& game, int index) {
     return;
   }
   game.window->MenuChecksChanged();
+  KeepGame(game);
 }
 
 }  // namespace velmora

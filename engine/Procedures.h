@@ -39,8 +39,13 @@ void EvaluateSpin(Game& game);
 // --- Spin control ------------------------------------------------------------------------
 void EnableControls(Game& game, bool on);
 void BetCommand(Game& game, int coins);  // Bet 1 (coins 1) and Bet 8 (coins 8)
-void SpinCommand(Game& game);            // the spin sequence
-void AutoSpinCommand(Game& game);        // the Auto Play > Auto Spin menu item
+// A wager placed on the lines but not yet spun goes back to the credits and out of Total Bets.
+void ReturnWager(GameState& state);
+// Has the window keep the current game (after a spin sequence, a bank or an option change),
+// unless a load holds it or the program is closing (the exit save follows).
+void KeepGame(Game& game);
+void SpinCommand(Game& game);      // the spin sequence
+void AutoSpinCommand(Game& game);  // the Auto Play > Auto Spin menu item
 // The win-stop value typed as text: leading numeric part, rounded to nearest with ties to
 // even, clamped to the 32-bit range.
 int32_t ParseWinStopValue(const QString& text);

@@ -13,9 +13,10 @@ namespace velmora {
 
 namespace {
 
-// One spin: lock, plan, animate, evaluate. False when the program is closing, which ends the
-// sequence at once.
-bool PlayOneSpin(Game& game) {
+// One spin: lock, plan, animate, evaluate. When the program is closing the animation ends at
+// once; the outcome was planned before it, so the spin is evaluated all the same and its win
+// is not lost.
+void PlayOneSpin(Game& game) {
   GameState& s = game.state;
   GameWindow& window = *game.window;
   EnableControls(game, false);
@@ -24,13 +25,12 @@ bool PlayOneSpin(Game& game) {
   PlanSpin(game);
   window.SetButtonsEnabled(false);
   window.DrawSpinCounter();
-  if (!AnimateSpin(game) || window.IsClosing()) return false;
+  AnimateSpin(game);
   EvaluateSpin(game);
-  return !window.IsClosing();
 }
 
 // The free spins of one kind, all played on the wager of the spin that earned them.
-bool PlayRolls(Game& game, int16_t& rollsLeft, int16_t reelMode, const QString& caption,
+void PlayRolls(Game& game, int16_t& rollsLeft, int16_t reelMode, const QString& caption,
                int color) {
   GameState& s = game.state;
   while (rollsLeft > 0) {
@@ -41,9 +41,8 @@ bool PlayRolls(Game& game, int16_t& rollsLeft, int16_t reelMode, const QString& 
       s.ReelMode = reelMode;
       BuildReelStrips(game);
     }
-    if (!PlayOneSpin(game)) return false;
+    PlayOneSpin(game);
   }
-  return true;
 }
 
 // Takes the last wager again when none is placed. False (with the player told why) when it
@@ -120,6 +119,19 @@ void BetCommand(Game& game, int coins) {
   if (s.Wager >= s.MaxWager) SpinCommand(game);
 }
 
+void ReturnWager(GameState& s) {
+  if (s.Wager <= Money()) return;
+  s.Credits += s.Wager;
+  s.TotalWagers -= s.Wager;
+  s.Wager = Money();
+  for (int16_t& coins : s.LineCoins) coins = 0;
+}
+
+void KeepGame(Game& game) {
+  if (game.keepHeld > 0 || game.window == nullptr || game.window->IsClosing()) return;
+  game.window->KeepGame();
+}
+
 void SpinCommand(Game& game) {
   GameState& s = game.state;
   GameWindow& window = *game.window;
@@ -132,24 +144,23 @@ void SpinCommand(Game& game) {
       if (!continuation) return;
       break;
     }
-    if (!PlayOneSpin(game)) return;
+    // Once begun, a sequence runs to its end, at once and unseen when the program is closing.
+    PlayOneSpin(game);
 
     // One kind of roll per sequence: Bar Rolls earned with Cherry Rolls wait for a later one.
     if (s.CherryRollsLeft > 0) {
-      if (!PlayRolls(game, s.CherryRollsLeft, kCherryRollReels, QStringLiteral("Cherry Roll"),
-                     kRed))
-        return;
+      PlayRolls(game, s.CherryRollsLeft, kCherryRollReels, QStringLiteral("Cherry Roll"), kRed);
     } else if (s.BarRollsLeft > 0) {
-      if (!PlayRolls(game, s.BarRollsLeft, kBarRollReels, QStringLiteral("Bar Roll"), kBlue))
-        return;
+      PlayRolls(game, s.BarRollsLeft, kBarRollReels, QStringLiteral("Bar Roll"), kBlue);
     }
     window.HideRollCaption();
     if (s.ReelMode != kNormalReels) {
       s.ReelMode = kNormalReels;
       BuildReelStrips(game);
     }
+    KeepGame(game);
 
-    if (s.AutoSpin != 1) break;
+    if (window.IsClosing() || s.AutoSpin != 1) break;
     const bool lossReached = LossLimitReached(s);
     if (lossReached || s.AutoSpinCount >= s.autoSpinSpins) {
       const QString message = AutoSpinStopMessage(s);
@@ -158,7 +169,7 @@ void SpinCommand(Game& game) {
       break;
     }
   }
-  if (s.BannerItem == 0) window.StartBannerTimer();
+  if (s.BannerItem == 0 && !window.IsClosing()) window.StartBannerTimer();
 }
 
 void AutoSpinCommand(Game& game) {

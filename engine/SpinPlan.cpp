@@ -164,6 +164,7 @@ bool AnimateSpin(Game& game) {
     shown = Surface(kWheelWidth * kWheels, kWheelHeight, qRgb(255, 255, 255));
   uint32_t t = clock.tickCount();
   for (int f = 0; game.playFrames && f < kFrames; ++f) {
+    if (window.IsClosing()) return false;
     // The frame is due once the tick count exceeds t + FrameDelay.
     if (!clock.waitUntil(t + static_cast<uint32_t>(s.FrameDelay) + 1u)) return false;
     t = clock.tickCount();

@@ -153,7 +153,11 @@ void LoadSaveCommand(Game& game, int index, QWidget* parent) {
     dialog.exec();
   }
   if (save) return;
-  if (game.state.SaveSlot >= 0) LoadGame(game, game.state.SaveSlot);
+  if (game.state.SaveSlot >= 0) {
+    LoadGame(game, game.state.SaveSlot);
+    // The loaded game is the one on the table now.
+    KeepGame(game);
+  }
   if (game.window) game.window->RepaintMachine();
 }
 

@@ -220,9 +220,13 @@ void completeSlots(GameState& state, ProfileText& file) {
   }
 }
 
-// SaveGame's writes of one game section, from the game state through the record.
-void writeGame(GameState& state, ProfileText& file, int slot, const QString& name) {
-  SavedGameRecord& record = state.SavedGame;
+// SaveGame's writes of one game section, from the game state through the record. A wager
+// placed on the lines but not yet spun (no spin is running) is still the player's money: the
+// current game holds it as credits, not as a bet, as the program's end gives it back.
+void writeGame(GameState& table, ProfileText& file, int slot, const QString& name) {
+  GameState state = table;
+  if (slot == kCurrentGameSlot && table.ControlsEnabled == 1) ReturnWager(state);
+  SavedGameRecord& record = table.SavedGame;
   const QString section = sectionOf(slot);
   for (const GameKey& key : kGameKeys) {
     QString value;
@@ -293,6 +297,12 @@ bool SaveGame(Game& game, int slot, const QString& name) {
 }
 
 void LoadGame(Game& game, int slot) {
+  // The menu handlers below change the game step by step; the loaded game is one change.
+  struct KeepHeld {
+    Game& game;
+    explicit KeepHeld(Game& g) : game(g) { ++game.keepHeld; }
+    ~KeepHeld() { --game.keepHeld; }
+  } held(game);
   GameState& state = game.state;
   SavedGameRecord& record = state.SavedGame;
   ProfileText file;
@@ -366,5 +376,11 @@ bool ExitSave(Game& game, TwipsPoint windowPos, const ScreenTwips& screen) {
 }
 
 bool SaveCurrentGame(Game& game) { return SaveGame(game, kCurrentGameSlot, kCurrentGameName); }
+
+bool SaveBannerText(Game& game) {
+  ProfileBatch batch(GameFilePath(game.state));
+  batch.write(kSettings, QStringLiteral("BannerText"), game.state.BannerText);
+  return commitSave(game, batch);
+}
 
 }  // namespace velmora

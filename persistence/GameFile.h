@@ -21,6 +21,8 @@ bool InitGameFile(Game& game);
 bool SaveGame(Game& game, int slot, const QString& name);
 // The current game saved as the program keeps it between spins and at exit.
 bool SaveCurrentGame(Game& game);
+// The confirmed banner text into Settings.
+bool SaveBannerText(Game& game);
 // Puts the game of slot 0..9 or 99 on the table (coin value, speed and banner through their
 // menu handlers) and rebuilds the strips.
 void LoadGame(Game& game, int slot);

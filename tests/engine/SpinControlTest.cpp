@@ -262,16 +262,95 @@ TEST(SpinCommand, EventsDuringTheAnimation) {
   EXPECT_EQ(sg.window.count(QStringLiteral("PlayBetSound")), 1);
   EXPECT_EQ(s.AutoSpin, 0);
   EXPECT_EQ(s.Credits, 998.0_usd);
+}
 
-  // Closing the program in the middle of an animation ends the sequence without evaluating.
-  SpinGame closing;
-  closing.state().AutoSpin = 1;
-  closing.window.betweenFrames = [&] { closing.window.closing = true; };
-  BetCommand(closing.game, 1);
-  SpinCommand(closing.game);
-  EXPECT_EQ(closing.random.plans, 1);
-  EXPECT_EQ(closing.window.count(QStringLiteral("DrawStatusPanel")), 1) << "only the bet's";
-  EXPECT_EQ(closing.window.count(QStringLiteral("StartBannerTimer")), 0);
+// Closing the program in the middle of an animation: the outcome is planned, so the spin is
+// evaluated and its win taken, the rolls it earned play out at once, and no further Auto Spin
+// follows. Nothing asks to keep the game: the exit save follows.
+TEST(SpinCommand, ClosingCompletesTheRunningSequenceAtOnce) {
+  SpinGame sg;
+  GameState& s = sg.state();
+  s.Cherries = 1;
+  s.AutoSpin = 1;
+  sg.random.queue({6, 6, 6, 3, 3, 0, 0, 0, 0});  // wins 13.75 and one Cherry Roll
+  sg.random.queue({1, 0, 0, 0, 0, 0, 0, 0, 0});  // the roll's Cherry wins 1.25
+  int frames = 0;
+  sg.window.betweenFrames = [&] {
+    if (++frames == 40) sg.window.closing = true;
+  };
+  Bets(sg.game, {1, 1});
+  SpinCommand(sg.game);
+  EXPECT_EQ(sg.random.plans, 2) << "the paid spin and its roll, no Auto Spin after them";
+  EXPECT_EQ(frames, 40) << "no frame is played once the program is closing";
+  EXPECT_EQ(sg.window.count(QStringLiteral("ShowPayoffs")), 2);
+  EXPECT_EQ(s.Credits, 1000_usd - 0.5_usd + 13.75_usd + 1.25_usd);
+  EXPECT_EQ(s.Spins[0], 2);
+  EXPECT_EQ(s.CherryRollsLeft, 0);
+  EXPECT_EQ(s.Wager, Money());
+  EXPECT_EQ(sg.window.keeps, 0);
+  EXPECT_EQ(sg.window.count(QStringLiteral("StartBannerTimer")), 0);
+}
+
+// The game is kept once per completed sequence (its rolls included) and after each bank or
+// option choice; not for a refused spin, and not while a load applies a stored game.
+TEST(KeepGame, AfterEverySequenceAndEveryBankOrOptionChange) {
+  SpinGame sg;
+  GameState& s = sg.state();
+  SpinCommand(sg.game);
+  EXPECT_EQ(sg.window.keeps, 0) << "a spin refused for want of a wager";
+  BetCommand(sg.game, 1);
+  EXPECT_EQ(sg.window.keeps, 0) << "a bet placed is not a change worth keeping";
+  SpinCommand(sg.game);
+  EXPECT_EQ(sg.window.keeps, 1);
+
+  s.Cherries = 1;
+  sg.random.queue({6, 6, 6, 3, 3, 0, 0, 0, 0});
+  sg.random.queue({1, 0, 0, 0, 0, 0, 0, 0, 0});
+  Bets(sg.game, {1, 1});
+  SpinCommand(sg.game);
+  EXPECT_EQ(sg.random.plans, 3);
+  EXPECT_EQ(sg.window.keeps, 2) << "a spin with its roll is one sequence";
+
+  s.BarRollsLeft = 0;
+  s.AutoSpin = 1;
+  s.autoSpinSpins = 3;
+  s.AutoSpinCount = 0;
+  SpinCommand(sg.game);
+  EXPECT_EQ(sg.random.plans, 3 + 3);
+  EXPECT_EQ(sg.window.keeps, 2 + 3) << "every sequence of an Auto Spin run";
+
+  const int before = sg.window.keeps;
+  BetAmountCommand(sg.game, 1);
+  SpinSpeedCommand(sg.game, 2);
+  BorrowCommand(sg.game, 0);
+  BannerCommand(sg.game, 1);
+  EXPECT_EQ(sg.window.keeps, before + 4);
+  BetAmountCommand(sg.game, 9);
+  SpinSpeedCommand(sg.game, -1);
+  BorrowCommand(sg.game, 7);
+  BannerCommand(sg.game, 2);
+  EXPECT_EQ(sg.window.keeps, before + 4) << "no such menu item";
+
+  sg.game.keepHeld = 1;
+  BorrowCommand(sg.game, 0);
+  sg.game.keepHeld = 0;
+  sg.window.closing = true;
+  BorrowCommand(sg.game, 0);
+  EXPECT_EQ(sg.window.keeps, before + 4);
+}
+
+TEST(ReturnWager, APlacedWagerGoesBackToTheCredits) {
+  SpinGame sg;
+  GameState& s = sg.state();
+  Bets(sg.game, {8, 1});
+  ASSERT_EQ(s.Credits, 997.75_usd);
+  ReturnWager(s);
+  EXPECT_EQ(s.Credits, 1000_usd);
+  EXPECT_EQ(s.TotalWagers, Money());
+  EXPECT_EQ(s.Wager, Money());
+  EXPECT_EQ(s.LineCoins, (std::array<int16_t, 9>{}));
+  ReturnWager(s);
+  EXPECT_EQ(s.Credits, 1000_usd) << "nothing placed, nothing returned";
 }
 
 TEST(SpinCommand, BannerRestartsOnlyWhenOn) {

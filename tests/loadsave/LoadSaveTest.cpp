@@ -86,7 +86,9 @@ TEST_F(LoadSaveTest, LoadClickLoadsThatSlotAndRepaints) {
 
   WithDialog([](LoadSave* dialog) { EXPECT_TRUE(ClickButton(dialog, QStringLiteral("Big Win"))); });
   window().calls.clear();
+  window().keeps = 0;
   LoadSaveCommand(game(), 0, nullptr);
+  EXPECT_EQ(window().keeps, 1) << "the loaded game is kept as the current one, once";
   EXPECT_EQ(state().SaveSlot, 6);
   EXPECT_EQ(state().Credits, 5000_usd);
   EXPECT_EQ(state().BetItem, 1);
@@ -108,6 +110,7 @@ TEST_F(LoadSaveTest, CancelInLoadModeLoadsNothingButRepaints) {
   EXPECT_EQ(state().Credits, 12_usd);
   EXPECT_EQ(state().Wager, 3_usd);
   EXPECT_EQ(window().calls, QStringList{QStringLiteral("RepaintMachine")});
+  EXPECT_EQ(window().keeps, 0);
   EXPECT_EQ(bytes(), before);
 }
 

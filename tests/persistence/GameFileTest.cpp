@@ -580,5 +580,60 @@ TEST_F(GameFileTest, AFullDiskLeavesTheWholeOldFile) {
   EXPECT_EQ(state().Credits, 4321_usd);
 }
 
+// A wager on the lines that no spin has taken yet is still the player's money: the current
+// game holds it as credits (the table keeps it on the lines). A spin under way has taken it.
+TEST_F(GameFileTest, APlacedButUnspunWagerIsSavedAsCredits) {
+  struct Case {
+    const char* name;
+    int16_t controlsEnabled;
+    const char* credits;
+    const char* totalWagers;
+  } cases[] = {
+      {"placed, not spun", 1, "1000.00", "0.00"},
+      {"taken by a spin under way", 0, "998.00", "2.00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetGameState(state());
+    state().Credits = 998_usd;
+    state().TotalWagers = 2_usd;
+    state().Wager = 2_usd;
+    state().ControlsEnabled = c.controlsEnabled;
+    ASSERT_TRUE(SaveCurrentGame(game()));
+    EXPECT_EQ(stored(QStringLiteral("Current Game"), QStringLiteral("Credits")),
+              QLatin1String(c.credits));
+    EXPECT_EQ(stored(QStringLiteral("Current Game"), QStringLiteral("TotalWagers")),
+              QLatin1String(c.totalWagers));
+    EXPECT_EQ(state().Credits, 998_usd) << "the table is not touched";
+    EXPECT_EQ(state().Wager, 2_usd);
+  }
+}
+
+TEST_F(GameFileTest, ALoadIsKeptAsOneChangeNotStepByStep) {
+  InitGameFile(game());
+  window().keeps = 0;
+  LoadGame(game(), 3);
+  EXPECT_EQ(window().keeps, 0) << "the menu handlers a load runs do not each save";
+  EXPECT_EQ(game().keepHeld, 0);
+  BorrowCommand(game(), 0);
+  EXPECT_EQ(window().keeps, 1);
+}
+
+TEST_F(GameFileTest, TheBannerTextIsSavedInOneCommitOrTold) {
+  ExitSave(game(), TwipsPoint{1650, 900}, kScreen);
+  const QByteArray before = bytes();
+  state().BannerText = QStringLiteral("Hello there") + QString(20, QLatin1Char(' '));
+  RenameWatch watch(dir.path());
+  EXPECT_TRUE(SaveBannerText(game()));
+  EXPECT_EQ(watch.renamesTo(QStringLiteral("VELMO.INI")), 1);
+  EXPECT_EQ(stored(QStringLiteral("Settings"), QStringLiteral("BannerText")), state().BannerText);
+  EXPECT_EQ(bytes().size(), before.size() + state().BannerText.size() + 13);
+
+  state().WindowsDir = path() + QStringLiteral("/");
+  EXPECT_FALSE(SaveBannerText(game()));
+  ASSERT_EQ(window().messages.size(), 1);
+  EXPECT_TRUE(window().messages.front().contains(path() + QStringLiteral("/VELMO.INI")));
+}
+
 }  // namespace
 }  // namespace velmora::testing

@@ -58,6 +58,7 @@ class RecordingWindow : public GameWindow {
     messages << title + QStringLiteral(": ") + text;
     calls << QStringLiteral("ShowMessage ") + title;
   }
+  void KeepGame() override { ++keeps; }
   QString ShowWinStop() override {
     calls << "ShowWinStop";
     return winStopText;
@@ -73,6 +74,8 @@ class RecordingWindow : public GameWindow {
   bool buttonsEnabled = true;
   bool menusEnabled = true;
   int eventRuns = 0;
+  // How often the game asked to be kept (counted apart from the calls, whose order tests read).
+  int keeps = 0;
   QString rollCaption;
   QString winStopText = QStringLiteral("0");
   // What the results window does when shown (for example: take the win).
