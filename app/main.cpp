@@ -117,6 +117,9 @@ void watchTerminationSignals(velmora::Slots& window) {
 
 int main(int argc, char** argv) {
   if (const int status = ReadCommandLine(argc, argv); status >= 0) return status;
+  // A file-size limit makes a write of the game file fail (and the save say so) instead of
+  // ending the program.
+  std::signal(SIGXFSZ, SIG_IGN);
 
   QApplication app(argc, argv);
   velmora::ConfigureApplication();

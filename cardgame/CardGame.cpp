@@ -202,6 +202,12 @@ void CardGame::Command4Click() {
   accept();
 }
 
+void CardGame::endForExit() {
+  round_.takeStakeAsItStands();
+  Timer1->stop();
+  done(QDialog::Accepted);
+}
+
 void CardGame::RepaintCards() {
   GameState& state = game_.state;
   for (int i = 1; i <= 6; ++i)

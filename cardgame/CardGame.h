@@ -12,12 +12,13 @@
 
 #include "engine/CardRound.h"
 #include "platform/Surface.h"
+#include "windowkit/ExitAware.h"
 
 namespace velmora {
 
 struct Game;
 
-class CardGame : public QDialog {
+class CardGame : public QDialog, public ExitAware {
   Q_OBJECT
 
  public:
@@ -29,6 +30,8 @@ class CardGame : public QDialog {
   void Command2Click();  // Lower
   void Command3Click();  // Double
   void Command4Click();  // Take, or OK after a loss
+  // The program's end keeps the stake as it stands.
+  void endForExit() override;
 
   // What the game draws when the window is uncovered; the window keeps its picture, so this
   // runs once at load to show the first shuffle's history cards.

@@ -88,6 +88,15 @@ bool CardRound::take() {
   return true;
 }
 
+bool CardRound::takeStakeAsItStands() {
+  if (phase_ == Phase::Finished) return false;
+  GameState& s = game_.state;
+  TakeWin(s);
+  s.DoubleNothing += s.SpinWin;
+  phase_ = Phase::Finished;
+  return true;
+}
+
 int CardRound::cardInPlay() const { return game_.state.Deck[static_cast<size_t>(DealPosition)]; }
 
 }  // namespace velmora

@@ -49,6 +49,9 @@ class CardRound {
   // Take, or OK after a loss: what is at stake goes to the credits and to DoubleNothing. False
   // unless won or lost.
   bool take();
+  // The program is ending: the stake as it stands (a guess not yet made is not made) is taken
+  // as Take takes it. False once the round is finished.
+  bool takeStakeAsItStands();
 
   Phase phase() const { return phase_; }
   bool guessPending() const { return phase_ == Phase::Guessing; }

@@ -21,14 +21,17 @@
 #include "engine/Game.h"
 #include "engine/Procedures.h"
 #include "engine/SoundCues.h"
+#include "engine/Winnings.h"
 #include "infowindows/InfoWindows.h"
 #include "loadsave/LoadSave.h"
 #include "persistence/GameFile.h"
+#include "platform/Clock.h"
 #include "platform/Palette.h"
-#include "platform/ProfileFile.h"
 #include "platform/StartupProbe.h"
+#include "platform/WavePlayer.h"
 #include "results/PayChart.h"
 #include "results/Payoffs.h"
+#include "windowkit/ExitAware.h"
 #include "windowkit/WindowPalette.h"
 #include "windowkit/WindowPlacement.h"
 
@@ -156,7 +159,10 @@ void Slots::buildMenus() {
   menuFont.setResolveMask(QFont::AllPropertiesResolved);  // nothing taken from the window's
   bar->setFont(menuFont);
   menu0 = bar->addMenu(QStringLiteral("&File"));
-  mnuNewGame = menu0->addAction(QStringLiteral("New Game"), this, [this] { NewGame(); });
+  mnuNewGame = menu0->addAction(QStringLiteral("New Game"), this, [this] {
+    NewGame();
+    velmora::KeepGame(game_);
+  });
   menu0->addSeparator();
   mnuLoadSave[0] =
       menu0->addAction(QStringLiteral("Load "), this, [this] { LoadSaveCommand(game_, 0, this); });
@@ -301,12 +307,55 @@ void Slots::ExitSave() {
                     screenTwips(this));
 }
 
+// Closing (the close box, File > Quit, a termination signal): the window stays until the game
+// is saved. What runs now comes to its end at once: a spin sequence completes unseen, the
+// results window takes its win, the card game keeps its stake, any other dialog is cancelled;
+// then the game is saved and the program ends.
 void Slots::closeEvent(QCloseEvent* event) {
+  // Once the game is saved the window may go (the application's quit closes it).
+  if (saved_) {
+    event->accept();
+    return;
+  }
+  event->ignore();
+  if (closing_) return;
   closing_ = true;
+  closingFor_.start();
+  // Nothing more is heard or waited for.
+  game_.state.SoundOn = 0;
+  if (game_.sound != nullptr) game_.sound->stop();
+  if (game_.clock != nullptr) game_.clock->endWaits();
+  QTimer::singleShot(0, this, [this] { finishExit(); });
+}
+
+void Slots::finishExit() {
+  // Past this, whatever still runs is given up: the game as it stands is saved.
+  constexpr qint64 kPatienceMs = 700;
+  constexpr int kPassMs = 5;
+  if (closingFor_.elapsed() < kPatienceMs) {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      if (auto* aware = dynamic_cast<ExitAware*>(modal)) {
+        aware->endForExit();
+      } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+        dialog->done(QDialog::Rejected);
+      } else {
+        modal->close();
+      }
+      QTimer::singleShot(kPassMs, this, [this] { finishExit(); });
+      return;
+    }
+    // A spin sequence is still on its way out (its handler has not returned yet).
+    if (game_.state.ControlsEnabled != 1) {
+      QTimer::singleShot(kPassMs, this, [this] { finishExit(); });
+      return;
+    }
+  }
   FinalSave();
-  event->accept();
-  // The program ends at once, also from inside a spin or a modal window.
-  QCoreApplication::quit();
+  if (endProgram) endProgram();
+}
+
+void Slots::KeepGame() {
+  if (!closing_) SaveCurrentGame(game_);
 }
 
 void Slots::NewGame() {
@@ -335,11 +384,12 @@ void Slots::BannerTextCommand() {
   GameState& s = game_.state;
   game_.graphics.Banner.clear();
   CustomBanner dialog(s.BannerText, this);
-  dialog.exec();
-  s.CustomBannerText = dialog.customBannerText();
-  s.BannerText = s.CustomBannerText;
-  ProfileFile(GameFilePath(s))
-      .write(QStringLiteral("Settings"), QStringLiteral("BannerText"), s.BannerText);
+  // A dialog ended without OK (the program closing while it is open) changes nothing.
+  if (dialog.exec() == QDialog::Accepted) {
+    s.CustomBannerText = dialog.customBannerText();
+    s.BannerText = s.CustomBannerText;
+    SaveBannerText(game_);
+  }
   s.BannerReady = 0;
 }
 
@@ -425,6 +475,11 @@ void Slots::PlayNamedSound(int index) { velmora::PlayNamedSound(game_, index); }
 void Slots::PlayNumberedSound() { velmora::PlayNumberedSound(game_); }
 
 void Slots::ShowPayoffs() {
+  // The program is closing: the win is taken as Take takes it, with no window shown.
+  if (closing_) {
+    TakeWin(game_.state);
+    return;
+  }
   velmora::ShowPayoffs(game_, this);
   // Closing the results window uncovers the machine, whose repaint draws the winning lines and
   // deals the line coins again. It runs on the next pass of the event loop, when the state is
@@ -436,6 +491,7 @@ void Slots::ShowPayoffs() {
 }
 
 void Slots::ShowMessage(const QString& text, const QString& title) {
+  if (closing_) return;
   QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, this);
   box.exec();
 }

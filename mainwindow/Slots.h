@@ -2,11 +2,14 @@
 // window interface.
 #pragma once
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
 #include <array>
+#include <functional>
 
 #include "engine/GameWindow.h"
 #include "platform/Surface.h"
@@ -77,6 +80,8 @@ class Slots : public QMainWindow, public GameWindow {
   void ExitSave();
   // The save at the program's end: runs once however the program ends.
   void FinalSave();
+  // What ends the program once the game is saved at its close (tests put a stand-in here).
+  std::function<void()> endProgram = [] { QCoreApplication::quit(); };
 
   // GameWindow
   Surface& MachineSurface() override { return face_; }
@@ -102,6 +107,7 @@ class Slots : public QMainWindow, public GameWindow {
   void ShowPayoffs() override;
   void ShowMessage(const QString& text, const QString& title) override;
   QString ShowWinStop() override;
+  void KeepGame() override;
 
   // Controls, named as the game names them.
   std::array<QLabel*, 3> Label1{};
@@ -157,6 +163,7 @@ class Slots : public QMainWindow, public GameWindow {
   bool hasBet() const;
   const Surface& buttonFace(int index, int face) const;
   void bannerTick();
+  void finishExit();
 
   Game& game_;
   Surface face_;
@@ -164,6 +171,7 @@ class Slots : public QMainWindow, public GameWindow {
   SurfaceView* view_ = nullptr;
   bool closing_ = false;
   bool saved_ = false;
+  QElapsedTimer closingFor_;
 };
 
 }  // namespace velmora

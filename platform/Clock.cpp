@@ -48,7 +48,7 @@ uint32_t SystemClock::tickCount() { return static_cast<uint32_t>(monotonic().ela
 
 bool SystemClock::waitUntil(uint32_t tick) {
   watchForQuit();
-  if (applicationQuitting()) return false;
+  if (ended_ || applicationQuitting()) return false;
   if (static_cast<int32_t>(tick - tickCount()) <= 0) return true;
   QCoreApplication* app = QCoreApplication::instance();
   // The wait ends at the moment the tick count turns over to `tick`, not a timer's resolution
@@ -70,20 +70,26 @@ bool SystemClock::waitUntil(uint32_t tick) {
     waiter.timer.start(static_cast<int>((leftNs - 1000000) / 1000000));
     waiter.loop.exec();
     --depth_;
-    // Only the application's own exit ends this loop early (it ends every running loop, and
-    // refuses to start new ones until the main loop runs again), so the game is quitting.
+    // Only the application's own exit (or endWaits) ends this loop early (it ends every
+    // running loop, and refuses to start new ones until the main loop runs again), so the game
+    // is quitting.
     if (!waiter.timedOut) {
       waiter.timer.stop();
-      quitting = true;
+      if (!ended_) quitting = true;
       return false;
     }
-    if (applicationQuitting()) return false;
+    if (ended_ || applicationQuitting()) return false;
     leftNs = targetNs() - monotonic().nsecsElapsed();
   }
   if (leftNs > 0) std::this_thread::sleep_for(std::chrono::nanoseconds(leftNs));
   // Events that arrived during the last stretch run before the caller goes on.
   if (app != nullptr) QCoreApplication::processEvents();
-  return !applicationQuitting();
+  return !ended_ && !applicationQuitting();
+}
+
+void SystemClock::endWaits() {
+  ended_ = true;
+  for (size_t i = 0; i < depth_; ++i) waiters_[i]->loop.quit();
 }
 
 SystemClock::Waiter::Waiter() {

@@ -17,6 +17,9 @@ class Clock {
   // Sleep until the tick count reaches `tick`, running window events meanwhile. Returns false
   // when the application is quitting, so an animation or a sound can stop at once.
   virtual bool waitUntil(uint32_t tick) = 0;
+  // The program is ending: the waits under way end now and every later one returns false at
+  // once, so nothing (a sound's wait, a frame's) holds up the exit.
+  virtual void endWaits() {}
 };
 
 // The real clock: a monotonic timer, and a wait in a local event loop ended by a precise
@@ -27,6 +30,7 @@ class SystemClock final : public Clock {
   ~SystemClock() override;
   uint32_t tickCount() override;
   bool waitUntil(uint32_t tick) override;
+  void endWaits() override;
 
  private:
   struct Waiter {
@@ -37,6 +41,7 @@ class SystemClock final : public Clock {
   };
   std::vector<std::unique_ptr<Waiter>> waiters_;
   size_t depth_ = 0;
+  bool ended_ = false;
 };
 
 }  // namespace velmora

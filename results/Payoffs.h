@@ -10,6 +10,7 @@
 #include "drawing/PrintedText.h"
 #include "platform/Money.h"
 #include "platform/Surface.h"
+#include "windowkit/ExitAware.h"
 
 class QFrame;
 class QPushButton;
@@ -19,7 +20,7 @@ namespace velmora {
 
 struct Game;
 
-class Payoffs : public QDialog {
+class Payoffs : public QDialog, public ExitAware {
   Q_OBJECT
  public:
   explicit Payoffs(Game& game, QWidget* parent = nullptr);
@@ -33,6 +34,8 @@ class Payoffs : public QDialog {
   void Command1Click(int index);
   // The automatic take of Auto Spin, once a second.
   void Timer1Tick();
+  // The program's end takes the win, as Take does.
+  void endForExit() override { Command1Click(0); }
 
   // Double hands the win to this; the card game, unless a test puts a stand-in here.
   std::function<void(Game&, QWidget*)> playCardGame;

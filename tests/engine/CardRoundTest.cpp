@@ -175,6 +175,49 @@ TEST_F(Round, StakeDoubledNTimesThenTakenAddsItToCreditsAndTheNetToDoubleNothing
   }
 }
 
+// The program's end takes the stake as it stands in every phase: before the deal, with a guess
+// pending (after a double too), after a win or a loss; a finished round gives nothing more.
+TEST_F(Round, AtTheProgramsEndTheStakeIsTakenAsItStands) {
+  struct Case {
+    const char* name;
+    int rightGuesses;
+    bool doubled;  // Double pressed after the last right guess: a guess pending again
+    bool lost;
+    Money credited;
+  } cases[] = {
+      {"before the deal", -1, false, false, 2.5_usd},
+      {"a guess pending", 0, false, false, 2.5_usd},
+      {"after a right guess", 1, false, false, 5_usd},
+      {"doubled, a guess pending", 1, true, false, 5_usd},
+      {"after a loss", 0, false, true, 0_usd},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    t.state().Credits = 100_usd;
+    t.state().DoubleNothing = 0_usd;
+    t.state().SpinWin = 2.5_usd;
+    CardRound round(t.game);
+    if (c.rightGuesses >= 0) round.deal();
+    for (int i = 0; i < c.rightGuesses; ++i) {
+      nextCardIs(round, 1);
+      ASSERT_TRUE(round.guess(false));
+    }
+    if (c.doubled) {
+      ASSERT_TRUE(round.doubleStake());
+    }
+    if (c.lost) {
+      nextCardIs(round, 7);
+      ASSERT_TRUE(round.guess(true));
+    }
+    EXPECT_TRUE(round.takeStakeAsItStands());
+    EXPECT_EQ(round.phase(), Phase::Finished);
+    EXPECT_EQ(t.state().Credits, 100_usd + c.credited);
+    EXPECT_EQ(t.state().DoubleNothing, c.credited - 2.5_usd);
+    EXPECT_FALSE(round.takeStakeAsItStands());
+    EXPECT_EQ(t.state().Credits, 100_usd + c.credited);
+  }
+}
+
 TEST_F(Round, TheDeckEndsAtPosition52WithOnlyTakeOffered) {
   CardRound round(t.game);
   round.deal();

@@ -29,6 +29,24 @@ TEST(ClockTest, WaitLastsAtLeastUntilTheTickAndRunsEvents) {
 }
 
 // Quitting ends every event loop for good, so it runs in a child process of its own.
+// The program's end cuts the waits short: one under way (a nested one too) returns false
+// before its tick, and every later wait at once; another clock waits on.
+TEST(ClockTest, EndWaitsEndsTheWaitsUnderWay) {
+  SystemClock clock;
+  const uint32_t start = clock.tickCount();
+  bool innerResult = true;
+  QTimer::singleShot(10, [&] {
+    QTimer::singleShot(10, [&] { clock.endWaits(); });
+    innerResult = clock.waitUntil(clock.tickCount() + 60000);
+  });
+  EXPECT_FALSE(clock.waitUntil(start + 60000));
+  EXPECT_FALSE(innerResult);
+  EXPECT_LT(static_cast<int32_t>(clock.tickCount() - start), 60000);
+  EXPECT_FALSE(clock.waitUntil(clock.tickCount() + 5));
+  SystemClock other;
+  EXPECT_TRUE(other.waitUntil(other.tickCount() + 5));
+}
+
 TEST(ClockDeathTest, WaitReturnsFalseWhenTheApplicationQuits) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(

@@ -55,7 +55,9 @@ smoke_quit_via_menu
 ini="$home/VELMO.INI"
 [[ -f "$ini" ]] || smoke_fail "no game file after quitting"
 sections=$(grep -a '^\[' "$ini" | tr -d '\r' | paste -sd,)
-expected="[Settings],[Saved Game #1],[Saved Game #2],[Saved Game #3],[Saved Game #4],[Saved Game #5],[Saved Game #6],[Saved Game #7],[Saved Game #8],[Saved Game #9],[Saved Game #10],[Current Game]"
+# The file came into being with the first spin (the slots and the current game); the exit
+# added the window position.
+expected="[Saved Game #1],[Saved Game #2],[Saved Game #3],[Saved Game #4],[Saved Game #5],[Saved Game #6],[Saved Game #7],[Saved Game #8],[Saved Game #9],[Saved Game #10],[Current Game],[Settings]"
 [[ "$sections" == "$expected" ]] || smoke_fail "sections are $sections"
 current=$(sed -n '/^\[Current Game\]/,$p' "$ini" | tr -d '\r')
 grep -q '^GameName=Current Game Settings' <<<"$current" || smoke_fail "current game name"
@@ -64,7 +66,8 @@ grep -q '^TotalWagers=2.00$' <<<"$current" || smoke_fail "the bet was not counte
 grep -q '^LastBet=2.00$' <<<"$current" || smoke_fail "last bet"
 grep -q '^Credits=1023.00$' <<<"$current" || smoke_fail "Take did not credit the win: $(grep Credits <<<"$current")"
 
-# The game on the table comes back, and a termination signal keeps it too.
+# The game on the table comes back, and a termination signal keeps it too; a coin placed on a
+# line but not spun goes back to the credits.
 smoke_start_game "$exe" "$home"
 smoke_click 535 229   # Bet 1
 sleep 0.5
@@ -72,5 +75,6 @@ kill -TERM "$SMOKE_GAME"
 smoke_wait_exit 10
 current=$(sed -n '/^\[Current Game\]/,$p' "$ini" | tr -d '\r')
 grep -q '^Spins=1$' <<<"$current" || smoke_fail "the restored game lost its spin"
-grep -q '^TotalWagers=2.25$' <<<"$current" || smoke_fail "SIGTERM did not save the bet: $(grep TotalWagers <<<"$current")"
+grep -q '^TotalWagers=2.00$' <<<"$current" || smoke_fail "SIGTERM kept the unspun bet: $(grep TotalWagers <<<"$current")"
+grep -q '^Credits=1023.00$' <<<"$current" || smoke_fail "SIGTERM lost the unspun bet: $(grep Credits <<<"$current")"
 echo "smoke.play passed"

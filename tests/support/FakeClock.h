@@ -16,6 +16,7 @@ class FakeClock final : public Clock {
     if (static_cast<int32_t>(tick - now) > 0) now = tick;
     return !quitting;
   }
+  void endWaits() override { quitting = true; }
   void advance(uint32_t ms) { now += ms; }
   uint32_t now = 1000;
   int waits = 0;
