@@ -21,9 +21,9 @@ void LoadMachineArt(Graphics& graphics) {
   graphics.BlankSpace.setImage(eraser);
   for (int face = 0; face < 3; ++face) {
     const auto f = static_cast<size_t>(face);
-    graphics.spin[f].setImage(ButtonFaceOf(0, face));
-    graphics.Bet1[f].setImage(ButtonFaceOf(1, face));
-    graphics.Bet8[f].setImage(ButtonFaceOf(2, face));
+    graphics.spin[f].setImage(ButtonFaceOf(Slots::kSpinButton, face));
+    graphics.Bet1[f].setImage(ButtonFaceOf(Slots::kBet1Button, face));
+    graphics.Bet8[f].setImage(ButtonFaceOf(Slots::kBet8Button, face));
   }
   graphics.Logo.setImage(LogoOf());
 }

@@ -252,7 +252,7 @@ void Slots::buildControls() {
   Image2->setGeometry(3, 314, 107, 118);
   Image2->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-  static constexpr QPoint places[3] = {{472, 352}, {472, 192}, {472, 272}};
+  static constexpr QPoint places[3] = {{472, 352}, {472, 192}, {472, 272}};  // Spin, Bet 1, Bet 8
   for (int i = 0; i < 3; ++i) {
     auto* button = new PictureButton(view_);
     button->move(places[i]);
@@ -430,7 +430,7 @@ void Slots::StartBannerTimer() { Timer1.start(); }
 const Surface& Slots::buttonFace(int index, int face) const {
   const Graphics& g = game_.graphics;
   const size_t f = static_cast<size_t>(face);
-  return index == 0 ? g.spin[f] : index == 1 ? g.Bet1[f] : g.Bet8[f];
+  return index == kSpinButton ? g.spin[f] : index == kBet1Button ? g.Bet1[f] : g.Bet8[f];
 }
 
 void Slots::SetButtonImages(int image) {
@@ -513,34 +513,35 @@ void Slots::buttonDown(int index) {
 
 void Slots::buttonUp(int index) {
   // The Spin button stays pressed until the animation dims it.
-  if (index != 0 && Image3[static_cast<size_t>(index)]->isActive() && hasBet())
+  if (index != kSpinButton && Image3[static_cast<size_t>(index)]->isActive() && hasBet())
     Image3[static_cast<size_t>(index)]->setImage(buttonFace(index, kButtonUp).image());
 }
 
 void Slots::buttonClicked(int index) {
   if (!Image3[static_cast<size_t>(index)]->isActive()) return;
-  if (index == 0) {
+  if (index == kSpinButton) {
     SpinCommand(game_);
   } else {
-    BetCommand(game_, index == 1 ? 1 : 8);
+    BetCommand(game_, index == kBet1Button ? 1 : 8);
   }
   // A refused spin leaves no button pressed.
   if (!closing_ && game_.state.ControlsEnabled == 1) SetButtonImages(kButtonUp);
 }
 
 void Slots::keyPressEvent(QKeyEvent* event) {
-  if (!Image3[2]->isActive()) return;
+  if (!Image3[kBet8Button]->isActive()) return;
   const int key = event->key();
   if (key == Qt::Key_Return || key == Qt::Key_Enter) {
     // Every press spins, the repeats of a held key too: holding Enter plays spin after spin,
     // as the repeats that arrive while the wheels turn find the controls locked.
-    if (hasBet()) Image3[0]->setImage(buttonFace(0, kButtonPressed).image());
+    if (hasBet()) Image3[kSpinButton]->setImage(buttonFace(kSpinButton, kButtonPressed).image());
     SpinCommand(game_);
     if (!closing_ && game_.state.ControlsEnabled == 1) SetButtonImages(kButtonUp);
     return;
   }
   if (isBetKey(event)) {
-    if (!event->isAutoRepeat()) Image3[1]->setImage(buttonFace(1, kButtonPressed).image());
+    if (!event->isAutoRepeat())
+      Image3[kBet1Button]->setImage(buttonFace(kBet1Button, kButtonPressed).image());
     return;
   }
   QMainWindow::keyPressEvent(event);
@@ -552,8 +553,8 @@ void Slots::keyReleaseEvent(QKeyEvent* event) {
     return;
   }
   // Holding the key places one bet: the repeats a held key sends are not releases.
-  if (event->isAutoRepeat() || !Image3[2]->isActive()) return;
-  Image3[1]->setImage(buttonFace(1, kButtonUp).image());
+  if (event->isAutoRepeat() || !Image3[kBet8Button]->isActive()) return;
+  Image3[kBet1Button]->setImage(buttonFace(kBet1Button, kButtonUp).image());
   BetCommand(game_, 1);
   if (!closing_ && game_.state.ControlsEnabled == 1) SetButtonImages(kButtonUp);
 }

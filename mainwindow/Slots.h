@@ -113,7 +113,8 @@ class Slots : public QMainWindow, public GameWindow {
   std::array<QLabel*, 3> Label1{};
   QLabel* Label2 = nullptr;
   QLabel* Image2 = nullptr;
-  std::array<PictureButton*, 3> Image3{};
+  enum PictureButtonIndex : int { kSpinButton = 0, kBet1Button = 1, kBet8Button = 2 };
+  std::array<PictureButton*, 3> Image3{};  // by PictureButtonIndex
   QTimer Timer1;
 
   // Menus and their items.
