@@ -3,6 +3,7 @@
 //   default          for each spin speed, the wall time of a spin's animation against the ideal
 //                    131 x (FrameDelay + 1) ms, the game's CPU and the X server's CPU over it;
 //                    then the CPU used while the window sits idle with the banner scrolling.
+//   --speeds LIST    only these speeds, by their menu place (0 Very Fast ... 3 Slow): "0,1".
 //   --startup RUNS   exec to the first painted frame and the peak memory of the game, against a
 //                    bare Qt main window (velmora-bare-window), RUNS times each, alternating.
 //   --auto-spins N   resident and anonymous memory over N Auto Spin spins at Very Fast.
@@ -82,6 +83,32 @@ long long StatusKilobytes(const char* field) {
       return line.mid(prefix.size()).trimmed().split(' ')[0].toLongLong();
   return -1;
 }
+
+// Counts the paint events the widgets receive, the machine face's apart from the others', and
+// the update requests that each end in one flush of the window to the display.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(const QWidget* face) : face_(face) { qApp->installEventFilter(this); }
+  ~PaintCounter() override { qApp->removeEventFilter(this); }
+  void reset() { facePaints = otherPaints = flushes = 0; }
+  int facePaints = 0, otherPaints = 0, flushes = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      if (watched == face_)
+        ++facePaints;
+      else
+        ++otherPaints;
+    } else if (event->type() == QEvent::UpdateRequest) {
+      ++flushes;
+    }
+    return false;
+  }
+
+ private:
+  const QWidget* face_;
+};
 
 struct Spread {
   double min = 0, median = 0, max = 0;
@@ -196,6 +223,7 @@ int main(int argc, char** argv) {
   int startupRuns = 0;
   int autoSpins = 0;
   bool sound = true;
+  std::vector<int> speeds = {0, 1, 2, 3};
   for (int i = 1; i < argc; ++i) {
     const QString a = QString::fromLocal8Bit(argv[i]);
     if (a == QLatin1String("--spins") && i + 1 < argc)
@@ -206,13 +234,18 @@ int main(int argc, char** argv) {
       startupRuns = atoi(argv[++i]);
     else if (a == QLatin1String("--auto-spins") && i + 1 < argc)
       autoSpins = atoi(argv[++i]);
-    else if (a == QLatin1String("--no-sound"))
+    else if (a == QLatin1String("--speeds") && i + 1 < argc) {
+      speeds.clear();
+      for (const QString& n : QString::fromLocal8Bit(argv[++i]).split(QLatin1Char(',')))
+        if (const int speed = n.toInt(); speed >= 0 && speed < 4) speeds.push_back(speed);
+    } else if (a == QLatin1String("--no-sound"))
       sound = false;
     else {
-      std::fprintf(stderr,
-                   "usage: velmora-bench [--spins N] [--idle SECONDS] [--no-sound]\n"
-                   "       velmora-bench --startup RUNS\n"
-                   "       velmora-bench --auto-spins N\n");
+      std::fprintf(
+          stderr,
+          "usage: velmora-bench [--spins N] [--speeds 0,1,2,3] [--idle SECONDS] [--no-sound]\n"
+          "       velmora-bench --startup RUNS\n"
+          "       velmora-bench --auto-spins N\n");
       return 2;
     }
   }
@@ -231,13 +264,15 @@ int main(int argc, char** argv) {
   const pid_t xserver = FindXServer();
   std::printf("Spin animation in the real window (%d spins per speed, sound %s)\n", spins,
               sound ? "on" : "off");
-  std::printf("%-10s %10s %10s %9s %10s %10s\n", "speed", "ideal ms", "wall ms", "wall/ideal",
-              "game CPU", "X CPU");
+  std::printf("%-10s %10s %10s %9s %10s %10s   %s\n", "speed", "ideal ms", "wall ms", "wall/ideal",
+              "game CPU", "X CPU", "per frame: face paints, other paints, updates");
+  PaintCounter paints(window.centralWidget());
   const char* names[] = {"Very Fast", "Fast", "Medium", "Slow"};
-  for (int speed = 0; speed < 4; ++speed) {
+  for (const int speed : speeds) {
     velmora::SpinSpeedCommand(game, speed);
     const double ideal = 131.0 * (game.state.FrameDelay + 1);
     double wall = 0, cpu = 0, xcpu = 0;
+    paints.reset();
     for (int i = 0; i < spins; ++i) {
       velmora::PlanSpin(game);
       const double cpu0 = ProcessCpuSeconds();
@@ -252,11 +287,14 @@ int main(int argc, char** argv) {
     wall /= spins;
     cpu /= spins;
     xcpu /= spins;
-    std::printf("%-10s %10.0f %10.1f %8.2f%% %9.2f%% %9.2f%%\n", names[speed], ideal, wall,
-                100.0 * wall / ideal, 100.0 * cpu / wall, 100.0 * xcpu / wall);
+    const double frames = 131.0 * spins;
+    std::printf("%-10s %10.0f %10.1f %8.2f%% %9.2f%% %9.2f%%   %.2f %.2f %.2f\n", names[speed],
+                ideal, wall, 100.0 * wall / ideal, 100.0 * cpu / wall, 100.0 * xcpu / wall,
+                paints.facePaints / frames, paints.otherPaints / frames, paints.flushes / frames);
   }
   if (xserver == 0) std::printf("(the X server's process was not found: its CPU reads 0)\n");
 
+  if (idleSeconds <= 0) return 0;
   window.StartBannerTimer();
   Pump(2000);
   const double cpu0 = ProcessCpuSeconds();
