@@ -162,6 +162,21 @@ bool AnimateSpin(Game& game) {
   Surface& shown = game.graphics.ShownWheels;
   if (game.playFrames && shown.width() != kWheelWidth * kWheels)
     shown = Surface(kWheelWidth * kWheels, kWheelHeight, qRgb(255, 255, 255));
+  // Each frame copies the wheels from their strips straight onto the machine; the picture of
+  // the shown wheels, which the machine's repaint draws from, takes the last frame drawn once
+  // the animation ends, however it ends.
+  struct KeepShown {
+    ~KeepShown() {
+      if (frame < 0) return;
+      for (int j = 0; j < kWheels; ++j)
+        shown.copyBlock(kWheelWidth * j, 0, kWheelWidth, kWheelHeight, *strips[j], 0,
+                        s.SpinFrames[j][2][frame]);
+    }
+    Surface& shown;
+    const Surface* const* strips;
+    const GameState& s;
+    int frame = -1;
+  } keepShown{shown, strips, s};
   uint32_t t = clock.tickCount();
   for (int f = 0; game.playFrames && f < kFrames; ++f) {
     if (window.IsClosing()) return false;
@@ -170,11 +185,10 @@ bool AnimateSpin(Game& game) {
     t = clock.tickCount();
     Surface& machine = window.MachineSurface();
     for (int j = 0; j < kWheels; ++j) {
-      shown.copyBlock(kWheelWidth * j, 0, kWheelWidth, kWheelHeight, *strips[j], 0,
-                      s.SpinFrames[j][2][f]);
       machine.copyBlock(s.SpinFrames[j][0][f], s.SpinFrames[j][1][f], kWheelWidth, kWheelHeight,
-                        shown, kWheelWidth * j, 0);
+                        *strips[j], 0, s.SpinFrames[j][2][f]);
     }
+    keepShown.frame = f;
     if (f >= kLandingFrame && f < kRestFrame && (f - kLandingFrame) % kWheelLag == 0)
       window.PlayStopSound();
     window.RunPendingEvents();

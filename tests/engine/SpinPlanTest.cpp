@@ -254,6 +254,44 @@ TEST(AnimateSpin, DrawsEveryWheelFromItsStripAndCountsAutoSpins) {
   EXPECT_EQ(s.AutoSpinCount, 6);
 }
 
+// The machine's repaint draws the wheels from the shown-wheels picture: whether the spin runs
+// to its end or the program closes during it, that picture holds the last frame the machine
+// showed, and that frame is each wheel's strip at the frame's offset.
+TEST(AnimateSpin, ShownWheelsHoldTheLastFrameDrawn) {
+  struct Case {
+    int closeAfterFrames;  // 0: the spin runs to its end
+    int lastFrame;
+  };
+  for (const Case c : {Case{0, 130}, Case{10, 9}, Case{40, 39}}) {
+    SpinGame sg;
+    GameState& s = sg.state();
+    sg.random.queue({3, 1, 4, 1, 5, 9, 2, 6, 5});
+    int frames = 0;
+    sg.window.betweenFrames = [&] {
+      if (++frames == c.closeAfterFrames) sg.window.closing = true;
+    };
+    PlanSpin(sg.game);
+    EXPECT_EQ(AnimateSpin(sg.game), c.closeAfterFrames == 0);
+    const Surface& face = sg.window.surface;
+    const Surface& shown = sg.game.graphics.ShownWheels;
+    ASSERT_EQ(shown.width(), 64 * kWheels);
+    for (int j = 0; j < kWheels; ++j) {
+      const Surface& strip = sg.game.graphics.SlotWheel[static_cast<size_t>(StripColumnOf(j))];
+      const int x = 170 + 80 * (j % 3), y = 67 + 112 * (j / 3);
+      const int offset = s.SpinFrames[j][2][c.lastFrame];
+      for (int row = 0; row < 96; ++row) {
+        for (int col = 0; col < 64; ++col) {
+          const QRgb want = strip.pixel(col, offset + row);
+          ASSERT_EQ(face.pixel(x + col, y + row), want)
+              << "wheel " << j << " at " << col << "," << row << " closing " << c.closeAfterFrames;
+          ASSERT_EQ(shown.pixel(64 * j + col, row), want)
+              << "wheel " << j << " at " << col << "," << row << " closing " << c.closeAfterFrames;
+        }
+      }
+    }
+  }
+}
+
 TEST(AnimateSpin, AMachineNobodyWatchesSkipsTheFramesOnly) {
   SpinGame watched, unwatched;
   unwatched.game.playFrames = false;
