@@ -92,17 +92,36 @@ SurfaceView::SurfaceView(Surface& surface, QWidget* parent) : QWidget(parent), s
 }
 
 void SurfaceView::surfaceChanged(const QRect& area) {
-  pending_ = pending_.united(area);
-  // Each update covers the ones before it, so the dirty region stays one rectangle.
-  update(pending_);
+  QRect box = area & rect();
+  if (box.isEmpty()) return;
+  // A box that grows may come near another: take in every box near it until none is.
+  for (auto near = pending_.begin(); near != pending_.end();) {
+    if (near->adjusted(-kNearPixels, -kNearPixels, kNearPixels, kNearPixels).intersects(box)) {
+      box = box.united(*near);
+      pending_.erase(near);
+      near = pending_.begin();
+    } else {
+      ++near;
+    }
+  }
+  if (pending_.size() == kMaxBoxes) {
+    for (const QRect& other : pending_) box = box.united(other);
+    pending_.clear();
+  }
+  pending_.push_back(box);
+  // The box covers every update it took in, so the dirty region stays one rectangle per box.
+  update(box);
 }
 
 void SurfaceView::paintEvent(QPaintEvent* event) {
-  pending_ = QRect();
+  pending_.clear();
   QPainter painter(this);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
-  const QRect area = event->region().boundingRect();
-  painter.drawImage(area.topLeft(), surface_.image(), area);
+  // One plain copy per rectangle of the region, each clipped to itself alone.
+  for (const QRect& area : event->region()) {
+    painter.setClipRect(area);
+    painter.drawImage(area.topLeft(), surface_.image(), area);
+  }
   ReportFirstPaintIfProbed();
 }
 

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "engine/GameWindow.h"
 #include "platform/Surface.h"
@@ -29,17 +30,25 @@ class SurfaceView : public QWidget {
   Q_OBJECT
  public:
   SurfaceView(Surface& surface, QWidget* parent);
-  // Marks an area of the surface for the next paint. The areas drawn before that paint are
-  // shown as one rectangle around them all: an animation frame draws nine wheels, and one
-  // plain copy of their bounding box costs the raster engine far less than nine clipped ones.
+  // Marks an area of the surface for the next paint. Areas drawn near each other before that
+  // paint are shown as one rectangle around them: an animation frame draws nine wheels, and
+  // one plain copy of their bounding box costs the raster engine far less than nine clipped
+  // ones. Areas far apart keep boxes of their own (the banner's strip beside the wheels), so a
+  // paint never copies the face between them nor repaints the controls that stand there.
   void surfaceChanged(const QRect& area);
+  // The boxes waiting for the next paint.
+  const std::vector<QRect>& pendingBoxes() const { return pending_; }
+
+  // Areas closer than this share a box; at most this many boxes wait for a paint.
+  static constexpr int kNearPixels = 32;
+  static constexpr size_t kMaxBoxes = 4;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   Surface& surface_;
-  QRect pending_;  // the bounding box of what was drawn since the last paint
+  std::vector<QRect> pending_;  // what was drawn since the last paint, in boxes far apart
 };
 
 // A picture that acts as a button: it shows one of its faces and reports presses.
