@@ -6,6 +6,7 @@
 
 #include "EngineFixtures.h"
 #include "engine/GameWindow.h"
+#include "engine/QuietWindow.h"
 #include "platform/NumberFormat.h"
 #include "platform/Surface.h"
 
@@ -59,42 +60,20 @@ TEST(Bank, EveryBetIsTakenToTheCentAtAnySize) {
 }
 
 // A machine that takes every win at once and books it; nothing is drawn or heard.
-class LedgerWindow final : public GameWindow {
+class LedgerWindow final : public QuietWindow {
  public:
   explicit LedgerWindow(GameState& state) : state_(state) {}
-  Surface& MachineSurface() override { return surface_; }
-  bool IsMinimized() const override { return false; }
-  bool IsClosing() const override { return false; }
-  void RunPendingEvents() override {}
-  void RepaintMachine() override {}
-  void DrawStatusPanel() override {}
-  void DrawSpinCounter() override {}
-  void DrawLineCoins() override {}
-  void ClearBanner() override {}
-  void StartBannerTimer() override {}
-  void SetButtonImages(int) override {}
-  void SetButtonsEnabled(bool) override {}
-  void EnableMenus(bool) override {}
-  void MenuChecksChanged() override {}
-  void ShowRollCaption(const QString&, int) override {}
-  void HideRollCaption() override {}
-  void PlayStopSound() override {}
-  void PlayBetSound() override {}
-  void PlayNamedSound(int) override {}
-  void PlayNumberedSound() override {}
   void ShowPayoffs() override {
     paidCents += state_.SpinWin.Cents();
     state_.Credits += state_.SpinWin;  // Take
   }
   void ShowMessage(const QString&, const QString&) override { ++messages; }
-  QString ShowWinStop() override { return QStringLiteral("0"); }
 
   int64_t paidCents = 0;
   int messages = 0;
 
  private:
   GameState& state_;
-  Surface surface_{1, 1};
 };
 
 TEST(Bank, ALongRandomGameBalancesToTheCent) {

@@ -7,6 +7,7 @@
 #include "engine/Game.h"
 #include "engine/GameWindow.h"
 #include "engine/Procedures.h"
+#include "engine/QuietWindow.h"
 #include "persistence/GameFile.h"
 #include "platform/Money.h"
 #include "platform/ProfileFile.h"
@@ -18,36 +19,11 @@ namespace velmora::fuzz {
 namespace {
 
 // The menu handlers a load runs ask the window for redraws; nothing is shown here.
-class QuietWindow : public GameWindow {
+class LoadWindow : public QuietWindow {
  public:
-  QuietWindow() : surface_(611, 441) {}
-  Surface& MachineSurface() override { return surface_; }
   bool IsMinimized() const override { return true; }
-  bool IsClosing() const override { return false; }
-  void RunPendingEvents() override {}
-  void RepaintMachine() override {}
-  void DrawStatusPanel() override {}
-  void DrawSpinCounter() override {}
-  void DrawLineCoins() override {}
-  void ClearBanner() override {}
-  void StartBannerTimer() override {}
-  void SetButtonImages(int) override {}
-  void SetButtonsEnabled(bool) override {}
-  void EnableMenus(bool) override {}
-  void MenuChecksChanged() override {}
-  void ShowRollCaption(const QString&, int) override {}
-  void HideRollCaption() override {}
-  void PlayStopSound() override {}
-  void PlayBetSound() override {}
-  void PlayNamedSound(int) override {}
-  void PlayNumberedSound() override {}
-  void ShowPayoffs() override {}
   void ShowMessage(const QString& text, const QString&) override { shown += text; }
-  QString ShowWinStop() override { return QStringLiteral("0"); }
   QString shown;
-
- private:
-  Surface surface_;
 };
 
 const char* const kGameKeys[] = {"GameName",      "Credits",   "BonusPool", "TotalWagers",
@@ -128,7 +104,7 @@ QString CheckGameFile(const QByteArray& bytes, const QString& directory) {
 
   // One table for every check (its pictures are costly to make); each starts a fresh game.
   static SeededRandom random(1);
-  static QuietWindow window;
+  static LoadWindow window;
   static Game game;
   game.random = &random;
   game.window = &window;

@@ -14,6 +14,7 @@
 #include "engine/Game.h"
 #include "engine/GameWindow.h"
 #include "engine/Procedures.h"
+#include "engine/QuietWindow.h"
 #include "persistence/GameFile.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
@@ -22,37 +23,12 @@
 namespace {
 
 // The game's procedures ask a window for a few things while loading; nothing is shown here.
-class NoWindow : public velmora::GameWindow {
+class NoWindow : public velmora::QuietWindow {
  public:
-  NoWindow() : surface_(611, 441) {}
-  velmora::Surface& MachineSurface() override { return surface_; }
   bool IsMinimized() const override { return true; }
-  bool IsClosing() const override { return false; }
-  void RunPendingEvents() override {}
-  void RepaintMachine() override {}
-  void DrawStatusPanel() override {}
-  void DrawSpinCounter() override {}
-  void DrawLineCoins() override {}
-  void ClearBanner() override {}
-  void StartBannerTimer() override {}
-  void SetButtonImages(int) override {}
-  void SetButtonsEnabled(bool) override {}
-  void EnableMenus(bool) override {}
-  void MenuChecksChanged() override {}
-  void ShowRollCaption(const QString&, int) override {}
-  void HideRollCaption() override {}
-  void PlayStopSound() override {}
-  void PlayBetSound() override {}
-  void PlayNamedSound(int) override {}
-  void PlayNumberedSound() override {}
-  void ShowPayoffs() override {}
   void ShowMessage(const QString& text, const QString& title) override {
     std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(text));
   }
-  QString ShowWinStop() override { return QStringLiteral("0"); }
-
- private:
-  velmora::Surface surface_;
 };
 
 const velmora::ScreenTwips kScreen{28800, 16200, 9300, 7200};

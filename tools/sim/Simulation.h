@@ -8,6 +8,7 @@
 
 #include "engine/Game.h"
 #include "engine/GameWindow.h"
+#include "engine/QuietWindow.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "platform/Surface.h"
@@ -49,26 +50,11 @@ class InstantClock final : public Clock {
 };
 
 // The main window of a machine nobody watches: nothing drawn or heard, every win taken.
-class SilentWindow final : public GameWindow {
+class SilentWindow final : public QuietWindow {
  public:
   SilentWindow(Game& game, Tally& tally) : game_(game), tally_(tally) {}
 
-  Surface& MachineSurface() override { return surface_; }
-  bool IsMinimized() const override { return false; }
-  bool IsClosing() const override { return false; }
-  void RunPendingEvents() override {}
-  void RepaintMachine() override {}
-  void DrawStatusPanel() override {}
   void DrawSpinCounter() override;  // called once per spin, when it is counted
-  void DrawLineCoins() override {}
-  void ClearBanner() override {}
-  void StartBannerTimer() override {}
-  void SetButtonImages(int) override {}
-  void SetButtonsEnabled(bool) override {}
-  void EnableMenus(bool) override {}
-  void MenuChecksChanged() override {}
-  void ShowRollCaption(const QString&, int) override {}
-  void HideRollCaption() override {}
   // The game's own cues, silent without a wave player; the loss cue still reseeds, so the
   // random stream is the one the game draws from.
   void PlayStopSound() override;
@@ -77,15 +63,12 @@ class SilentWindow final : public GameWindow {
   void PlayNumberedSound() override;
   void ShowPayoffs() override;  // Take: credits the win and books it by source
   void ShowMessage(const QString&, const QString&) override { ++messages; }
-  QString ShowWinStop() override { return QStringLiteral("0"); }
 
   int64_t messages = 0;  // a refused bet or spin: the driver has gone wrong
 
  private:
   Game& game_;
   Tally& tally_;
-  // The machine face the game asks for; its frames are not played (Game::playFrames).
-  Surface surface_{1, 1};
 };
 
 // One machine with its own random stream, playing paid spins of `coins` coins.
