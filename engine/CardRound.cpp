@@ -61,6 +61,7 @@ bool CardRound::guess(bool higher) {
     s.SpinWin = Money();
     phase_ = Phase::Lost;
   }
+  game_.history.noteCardGuess(cardInPlay(), higher, phase_ == Phase::Won, s.SpinWin);
   return true;
 }
 
@@ -84,6 +85,7 @@ bool CardRound::take() {
   GameState& s = game_.state;
   TakeWin(s);
   s.DoubleNothing += s.SpinWin;
+  game_.history.noteCardGameEnd(s.SpinWin);
   phase_ = Phase::Finished;
   return true;
 }

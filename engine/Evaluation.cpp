@@ -83,12 +83,13 @@ void EvaluateSpin(Game& game) {
   if (s.ReelMode == kCherryRollReels) s.CherryPts += s.SpinWin;
   if (s.ReelMode == kBarRollReels) s.BarPts += s.SpinWin;
 
+  game.history.recordSpin(s);
   window.DrawStatusPanel();
 
   if (s.SpinWin > Money()) {
     window.PlayNamedSound(DrawWinCue(*game.random));
     if (window.IsMinimized()) {
-      TakeWin(s);
+      TakeShownWin(game, true);
     } else {
       window.ShowPayoffs();  // Take credits the win there; Double hands it to the card game
     }

@@ -2,6 +2,7 @@
 // the clock and the main window.
 #pragma once
 
+#include "GameHistory.h"
 #include "GameState.h"
 #include "Graphics.h"
 
@@ -28,6 +29,8 @@ struct Game {
   // Above 0 while a load applies a stored game through the menu handlers: their changes are
   // one change, kept once the load is done.
   int keepHeld = 0;
+  // The last ten spin sequences, recorded as they are played.
+  GameHistory history;
 };
 
 // Hands the game its services; the main window connects itself when it is made (a test passes

@@ -56,6 +56,10 @@ class GameWindow {
   // The game on the table has reached a state worth keeping (a spin sequence has ended, a bank
   // or option choice was made): the window has the current game saved. Call through KeepGame.
   virtual void KeepGame() {}
+
+  // A spin sequence has ended and its record is in the game's history: what must outlive the
+  // program is stored here. Nothing by default.
+  virtual void SequenceEnded() {}
 };
 
 }  // namespace velmora

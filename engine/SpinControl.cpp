@@ -145,6 +145,7 @@ void SpinCommand(Game& game) {
       break;
     }
     // Once begun, a sequence runs to its end, at once and unseen when the program is closing.
+    game.history.beginSequence(s);
     PlayOneSpin(game);
 
     // One kind of roll per sequence: Bar Rolls earned with Cherry Rolls wait for a later one.
@@ -158,7 +159,9 @@ void SpinCommand(Game& game) {
       s.ReelMode = kNormalReels;
       BuildReelStrips(game);
     }
+    game.history.endSequence(s);
     KeepGame(game);
+    window.SequenceEnded();
 
     if (window.IsClosing() || s.AutoSpin != 1) break;
     const bool lossReached = LossLimitReached(s);

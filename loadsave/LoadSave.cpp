@@ -12,6 +12,7 @@
 #include "engine/GameWindow.h"
 #include "engine/Procedures.h"
 #include "persistence/GameFile.h"
+#include "persistence/HistoryFile.h"
 #include "platform/ProfileFile.h"
 #include "platform/Surface.h"
 #include "windowkit/WindowPalette.h"
@@ -155,8 +156,10 @@ void LoadSaveCommand(Game& game, int index, QWidget* parent) {
   if (save) return;
   if (game.state.SaveSlot >= 0) {
     LoadGame(game, game.state.SaveSlot);
-    // The loaded game is the one on the table now.
+    // The loaded game is the one on the table now, and the records belonged to the one that
+    // left it.
     KeepGame(game);
+    ClearHistory(game);
   }
   if (game.window) game.window->RepaintMachine();
 }

@@ -22,9 +22,11 @@
 #include "engine/Procedures.h"
 #include "engine/SoundCues.h"
 #include "engine/Winnings.h"
+#include "history/History.h"
 #include "infowindows/InfoWindows.h"
 #include "loadsave/LoadSave.h"
 #include "persistence/GameFile.h"
+#include "persistence/HistoryFile.h"
 #include "platform/Clock.h"
 #include "platform/Palette.h"
 #include "platform/StartupProbe.h"
@@ -181,6 +183,7 @@ void Slots::buildMenus() {
   mnuNewGame = menu0->addAction(QStringLiteral("New Game"), this, [this] {
     NewGame();
     velmora::KeepGame(game_);
+    ClearHistory(game_);  // the records belonged to the game that left the table
   });
   menu0->addSeparator();
   mnuLoadSave[0] =
@@ -190,6 +193,8 @@ void Slots::buildMenus() {
   menu0->addSeparator();
   mnuStats =
       menu0->addAction(QStringLiteral("Statistics"), this, [this] { ShowStats(game_, this); });
+  mnuHistory = menu0->addAction(QStringLiteral("Game &History"), this,
+                                [this] { ShowHistory(game_, this); });
   menu0->addSeparator();
   mnuQuit = menu0->addAction(QStringLiteral("Quit"), this, [this] { close(); });
 
@@ -307,6 +312,7 @@ void Slots::Load() {
   SetRestFrame(s);
   game_.graphics.Banner.setBackground(qRgb(0, 0, 0));
   LoadGame(game_, kCurrentGameSlot);
+  LoadHistory(game_);
   const TwipsPoint place = RestoredWindowPosition(game_, screenTwips(this));
   move(TwipsToPixels(place.left), TwipsToPixels(place.top));
   MenuChecksChanged();
@@ -523,6 +529,8 @@ QString Slots::ShowWinStop() {
   return dialog.valueText();
 }
 
+void Slots::SequenceEnded() { SaveHistory(game_); }
+
 bool Slots::hasBet() const { return game_.state.Wager > Money() || game_.state.LastBet > Money(); }
 
 void Slots::buttonDown(int index) {
@@ -561,6 +569,10 @@ void Slots::keyPressEvent(QKeyEvent* event) {
   if (isBetKey(event)) {
     if (!event->isAutoRepeat())
       Image3[kBet1Button]->setImage(buttonFace(kBet1Button, kButtonPressed).image());
+    return;
+  }
+  if (event->key() == Qt::Key_H && !event->isAutoRepeat()) {
+    ShowHistory(game_, this);
     return;
   }
   QMainWindow::keyPressEvent(event);

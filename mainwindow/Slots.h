@@ -117,6 +117,7 @@ class Slots : public QMainWindow, public GameWindow {
   void ShowMessage(const QString& text, const QString& title) override;
   QString ShowWinStop() override;
   void KeepGame() override;
+  void SequenceEnded() override;
 
   // Controls, named as the game names them.
   std::array<QLabel*, 3> Label1{};
@@ -135,6 +136,7 @@ class Slots : public QMainWindow, public GameWindow {
   QAction* mnuNewGame = nullptr;
   std::array<QAction*, 2> mnuLoadSave{};
   QAction* mnuStats = nullptr;
+  QAction* mnuHistory = nullptr;
   QAction* mnuQuit = nullptr;
   std::array<QAction*, 5> mnuBet{};
   std::array<QAction*, 7> mnuDigit{};

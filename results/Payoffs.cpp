@@ -10,6 +10,7 @@
 #include "cardgame/CardGame.h"
 #include "drawing/Drawing.h"
 #include "engine/Game.h"
+#include "engine/GameHistory.h"
 #include "engine/Winnings.h"
 #include "platform/NumberFormat.h"
 #include "platform/Palette.h"
@@ -87,9 +88,8 @@ Payoffs::Payoffs(Game& game, QWidget* parent)
 void Payoffs::Command1Click(int index) {
   // A window that is gone from the screen must not take the win a second time.
   Timer1->stop();
-  GameState& s = game_.state;
   if (index == 0) {
-    TakeWin(s);
+    TakeShownWin(game_, automaticTake_);
   } else {
     if (playCardGame) playCardGame(game_, this);
   }
@@ -101,6 +101,7 @@ void Payoffs::Timer1Tick() {
   const GameState& s = game_.state;
   if (AutoTakes(s)) {
     Timer1->stop();
+    automaticTake_ = true;
     Command1Click(0);
   }
 }

@@ -61,6 +61,7 @@ class Payoffs : public QDialog, public ExitAware {
   Game& game_;
   Surface surface_;
   TextLog printed_;
+  bool automaticTake_ = false;  // the take is Auto Spin's, not the player's
 };
 
 // The caption of the results window for the spin being shown.

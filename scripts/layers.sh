@@ -17,7 +17,8 @@ declare -A allowed=(
   [results]="platform engine drawing windowkit cardgame"
   [loadsave]="platform engine persistence windowkit"
   [infowindows]="platform engine windowkit"
-  [mainwindow]="platform engine persistence art drawing windowkit cardgame results loadsave infowindows"
+  [history]="platform engine drawing windowkit cardgame"
+  [mainwindow]="platform engine persistence art drawing windowkit cardgame results loadsave infowindows history"
   [app]="platform engine mainwindow"
   [tools/sim]="platform engine tools/sim"
   [tools/bench]="platform engine mainwindow"
@@ -28,8 +29,8 @@ declare -A allowed=(
   [tools/artbake]="art"
 )
 order=(platform engine persistence art drawing windowkit cardgame results loadsave infowindows
-       mainwindow app tools/sim tools/bench tools/savebench tools/artpreview tools/soundgen tools/iconrender
-       tools/artbake)
+       history mainwindow app tools/sim tools/bench tools/savebench tools/artpreview tools/soundgen
+       tools/iconrender tools/artbake)
 
 status=0
 # A folder of sources that the map does not know is an error too: add it to the map.

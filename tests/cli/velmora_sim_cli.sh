@@ -21,6 +21,17 @@ for line in "Total wagered" "Total paid" "  line pays" "Pool left in hand"; do
 done
 grep -qF '$4,000.00' <<<"$report" || fail "2000 spins of 8 coins at \$0.25 did not wager \$4,000.00"
 
+history=$(mktemp -d)
+"$exe" --spins 40 --seed 3 --threads 1 --history "$history/VELMOHIS.json" >/dev/null \
+  || fail "--history exit status $?"
+grep -qF '"format": "velmora-history"' "$history/VELMOHIS.json" || fail "--history wrote no history"
+[[ $(grep -c '"paid": {' "$history/VELMOHIS.json") == 10 ]] || fail "--history kept not ten records"
+"$exe" --spins 10 --history "$history/no/such/folder/h.json" >/dev/null 2>&1
+[[ $? == 1 ]] || fail "an unwritable --history file does not exit 1"
+"$exe" --exact --history "$history/h.json" >/dev/null 2>&1
+[[ $? == 2 ]] || fail "--exact with --history does not exit 2"
+rm -rf "$history"
+
 exact=$("$exe" --exact --coins 8) || fail "--exact exit status $?"
 for line in "Pay-back" "  bell pool" "Hit frequency" "Cherry Rolls per 1000 paid spins" "  All Fruit"; do
   grep -qF -- "$line" <<<"$exact" || fail "--exact does not show '$line'"

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "engine/GameHistory.h"
 #include "engine/Procedures.h"
 #include "engine/SoundCues.h"
 #include "engine/Winnings.h"
@@ -67,11 +68,13 @@ void SilentWindow::ShowPayoffs() {
       ++tally_.poolsWon;
     }
   }
-  TakeWin(s);
+  // Every win is taken as Auto Spin takes it.
+  TakeShownWin(game_, true);
 }
 
-Machine::Machine(int coins, int coinItem, std::unique_ptr<Random> random)
+Machine::Machine(int coins, int coinItem, std::unique_ptr<Random> random, bool keepHistory)
     : coins_(coins), random_(random ? std::move(random) : std::make_unique<SystemRandom>()) {
+  game_.history.setEnabled(keepHistory);
   game_.random = random_.get();
   game_.clock = &clock_;
   game_.window = &window_;

@@ -74,8 +74,9 @@ class SilentWindow final : public QuietWindow {
 // One machine with its own random stream, playing paid spins of `coins` coins.
 class Machine {
  public:
-  // `random` null: the production generator with its time-mixed reseeds.
-  Machine(int coins, int coinItem, std::unique_ptr<Random> random);
+  // `random` null: the production generator with its time-mixed reseeds. With `keepHistory`
+  // the machine records its last ten spin sequences as the game does.
+  Machine(int coins, int coinItem, std::unique_ptr<Random> random, bool keepHistory = false);
   // Plays `spins` paid spins (each with the free rolls it brings), adding them to the tally;
   // `done` counts paid spins as they finish.
   void Play(int64_t spins, std::atomic<int64_t>* done = nullptr);

@@ -20,6 +20,8 @@
 
 #include "Exact.h"
 #include "Simulation.h"
+#include "engine/GameHistory.h"
+#include "platform/FileCommit.h"
 #include "platform/NumberFormat.h"
 
 namespace {
@@ -49,6 +51,8 @@ const char* kHelp =
     "                   frequency, the rolls per 1000 paid spins and the odds of each award.\n"
     "                   --spins, --seed, --threads and --coin-value do not apply\n"
     "  --json           one JSON object on standard output instead of the report\n"
+    "  --history FILE   also write the last ten spin sequences of the first machine's run to\n"
+    "                   FILE, in the game's history file format (VELMOHIS.json)\n"
     "  --help           this text\n"
     "  --version        the program's version\n"
     "\n"
@@ -59,7 +63,8 @@ const char* kHelp =
     "fraction from 0 to 1). Spins per second counts paid spins. Bell pools won counts the times\n"
     "the bells ran out, empty pools included (under 8 coins feed the pool nothing).\n"
     "Exit status: 0 done, the report written; 1 the simulation failed (a machine stopped with\n"
-    "an error, or its threads could not be started); 2 bad options.\n";
+    "an error, its threads could not be started, or the history file could not be written);\n"
+    "2 bad options.\n";
 
 struct Options {
   int64_t spins = 1000000;
@@ -69,6 +74,7 @@ struct Options {
   int threads = 0;
   bool json = false;
   bool exact = false;
+  std::string history;  // --history FILE
   bool playOptions = false;  // --spins, --seed, --threads or --coin-value given
 };
 
@@ -149,6 +155,11 @@ Options ParseOptions(int argc, char** argv) {
     } else if (arg == "--exact") {
       if (hasValue) Fail("--exact takes no value");
       o.exact = true;
+    } else if (arg == "--history") {
+      o.playOptions = true;
+      needValue("a file name");
+      if (value.empty()) Fail("--history needs a file name");
+      o.history = value;
     } else if (arg == "--spins") {
       o.playOptions = true;
       const char* range = "a whole number from 1 to 1000000000000";
@@ -189,7 +200,9 @@ Options ParseOptions(int argc, char** argv) {
     }
   }
   if (o.exact && o.playOptions)
-    Fail("--exact plays no spins: --spins, --seed, --threads and --coin-value do not apply");
+    Fail(
+        "--exact plays no spins: --spins, --seed, --threads, --coin-value and --history do not "
+        "apply");
   if (o.threads == 0) o.threads = std::min(AvailableCpus(), 1024);
   if (o.threads > o.spins) o.threads = static_cast<int>(o.spins);
   return o;
@@ -292,6 +305,7 @@ int main(int argc, char** argv) {
   std::vector<Tally> tallies(static_cast<size_t>(o.threads));
   std::atomic<int64_t> done{0};
   std::atomic<bool> failed{false};
+  QByteArray history;  // the first machine's, written by its thread before it ends
   const auto start = std::chrono::steady_clock::now();
   std::vector<std::thread> threads;
   for (int t = 0; t < o.threads; ++t) {
@@ -302,9 +316,11 @@ int main(int argc, char** argv) {
         if (o.seed)
           random = std::make_unique<velmora::SeededRandom>(*o.seed + static_cast<uint64_t>(t));
         try {
-          velmora::sim::Machine machine(o.coins, coinItem, std::move(random));
+          const bool keepHistory = t == 0 && !o.history.empty();
+          velmora::sim::Machine machine(o.coins, coinItem, std::move(random), keepHistory);
           machine.Play(share, &done);
           tallies[static_cast<size_t>(t)] = machine.Finish();
+          if (keepHistory) history = velmora::HistoryToJson(machine.game().history.records());
         } catch (const std::exception& e) {
           std::fprintf(stderr, "velmora-sim: %s\n", e.what());
           failed = true;
@@ -333,6 +349,14 @@ int main(int argc, char** argv) {
   const double seconds = elapsed();
   if (progressShown) std::fprintf(stderr, "\r%*s\r", 78, "");
   if (failed) return 1;
+  if (!o.history.empty()) {
+    QString reason;
+    if (!velmora::CommitFile(QString::fromStdString(o.history), history, &reason)) {
+      std::fprintf(stderr, "velmora-sim: cannot write %s: %s\n", o.history.c_str(),
+                   reason.toStdString().c_str());
+      return 1;
+    }
+  }
 
   Tally total;
   for (const Tally& t : tallies) total += t;

@@ -1,0 +1,398 @@
+// The Game History window: its buttons, its Paint from the record shown, and the layout that
+// grows with the rolls and the card game a sequence played.
+#include "History.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <algorithm>
+
+#include "cardgame/CardArt.h"
+#include "drawing/Drawing.h"
+#include "engine/Game.h"
+#include "engine/GameHistory.h"
+#include "platform/NumberFormat.h"
+#include "platform/Palette.h"
+#include "windowkit/WindowPlacement.h"
+
+namespace velmora {
+
+namespace {
+
+// Palette numbers of the window's texts: a light edge, a dark shadow, and the face.
+constexpr int kEdge = 8;
+constexpr int kShadow = 0;
+constexpr int kHeading = 14;  // yellow
+constexpr int kLabel = 15;    // white
+constexpr int kQuiet = 7;     // light grey
+constexpr int kWon = 10;      // light green
+constexpr int kLost = 12;     // light red
+constexpr int kFrame = 8;     // dark grey
+
+// The paid spin's screen: 32-pixel symbols 40 pixels apart.
+constexpr int kGridLeft = 14;
+constexpr int kGridTop = 44;
+constexpr int kCellPitch = 40;
+constexpr int kSymbol = 32;
+
+// The pays beside the screen: two columns of four lines.
+constexpr int kPaysLeft = 150;
+constexpr int kPaysColumn = 225;
+constexpr int kPaysTop = 40;
+constexpr int kPaysRow = 30;
+
+// Below them the screen bonuses, the total, the counters and the credits.
+constexpr int kBonusTop = 172;
+constexpr int kTotalTop = 202;
+constexpr int kFactsTop = 232;
+constexpr int kCreditsTop = 252;
+constexpr int kSectionsTop = 288;
+
+// A roll's small screen: 16-pixel symbols 18 pixels apart, eight screens to a row.
+constexpr int kSmallSymbol = 16;
+constexpr int kSmallPitch = 18;
+constexpr int kRollWidth = 72;
+constexpr int kRollHeight = 3 * kSmallPitch + 30;
+constexpr int kRollsPerRow = 8;
+
+// A small card: half the card game's, thirteen to a row.
+constexpr int kSmallCardWidth = 37;
+constexpr int kSmallCardHeight = 49;
+constexpr int kCardPitch = 44;
+constexpr int kCardRowHeight = kSmallCardHeight + 20;
+constexpr int kCardsPerRow = 13;
+
+constexpr int kCaptionHeight = 22;
+constexpr int kButtonsHeight = 44;
+
+FontSpec Bold(double points) { return FontSpec{QStringLiteral("MS Sans Serif"), points, true, false}; }
+
+int RowsOf(int items, int perRow) { return (items + perRow - 1) / perRow; }
+
+QString Amount(Money amount) { return FormatNumber(amount, QStringLiteral("$#,##0.00")); }
+
+QString CoinLabelOf(Money coinValue) {
+  for (const CoinRow& row : kCoinRows) {
+    if (row.CoinValue == coinValue) return QString::fromUtf8(row.CoinLabel);
+  }
+  return Amount(coinValue);
+}
+
+QString EndingOf(const SpinRecord& spin) {
+  switch (spin.ending) {
+    case WinEnding::Taken:
+      return QStringLiteral("Taken");
+    case WinEnding::TakenAutomatically:
+      return QStringLiteral("Taken automatically");
+    case WinEnding::CardGame:
+      return spin.kept > Money() ? QStringLiteral("Double or Nothing: kept ") + Amount(spin.kept)
+                                 : QStringLiteral("Double or Nothing: lost");
+    case WinEnding::None:
+      break;
+  }
+  return spin.win > Money() ? QString() : QStringLiteral("No win");
+}
+
+// The spins of a record that went to the card game, the paid spin first.
+std::vector<const SpinRecord*> CardGamesOf(const SequenceRecord& r) {
+  std::vector<const SpinRecord*> games;
+  if (!r.paid.cards.empty()) games.push_back(&r.paid);
+  for (const SpinRecord& roll : r.rolls) {
+    if (!roll.cards.empty()) games.push_back(&roll);
+  }
+  return games;
+}
+
+int ContentHeight(const SequenceRecord& r) {
+  int height = kSectionsTop;
+  if (!r.rolls.empty()) {
+    height += kCaptionHeight + RowsOf(static_cast<int>(r.rolls.size()), kRollsPerRow) * kRollHeight;
+  }
+  for (const SpinRecord* game : CardGamesOf(r)) {
+    height += kCaptionHeight + RowsOf(static_cast<int>(game->cards.size()), kCardsPerRow) *
+                                   kCardRowHeight;
+  }
+  return height;
+}
+
+}  // namespace
+
+QPoint History::CellOf(int wheel) {
+  return {kGridLeft + kCellPitch * (wheel % 3), kGridTop + kCellPitch * (wheel / 3)};
+}
+
+QPoint History::CellCentreOf(int wheel) {
+  return CellOf(wheel) + QPoint(kSymbol / 2, kSymbol / 2);
+}
+
+History::History(Game& game, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      game_(game),
+      surface_(kClientWidth, kSectionsTop) {
+  setWindowTitle(QStringLiteral("Game History"));
+  setFont(ToQFont(Bold(8.25)));
+  QPalette black = palette();
+  black.setColor(QPalette::Window, Qt::black);
+  black.setColor(QPalette::WindowText, QColor(PaletteColor(kLabel)));
+  setPalette(black);
+
+  const Surface& symbols = game_.graphics.Picture3;
+  smallSymbols_.setImage(symbols.image().scaled(symbols.width() / 2, symbols.height() / 2,
+                                                Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+
+  Command1 = new QPushButton(QStringLiteral("&Previous"), this);
+  Command2 = new QPushButton(QStringLiteral("&Next"), this);
+  Command3 = new QPushButton(QStringLiteral("&OK"), this);
+  for (QPushButton* b : {Command1, Command2, Command3}) b->setFont(ToQFont(Bold(9.75)));
+  Command3->setDefault(true);
+  Label1 = new QLabel(this);
+  Label1->setAlignment(Qt::AlignCenter);
+  Label1->setFont(ToQFont(Bold(9.75)));
+  connect(Command1, &QPushButton::clicked, this, [this] { showPrevious(); });
+  connect(Command2, &QPushButton::clicked, this, [this] { showNext(); });
+  connect(Command3, &QPushButton::clicked, this, [this] { accept(); });
+
+  showRecord(0);
+  CentreOnScreen(this);
+}
+
+int History::count() const { return static_cast<int>(game_.history.records().size()); }
+
+void History::showPrevious() {
+  if (shown_ + 1 < count()) showRecord(shown_ + 1);
+}
+
+void History::showNext() {
+  if (shown_ > 0) showRecord(shown_ - 1);
+}
+
+void History::showRecord(int index) {
+  const auto& records = game_.history.records();
+  shown_ = std::clamp(index, 0, std::max(0, count() - 1));
+  printed_.clear();
+  int height = 0;
+  if (records.empty()) {
+    height = drawEmpty();
+    Label1->setText(QString());
+  } else {
+    height = drawRecord(records[static_cast<size_t>(shown_)]);
+    // Newest first: "1 of 10" is the sequence just played.
+    Label1->setText(QStringLiteral("%1 of %2").arg(shown_ + 1).arg(count()));
+  }
+  Command1->setEnabled(shown_ + 1 < count());
+  Command2->setEnabled(shown_ > 0);
+  layOut(height);
+  update();
+}
+
+void History::layOut(int contentHeight) {
+  const int top = contentHeight + 6;
+  Command1->setGeometry(10, top, 100, 30);
+  Command2->setGeometry(120, top, 100, 30);
+  Label1->setGeometry(230, top, 140, 30);
+  Command3->setGeometry(kClientWidth - 110, top, 100, 30);
+  setFixedSize(kClientWidth, contentHeight + kButtonsHeight);
+}
+
+void History::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), Qt::black);
+  painter.drawImage(0, 0, surface_.image());
+}
+
+void History::drawDigits(int x, int y, Money value, const QString& pattern, int zeroStyle) {
+  DrawDigits(surface_, game_.graphics.Digits, x, y, game_.state.DigitColor,
+             FormatNumber(value, pattern), zeroStyle);
+}
+
+int History::drawEmpty() {
+  constexpr int height = 60;
+  surface_.resize(kClientWidth, height);
+  surface_.clear();
+  surface_.setFont(Bold(12));
+  const QString text = QStringLiteral("No spins played in this game yet.");
+  printed_.print(surface_, (kClientWidth - surface_.textWidth(text)) / 2, 18, kEdge, kShadow,
+                 kLabel, text);
+  return height;
+}
+
+int History::drawRecord(const SequenceRecord& r) {
+  const int height = ContentHeight(r);
+  surface_.resize(kClientWidth, height);
+  surface_.clear();
+  const SpinRecord& paid = r.paid;
+
+  // Heading: the spin's number and when it was played.
+  surface_.setFont(Bold(14));
+  printed_.print(surface_, 10, 6, kEdge, kShadow, kHeading,
+                 QStringLiteral("Spin #") + FormatNumber(r.spinNumber, QStringLiteral("###,##0")));
+  surface_.setFont(Bold(8));
+  printed_.printRightAligned(surface_, kClientWidth - 10, 12, kEdge, kShadow, kQuiet,
+                             r.time.toString(QStringLiteral("d MMM yyyy  HH:mm:ss")));
+
+  // The screen, and the winning lines over it in their colours.
+  surface_.setPenWidth(1);
+  surface_.drawRect(kGridLeft - 5, kGridTop - 5, kGridLeft + 2 * kCellPitch + kSymbol + 4,
+                    kGridTop + 2 * kCellPitch + kSymbol + 4, kFrame);
+  for (int w = 0; w < kWheels; ++w) {
+    const int symbol = paid.symbols[static_cast<size_t>(w)];
+    const QPoint at = CellOf(w);
+    // The Blank has no small picture: its square stays black.
+    if (symbol < 0 || symbol >= Blank) continue;
+    surface_.copyBlock(at.x(), at.y(), kSymbol, kSymbol, game_.graphics.Picture3,
+                       kSymbol * (symbol % 4), kSymbol * (symbol / 4));
+  }
+  surface_.setPenWidth(3);
+  for (int line = 0; line < kLines; ++line) {
+    if (paid.linePays[static_cast<size_t>(line)] <= 0) continue;
+    const QPoint a = CellCentreOf(kPayLineWheels[line][0]);
+    const QPoint b = CellCentreOf(kPayLineWheels[line][2]);
+    const QPoint reach = (b - a) / (2 * kCellPitch) * 18;  // past the outer cells' centres
+    surface_.drawLine(a.x() - reach.x(), a.y() - reach.y(), b.x() + reach.x(), b.y() + reach.y(),
+                      kPayLineColors[line]);
+  }
+  surface_.setPenWidth(1);
+
+  // Each line: its number in its colour, the coins on it and what it won.
+  for (int line = 0; line < kLines; ++line) {
+    const size_t i = static_cast<size_t>(line);
+    const int x = kPaysLeft + kPaysColumn * (line / 4);
+    const int y = kPaysTop + kPaysRow * (line % 4);
+    surface_.setFont(Bold(14));
+    printed_.print(surface_, x, y - 2, kEdge, kShadow, kPayLineColors[line],
+                   QString::number(line + 1));
+    surface_.setFont(Bold(8));
+    const int coins = r.lineCoins[i];
+    printed_.print(surface_, x + 24, y + 5, kEdge, kShadow, coins > 0 ? kLabel : kQuiet,
+                   coins == 1 ? QStringLiteral("1 coin") : QStringLiteral("%1 coins").arg(coins));
+    drawDigits(x + 82, y, paid.lineWins[i], QStringLiteral("0000.00"), 2);
+  }
+
+  // The screen bonuses of a paid spin.
+  surface_.setFont(Bold(10));
+  struct Bonus {
+    const char* caption;
+    Money amount;
+  };
+  const Bonus bonuses[] = {{"Sevens", paid.sevens}, {"All Fruit", paid.allFruit},
+                           {"Bell Pool", paid.pool}};
+  for (int k = 0; k < 3; ++k) {
+    const int x = 10 + 196 * k;
+    printed_.print(surface_, x, kBonusTop + 2, kEdge, kShadow, kLabel,
+                   QString::fromLatin1(bonuses[k].caption));
+    drawDigits(x + 74, kBonusTop, bonuses[k].amount, QStringLiteral("00000.00"), 2);
+  }
+  surface_.setFont(Bold(12));
+  printed_.print(surface_, 10, kTotalTop, kEdge, kShadow, kHeading, QStringLiteral("Total Won:"));
+  drawDigits(120, kTotalTop, paid.win, QStringLiteral("00000.00"), 0);
+  surface_.setFont(Bold(10));
+  printed_.print(surface_, 250, kTotalTop + 2, kEdge, kShadow,
+                 paid.ending == WinEnding::CardGame && paid.kept <= Money() ? kLost : kWon,
+                 EndingOf(paid));
+
+  // The wager, the counters and the credits, before and after.
+  surface_.setFont(Bold(8));
+  const QString arrow = QString::fromUtf8(" \u2192 ");
+  const QString facts = QStringLiteral("Coin ") + CoinLabelOf(r.coinValue) +
+                        QStringLiteral("     Wager ") + Amount(r.wager) +
+                        QStringLiteral("     Bells ") + QString::number(r.bellsBefore) + arrow +
+                        QString::number(r.bellsAfter) + QStringLiteral("     Cherries ") +
+                        QString::number(r.cherriesBefore) + arrow +
+                        QString::number(r.cherriesAfter);
+  printed_.print(surface_, 10, kFactsTop, kEdge, kShadow, kLabel, facts);
+  surface_.setFont(Bold(10));
+  printed_.print(surface_, 10, kCreditsTop + 2, kEdge, kShadow, kLabel,
+                 QStringLiteral("Credits before"));
+  drawDigits(120, kCreditsTop, r.creditsBefore, QStringLiteral("0000000.00"), 0);
+  printed_.print(surface_, 310, kCreditsTop + 2, kEdge, kShadow, kLabel,
+                 QStringLiteral("after"));
+  drawDigits(360, kCreditsTop, r.creditsAfter, QStringLiteral("0000000.00"), 0);
+
+  int y = kSectionsTop;
+  // The free rolls, each as a small screen with its lines and its win.
+  if (!r.rolls.empty()) {
+    const bool cherry = r.rolls.front().reelMode == 1;
+    surface_.setFont(Bold(10));
+    printed_.print(surface_, 10, y, kEdge, kShadow, cherry ? 12 : 9,
+                   (cherry ? QStringLiteral("Cherry Roll") : QStringLiteral("Bar Roll")) +
+                       (r.rolls.size() == 1 ? QString()
+                                            : QStringLiteral(" x %1").arg(r.rolls.size())));
+    y += kCaptionHeight;
+    for (size_t k = 0; k < r.rolls.size(); ++k) {
+      const SpinRecord& roll = r.rolls[k];
+      const int left = 10 + kRollWidth * (static_cast<int>(k) % kRollsPerRow);
+      const int top = y + kRollHeight * (static_cast<int>(k) / kRollsPerRow);
+      surface_.drawRect(left - 2, top - 2, left + 3 * kSmallPitch, top + 3 * kSmallPitch, kFrame);
+      auto cell = [&](int w) {
+        return QPoint(left + kSmallPitch * (w % 3), top + kSmallPitch * (w / 3));
+      };
+      for (int w = 0; w < kWheels; ++w) {
+        const int symbol = roll.symbols[static_cast<size_t>(w)];
+        if (symbol < 0 || symbol >= Blank) continue;
+        const QPoint at = cell(w);
+        surface_.copyBlock(at.x(), at.y(), kSmallSymbol, kSmallSymbol, smallSymbols_,
+                           kSmallSymbol * (symbol % 4), kSmallSymbol * (symbol / 4));
+      }
+      surface_.setPenWidth(2);
+      for (int line = 0; line < kLines; ++line) {
+        if (roll.linePays[static_cast<size_t>(line)] <= 0) continue;
+        const QPoint a = cell(kPayLineWheels[line][0]) + QPoint(8, 8);
+        const QPoint b = cell(kPayLineWheels[line][2]) + QPoint(8, 8);
+        surface_.drawLine(a.x(), a.y(), b.x(), b.y(), kPayLineColors[line]);
+      }
+      surface_.setPenWidth(1);
+      surface_.setFont(Bold(8));
+      printed_.print(surface_, left, top + 3 * kSmallPitch + 2, kEdge, kShadow,
+                     roll.win > Money() ? kWon : kQuiet,
+                     roll.win > Money() ? Amount(roll.win) : QStringLiteral("no win"));
+      if (roll.ending == WinEnding::CardGame) {
+        printed_.print(surface_, left, top + 3 * kSmallPitch + 15, kEdge, kShadow,
+                       roll.kept > Money() ? kWon : kLost,
+                       roll.kept > Money() ? QStringLiteral("kept ") + Amount(roll.kept)
+                                           : QStringLiteral("doubled, lost"));
+      }
+    }
+    y += RowsOf(static_cast<int>(r.rolls.size()), kRollsPerRow) * kRollHeight;
+  }
+
+  // The card games, each as a row of small cards with the guess and its result.
+  for (const SpinRecord* played : CardGamesOf(r)) {
+    surface_.setFont(Bold(10));
+    QString caption = QStringLiteral("Double or Nothing");
+    if (played != &r.paid) {
+      caption += QStringLiteral(" (roll ") +
+                 QString::number(played - r.rolls.data() + 1) + QStringLiteral(")");
+    }
+    caption += QStringLiteral(":  ") + Amount(played->win) + arrow +
+               (played->kept > Money() ? Amount(played->kept) : QStringLiteral("nothing"));
+    printed_.print(surface_, 10, y, kEdge, kShadow, kHeading, caption);
+    y += kCaptionHeight;
+    GameState scratch;  // the face renderer notes the card it draws
+    Surface face(kCardWidth, kCardHeight);
+    for (size_t k = 0; k < played->cards.size(); ++k) {
+      const CardGuess& guess = played->cards[k];
+      const int left = 10 + kCardPitch * (static_cast<int>(k) % kCardsPerRow);
+      const int top = y + kCardRowHeight * (static_cast<int>(k) / kCardsPerRow);
+      face.clear();
+      DrawCardFace(scratch, face, 0, 0, guess.card);
+      Surface small;
+      small.setImage(face.image().scaled(kSmallCardWidth, kSmallCardHeight,
+                                         Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+      surface_.copyBlock(left, top, kSmallCardWidth, kSmallCardHeight, small, 0, 0);
+      surface_.setFont(Bold(8));
+      printed_.print(surface_, left, top + kSmallCardHeight + 2, kEdge, kShadow,
+                     guess.won ? kWon : kLost,
+                     guess.higher ? QStringLiteral("Higher") : QStringLiteral("Lower"));
+    }
+    y += RowsOf(static_cast<int>(played->cards.size()), kCardsPerRow) * kCardRowHeight;
+  }
+  return height;
+}
+
+void ShowHistory(Game& game, QWidget* parent) {
+  History window(game, parent);
+  window.exec();
+}
+
+}  // namespace velmora

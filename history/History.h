@@ -1,0 +1,68 @@
+// The Game History window: the last ten spin sequences, one at a time, drawn in the machine's
+// look: the paid spin's screen with its winning lines, its pays item by item, the free rolls
+// as small screens and the card game as a row of small cards.
+#pragma once
+
+#include <QDialog>
+#include <QPoint>
+
+#include "drawing/PrintedText.h"
+#include "platform/Money.h"
+#include "platform/Surface.h"
+
+class QLabel;
+class QPushButton;
+
+namespace velmora {
+
+struct Game;
+struct SequenceRecord;
+
+class History : public QDialog {
+  Q_OBJECT
+ public:
+  explicit History(Game& game, QWidget* parent = nullptr);
+
+  // The sequence shown: 0 the newest.
+  int shown() const { return shown_; }
+  int count() const;
+  void showRecord(int index);
+  void showPrevious();  // an older one
+  void showNext();      // a newer one
+
+  const Surface& surface() const { return surface_; }
+  const TextLog& printed() const { return printed_; }
+
+  // Where the paid spin's screen puts wheel w's 32-pixel symbol (its top-left corner), and the
+  // centre of that cell, which the pay lines join.
+  static QPoint CellOf(int wheel);
+  static QPoint CellCentreOf(int wheel);
+
+  QPushButton* Command1;  // Previous
+  QPushButton* Command2;  // Next
+  QPushButton* Command3;  // OK
+  QLabel* Label1;         // "1 of 10"
+
+  static constexpr int kClientWidth = 600;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  // Draws the record into the surface and sizes the window to it; returns the height used.
+  int drawRecord(const SequenceRecord& record);
+  int drawEmpty();
+  void layOut(int contentHeight);
+  void drawDigits(int x, int y, Money value, const QString& pattern, int zeroStyle);
+
+  Game& game_;
+  Surface surface_;
+  Surface smallSymbols_;  // the 32-pixel symbols at half size, same layout
+  TextLog printed_;
+  int shown_ = 0;
+};
+
+// File > Game History: the window, modally.
+void ShowHistory(Game& game, QWidget* parent);
+
+}  // namespace velmora

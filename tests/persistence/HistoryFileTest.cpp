@@ -1,0 +1,133 @@
+// The history file beside the game file: the last ten records committed whole after every
+// sequence, read back at start-up, and any file that is not a history read as none.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include "engine/GameHistory.h"
+#include "persistence/HistoryFile.h"
+#include "support/TestGame.h"
+
+namespace velmora::testing {
+namespace {
+
+SequenceRecord RecordOfSpin(int spin) {
+  SequenceRecord r;
+  r.spinNumber = spin;
+  r.time = QDateTime(QDate(2026, 12, 20), QTime(9, 0, spin % 60));
+  r.coinValue = 0.25_usd;
+  r.wager = 2_usd;
+  r.lineCoins = {1, 1, 1, 1, 1, 1, 1, 1};
+  r.bellsBefore = r.bellsAfter = 3;
+  r.cherriesBefore = r.cherriesAfter = 6;
+  r.creditsBefore = 1000_usd;
+  r.creditsAfter = 998_usd + Money::FromCents(spin);
+  r.paid.symbols = {Cherry, Bell, Plum, Grapes, Lemon, Seven, Bell, Plum, Blank};
+  r.paid.linePays[0] = static_cast<int16_t>(spin % 5);
+  r.paid.lineWins[0] = 0.25_usd * (spin % 5);
+  r.paid.win = r.paid.lineWins[0];
+  r.paid.ending = spin % 2 ? WinEnding::Taken : WinEnding::TakenAutomatically;
+  r.paid.kept = r.paid.win;
+  return r;
+}
+
+struct HistoryFileFixture : ::testing::Test {
+  HistoryFileFixture() { tg.state().WindowsDir = dir.path() + QLatin1Char('/'); }
+  QString path() const { return dir.path() + QStringLiteral("/VELMOHIS.json"); }
+  void plant(const QByteArray& bytes) const {
+    QFile file(path());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+  }
+  QByteArray bytes() const {
+    QFile file(path());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+  QTemporaryDir dir;
+  TestGame tg;
+};
+
+TEST_F(HistoryFileFixture, TenRecordsAreCommittedAndReadBackAfterARestart) {
+  EXPECT_EQ(HistoryFilePath(tg.state()), path());
+  std::deque<SequenceRecord> records;
+  for (int spin = 12; spin >= 1; --spin) records.push_back(RecordOfSpin(spin));
+  tg.game.history.setRecords(records);
+  ASSERT_EQ(tg.game.history.records().size(), 10u) << "at most ten are kept";
+  ASSERT_TRUE(SaveHistory(tg.game));
+  EXPECT_TRUE(bytes().contains("\"format\": \"velmora-history\""));
+  // Nothing is left beside it: the commit replaced the file in one step.
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("VELMOHIS.json")});
+
+  TestGame restarted;
+  restarted.state().WindowsDir = tg.state().WindowsDir;
+  LoadHistory(restarted.game);
+  const auto& back = restarted.game.history.records();
+  ASSERT_EQ(back.size(), 10u);
+  EXPECT_EQ(back.front().spinNumber, 12);
+  EXPECT_EQ(back.back().spinNumber, 3);
+  EXPECT_TRUE(std::equal(back.begin(), back.end(), tg.game.history.records().begin()));
+}
+
+TEST_F(HistoryFileFixture, AMissingDamagedOrForeignFileStartsAnEmptyHistory) {
+  tg.game.history.setRecords({RecordOfSpin(1)});
+  ASSERT_TRUE(SaveHistory(tg.game));
+  const QByteArray good = bytes();
+  const QByteArray files[] = {
+      good.left(good.size() - 40),                           // cut short
+      QByteArray("not json at all"),                         // damaged
+      QByteArray("{\"records\": []}"),                       // no format
+      QByteArray("{\"format\": \"velmora-history\", \"version\": 7, \"records\": []}"),
+      QByteArray(good).replace("\"spin\": 1", "\"spin\": \"one\""),
+      QByteArray(5 * 1024 * 1024, ' '),                      // far too large to be one
+  };
+  for (const QByteArray& planted : files) {
+    SCOPED_TRACE(planted.left(40).toStdString());
+    plant(planted);
+    tg.game.history.setRecords({RecordOfSpin(5)});
+    LoadHistory(tg.game);
+    EXPECT_TRUE(tg.game.history.records().empty());
+  }
+  QFile::remove(path());
+  tg.game.history.setRecords({RecordOfSpin(5)});
+  LoadHistory(tg.game);
+  EXPECT_TRUE(tg.game.history.records().empty()) << "missing";
+
+  // The game goes on, and the next save writes a good file over the damaged one.
+  plant("garbage");
+  LoadHistory(tg.game);
+  tg.game.history.setRecords({RecordOfSpin(2)});
+  ASSERT_TRUE(SaveHistory(tg.game));
+  LoadHistory(tg.game);
+  ASSERT_EQ(tg.game.history.records().size(), 1u);
+  EXPECT_EQ(tg.game.history.records().front(), RecordOfSpin(2));
+}
+
+TEST_F(HistoryFileFixture, ClearingEmptiesTheFileAndAFailedSaveLeavesTheOldOne) {
+  tg.game.history.setRecords({RecordOfSpin(3), RecordOfSpin(2)});
+  ASSERT_TRUE(SaveHistory(tg.game));
+  ClearHistory(tg.game);
+  EXPECT_TRUE(tg.game.history.records().empty());
+  LoadHistory(tg.game);
+  EXPECT_TRUE(tg.game.history.records().empty());
+  const QJsonObject root = QJsonDocument::fromJson(bytes()).object();
+  EXPECT_EQ(root[QStringLiteral("format")].toString(), QStringLiteral("velmora-history"));
+  EXPECT_TRUE(root[QStringLiteral("records")].isArray());
+  EXPECT_TRUE(root[QStringLiteral("records")].toArray().isEmpty());
+
+  // A folder that cannot be written: the save says so and nothing stops.
+  tg.game.history.setRecords({RecordOfSpin(4)});
+  ASSERT_TRUE(SaveHistory(tg.game));
+  const QByteArray before = bytes();
+  tg.state().WindowsDir = dir.path() + QStringLiteral("/no/such/folder/");
+  tg.game.history.setRecords({RecordOfSpin(5)});
+  EXPECT_FALSE(SaveHistory(tg.game));
+  EXPECT_EQ(bytes(), before);
+}
+
+}  // namespace
+}  // namespace velmora::testing
