@@ -120,8 +120,8 @@ struct Reader {
       out[i] = static_cast<int16_t>(number(a[static_cast<qsizetype>(i)], low, high));
   }
   WinEnding ending(const QJsonValue& v) {
-    for (WinEnding e : {WinEnding::None, WinEnding::Taken, WinEnding::TakenAutomatically,
-                        WinEnding::CardGame}) {
+    for (WinEnding e :
+         {WinEnding::None, WinEnding::Taken, WinEnding::TakenAutomatically, WinEnding::CardGame}) {
       if (v.toString() == EndingText(e)) return e;
     }
     fail();
@@ -139,7 +139,8 @@ struct Reader {
       fail();
       return s;
     }
-    s.reelMode = static_cast<int16_t>(number(o[QStringLiteral("reelMode")], roll ? 1 : 0, roll ? 2 : 0));
+    s.reelMode =
+        static_cast<int16_t>(number(o[QStringLiteral("reelMode")], roll ? 1 : 0, roll ? 2 : 0));
     numbers(o[QStringLiteral("symbols")], s.symbols, Seven, Blank);
     numbers(o[QStringLiteral("linePays")], s.linePays, 0, 32767);
     const QJsonArray wins = o[QStringLiteral("lineWins")].toArray();

@@ -65,7 +65,9 @@ constexpr int kCardsPerRow = 13;
 constexpr int kCaptionHeight = 22;
 constexpr int kButtonsHeight = 44;
 
-FontSpec Bold(double points) { return FontSpec{QStringLiteral("MS Sans Serif"), points, true, false}; }
+FontSpec Bold(double points) {
+  return FontSpec{QStringLiteral("MS Sans Serif"), points, true, false};
+}
 
 int RowsOf(int items, int perRow) { return (items + perRow - 1) / perRow; }
 
@@ -109,8 +111,8 @@ int ContentHeight(const SequenceRecord& r) {
     height += kCaptionHeight + RowsOf(static_cast<int>(r.rolls.size()), kRollsPerRow) * kRollHeight;
   }
   for (const SpinRecord* game : CardGamesOf(r)) {
-    height += kCaptionHeight + RowsOf(static_cast<int>(game->cards.size()), kCardsPerRow) *
-                                   kCardRowHeight;
+    height += kCaptionHeight +
+              RowsOf(static_cast<int>(game->cards.size()), kCardsPerRow) * kCardRowHeight;
   }
   return height;
 }
@@ -121,9 +123,7 @@ QPoint History::CellOf(int wheel) {
   return {kGridLeft + kCellPitch * (wheel % 3), kGridTop + kCellPitch * (wheel / 3)};
 }
 
-QPoint History::CellCentreOf(int wheel) {
-  return CellOf(wheel) + QPoint(kSymbol / 2, kSymbol / 2);
-}
+QPoint History::CellCentreOf(int wheel) { return CellOf(wheel) + QPoint(kSymbol / 2, kSymbol / 2); }
 
 History::History(Game& game, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -275,8 +275,8 @@ int History::drawRecord(const SequenceRecord& r) {
     const char* caption;
     Money amount;
   };
-  const Bonus bonuses[] = {{"Sevens", paid.sevens}, {"All Fruit", paid.allFruit},
-                           {"Bell Pool", paid.pool}};
+  const Bonus bonuses[] = {
+      {"Sevens", paid.sevens}, {"All Fruit", paid.allFruit}, {"Bell Pool", paid.pool}};
   for (int k = 0; k < 3; ++k) {
     const int x = 10 + 196 * k;
     printed_.print(surface_, x, kBonusTop + 2, kEdge, kShadow, kLabel,
@@ -294,19 +294,17 @@ int History::drawRecord(const SequenceRecord& r) {
   // The wager, the counters and the credits, before and after.
   surface_.setFont(Bold(8));
   const QString arrow = QString::fromUtf8(" \u2192 ");
-  const QString facts = QStringLiteral("Coin ") + CoinLabelOf(r.coinValue) +
-                        QStringLiteral("     Wager ") + Amount(r.wager) +
-                        QStringLiteral("     Bells ") + QString::number(r.bellsBefore) + arrow +
-                        QString::number(r.bellsAfter) + QStringLiteral("     Cherries ") +
-                        QString::number(r.cherriesBefore) + arrow +
-                        QString::number(r.cherriesAfter);
+  const QString facts =
+      QStringLiteral("Coin ") + CoinLabelOf(r.coinValue) + QStringLiteral("     Wager ") +
+      Amount(r.wager) + QStringLiteral("     Bells ") + QString::number(r.bellsBefore) + arrow +
+      QString::number(r.bellsAfter) + QStringLiteral("     Cherries ") +
+      QString::number(r.cherriesBefore) + arrow + QString::number(r.cherriesAfter);
   printed_.print(surface_, 10, kFactsTop, kEdge, kShadow, kLabel, facts);
   surface_.setFont(Bold(10));
   printed_.print(surface_, 10, kCreditsTop + 2, kEdge, kShadow, kLabel,
                  QStringLiteral("Credits before"));
   drawDigits(120, kCreditsTop, r.creditsBefore, QStringLiteral("0000000.00"), 0);
-  printed_.print(surface_, 310, kCreditsTop + 2, kEdge, kShadow, kLabel,
-                 QStringLiteral("after"));
+  printed_.print(surface_, 310, kCreditsTop + 2, kEdge, kShadow, kLabel, QStringLiteral("after"));
   drawDigits(360, kCreditsTop, r.creditsAfter, QStringLiteral("0000000.00"), 0);
 
   int y = kSectionsTop;
@@ -314,10 +312,10 @@ int History::drawRecord(const SequenceRecord& r) {
   if (!r.rolls.empty()) {
     const bool cherry = r.rolls.front().reelMode == 1;
     surface_.setFont(Bold(10));
-    printed_.print(surface_, 10, y, kEdge, kShadow, cherry ? 12 : 9,
-                   (cherry ? QStringLiteral("Cherry Roll") : QStringLiteral("Bar Roll")) +
-                       (r.rolls.size() == 1 ? QString()
-                                            : QStringLiteral(" x %1").arg(r.rolls.size())));
+    printed_.print(
+        surface_, 10, y, kEdge, kShadow, cherry ? 12 : 9,
+        (cherry ? QStringLiteral("Cherry Roll") : QStringLiteral("Bar Roll")) +
+            (r.rolls.size() == 1 ? QString() : QStringLiteral(" x %1").arg(r.rolls.size())));
     y += kCaptionHeight;
     for (size_t k = 0; k < r.rolls.size(); ++k) {
       const SpinRecord& roll = r.rolls[k];
@@ -361,8 +359,8 @@ int History::drawRecord(const SequenceRecord& r) {
     surface_.setFont(Bold(10));
     QString caption = QStringLiteral("Double or Nothing");
     if (played != &r.paid) {
-      caption += QStringLiteral(" (roll ") +
-                 QString::number(played - r.rolls.data() + 1) + QStringLiteral(")");
+      caption += QStringLiteral(" (roll ") + QString::number(played - r.rolls.data() + 1) +
+                 QStringLiteral(")");
     }
     caption += QStringLiteral(":  ") + Amount(played->win) + arrow +
                (played->kept > Money() ? Amount(played->kept) : QStringLiteral("nothing"));
@@ -377,8 +375,8 @@ int History::drawRecord(const SequenceRecord& r) {
       face.clear();
       DrawCardFace(scratch, face, 0, 0, guess.card);
       Surface small;
-      small.setImage(face.image().scaled(kSmallCardWidth, kSmallCardHeight,
-                                         Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+      small.setImage(face.image().scaled(kSmallCardWidth, kSmallCardHeight, Qt::IgnoreAspectRatio,
+                                         Qt::SmoothTransformation));
       surface_.copyBlock(left, top, kSmallCardWidth, kSmallCardHeight, small, 0, 0);
       surface_.setFont(Bold(8));
       printed_.print(surface_, left, top + kSmallCardHeight + 2, kEdge, kShadow,

@@ -193,8 +193,8 @@ void Slots::buildMenus() {
   menu0->addSeparator();
   mnuStats =
       menu0->addAction(QStringLiteral("Statistics"), this, [this] { ShowStats(game_, this); });
-  mnuHistory = menu0->addAction(QStringLiteral("Game &History"), this,
-                                [this] { ShowHistory(game_, this); });
+  mnuHistory =
+      menu0->addAction(QStringLiteral("Game &History"), this, [this] { ShowHistory(game_, this); });
   menu0->addSeparator();
   mnuQuit = menu0->addAction(QStringLiteral("Quit"), this, [this] { close(); });
 

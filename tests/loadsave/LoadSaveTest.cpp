@@ -8,6 +8,7 @@
 #include "loadsave/LoadSave.h"
 #include "persistence/GameFile.h"
 #include "persistence/GameFileFixture.h"
+#include "persistence/HistoryFile.h"
 #include "support/ModalDriver.h"
 
 namespace velmora::testing {
@@ -112,6 +113,28 @@ TEST_F(LoadSaveTest, CancelInLoadModeLoadsNothingButRepaints) {
   EXPECT_EQ(window().calls, QStringList{QStringLiteral("RepaintMachine")});
   EXPECT_EQ(window().keeps, 0);
   EXPECT_EQ(bytes(), before);
+}
+
+TEST_F(LoadSaveTest, LoadingAGameClearsTheHistoryAndCancelKeepsIt) {
+  InitGameFile(game());
+  SequenceRecord record;
+  record.spinNumber = 7;
+  record.time = QDateTime(QDate(2026, 12, 20), QTime(9, 30));
+  game().history.setRecords({record});
+  ASSERT_TRUE(SaveHistory(game()));
+
+  WithDialog([](LoadSave* dialog) { EXPECT_TRUE(ClickButton(dialog, QStringLiteral("Cancel"))); });
+  LoadSaveCommand(game(), 0, nullptr);
+  EXPECT_EQ(game().history.records().size(), 1u);
+  WithDialog([](LoadSave* dialog) { EXPECT_TRUE(ClickButton(dialog, QStringLiteral("Game #3"))); });
+  LoadSaveCommand(game(), 1, nullptr);  // saving keeps it too
+  EXPECT_EQ(game().history.records().size(), 1u);
+
+  WithDialog([](LoadSave* dialog) { EXPECT_TRUE(ClickButton(dialog, QStringLiteral("Game #3"))); });
+  LoadSaveCommand(game(), 0, nullptr);
+  EXPECT_TRUE(game().history.records().empty());
+  LoadHistory(game());
+  EXPECT_TRUE(game().history.records().empty()) << "the file is cleared too";
 }
 
 TEST_F(LoadSaveTest, SaveModeShowsTheNameSelectedAndOkStoresIt) {

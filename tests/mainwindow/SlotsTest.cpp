@@ -47,8 +47,8 @@ TEST_F(SlotsFixture, MenusInTheirOrderWithTheirStartChecks) {
   QStringList bar;
   for (QAction* a : window->menuBar()->actions()) bar << a->text();
   EXPECT_EQ(bar, (QStringList{"&File", "&Options", "&Bank", "Auto Play", "&Help"}));
-  EXPECT_EQ(titles(window->menu0),
-            (QStringList{"New Game", "-", "Load ", "Save", "-", "Statistics", "-", "Quit"}));
+  EXPECT_EQ(titles(window->menu0), (QStringList{"New Game", "-", "Load ", "Save", "-", "Statistics",
+                                                "Game &History", "-", "Quit"}));
   EXPECT_EQ(titles(window->menu1), (QStringList{"Bet Amount", "Digit Colors", "Pay Lines", "Banner",
                                                 "Banner Text", "Spin Speed", "Sound"}));
   EXPECT_EQ(titles(window->menu4), (QStringList{"About", "-", "Manual", "-", "Payoff Charts"}));

@@ -78,12 +78,12 @@ TEST_F(HistoryFileFixture, AMissingDamagedOrForeignFileStartsAnEmptyHistory) {
   ASSERT_TRUE(SaveHistory(tg.game));
   const QByteArray good = bytes();
   const QByteArray files[] = {
-      good.left(good.size() - 40),                           // cut short
-      QByteArray("not json at all"),                         // damaged
-      QByteArray("{\"records\": []}"),                       // no format
+      good.left(good.size() - 40),      // cut short
+      QByteArray("not json at all"),    // damaged
+      QByteArray("{\"records\": []}"),  // no format
       QByteArray("{\"format\": \"velmora-history\", \"version\": 7, \"records\": []}"),
       QByteArray(good).replace("\"spin\": 1", "\"spin\": \"one\""),
-      QByteArray(5 * 1024 * 1024, ' '),                      // far too large to be one
+      QByteArray(5 * 1024 * 1024, ' '),  // far too large to be one
   };
   for (const QByteArray& planted : files) {
     SCOPED_TRACE(planted.left(40).toStdString());

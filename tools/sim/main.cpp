@@ -74,7 +74,7 @@ struct Options {
   int threads = 0;
   bool json = false;
   bool exact = false;
-  std::string history;  // --history FILE
+  std::string history;       // --history FILE
   bool playOptions = false;  // --spins, --seed, --threads or --coin-value given
 };
 

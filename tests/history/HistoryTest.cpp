@@ -1,0 +1,168 @@
+// The Game History window: a sequence with rolls drawn from its record (a symbol's pixels, a
+// winning line's colour), newest first with Previous and Next, sized to what the record holds,
+// and closed by OK and Escape.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include "engine/GameHistory.h"
+#include "history/History.h"
+#include "platform/Palette.h"
+#include "support/ModalDriver.h"
+#include "support/TestGame.h"
+
+namespace velmora::testing {
+namespace {
+
+SpinRecord Screen(int reelMode, std::array<int16_t, 9> symbols) {
+  SpinRecord spin;
+  spin.reelMode = static_cast<int16_t>(reelMode);
+  spin.symbols = symbols;
+  return spin;
+}
+
+// Spin 41: three Bells across the top win line 1, Plums down the middle column line 5; then
+// two Bar Rolls, the first with a win on line 1.
+SequenceRecord WithRolls() {
+  SequenceRecord r;
+  r.spinNumber = 41;
+  r.time = QDateTime(QDate(2026, 12, 20), QTime(21, 5, 9));
+  r.coinValue = 0.25_usd;
+  r.wager = 2_usd;
+  r.lineCoins = {1, 1, 1, 1, 1, 1, 1, 1};
+  r.bellsBefore = 3;
+  r.bellsAfter = 2;
+  r.cherriesBefore = r.cherriesAfter = 6;
+  r.creditsBefore = 1000_usd;
+  r.creditsAfter = 1003_usd;
+  r.paid = Screen(0, {Bell, Plum, Bell, Grapes, Plum, Lemon, Watermelon, Plum, Cherry});
+  r.paid.linePays[0] = 0;
+  r.paid.linePays[4] = 10;
+  r.paid.lineWins[4] = 2.5_usd;
+  r.paid.win = 2.5_usd;
+  r.paid.ending = WinEnding::Taken;
+  r.paid.kept = 2.5_usd;
+  r.rolls.push_back(
+      Screen(2, {SingleBar, SingleBar, SingleBar, Blank, Lemon, Blank, Plum, Blank, Grapes}));
+  r.rolls[0].linePays[0] = 10;
+  r.rolls[0].win = 2.5_usd;
+  r.rolls.push_back(Screen(2, {Blank, Lemon, Blank, Plum, Blank, Grapes, Blank, Blank, Blank}));
+  return r;
+}
+
+struct HistoryFixture : ::testing::Test {
+  TestGame tg;
+};
+
+TEST_F(HistoryFixture, ASequenceWithRollsIsDrawnFromItsRecord) {
+  SequenceRecord older = WithRolls();
+  older.spinNumber = 30;
+  older.rolls.clear();
+  tg.game.history.setRecords({WithRolls(), older});
+  History window(tg.game);
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("Game History"));
+  EXPECT_EQ(window.Label1->text(), QStringLiteral("1 of 2"));
+  const Surface& s = window.surface();
+
+  // Each wheel's 32-pixel symbol in its cell; the line through the middle column in its colour
+  // where it crosses the gap between two cells, and no line where none won.
+  for (int w = 0; w < 9; ++w) {
+    const QPoint at = History::CellOf(w);
+    EXPECT_EQ(s.pixel(at.x() + 3, at.y() + 3), SymbolTestColor(WithRolls().paid.symbols[w]))
+        << "wheel " << w;
+  }
+  const QPoint top = History::CellCentreOf(1), middle = History::CellCentreOf(4);
+  const int gapY = (top.y() + middle.y()) / 2;
+  EXPECT_EQ(s.pixel(top.x(), gapY), PaletteColor(kPayLineColors[4])) << "line 5, its colour";
+  const QPoint left = History::CellCentreOf(0);
+  EXPECT_EQ(s.pixel((left.x() + top.x()) / 2, left.y()), qRgb(0, 0, 0)) << "line 1 won nothing";
+
+  // The itemised texts: the heading, the ending, the counters and the roll's caption and win.
+  auto printed = [&](const QString& text) {
+    for (const PrintedText& p : window.printed().entries())
+      if (p.text == text) return true;
+    return false;
+  };
+  EXPECT_TRUE(printed(QStringLiteral("Spin #41")));
+  EXPECT_TRUE(printed(QStringLiteral("20 Dec 2026  21:05:09")));
+  EXPECT_TRUE(printed(QStringLiteral("Taken")));
+  EXPECT_TRUE(printed(QStringLiteral("Bar Roll x 2")));
+  EXPECT_TRUE(printed(QStringLiteral("$2.50")));
+  EXPECT_TRUE(printed(QStringLiteral("no win")));
+  const int withRolls = window.height();
+
+  // Previous shows the older sequence, which has no rolls: a smaller window.
+  EXPECT_FALSE(window.Command2->isEnabled());
+  window.Command1->click();
+  EXPECT_EQ(window.shown(), 1);
+  EXPECT_EQ(window.Label1->text(), QStringLiteral("2 of 2"));
+  EXPECT_FALSE(window.Command1->isEnabled());
+  EXPECT_TRUE(window.Command2->isEnabled());
+  EXPECT_LT(window.height(), withRolls);
+  EXPECT_TRUE(printed(QStringLiteral("Spin #30")));
+  window.Command2->click();
+  EXPECT_EQ(window.shown(), 0);
+  EXPECT_EQ(window.height(), withRolls);
+  for (QPushButton* b : {window.Command1, window.Command2, window.Command3})
+    EXPECT_TRUE(window.rect().contains(b->geometry())) << b->text().toStdString();
+}
+
+TEST_F(HistoryFixture, TheCardGameIsARowOfSmallCards) {
+  SequenceRecord r = WithRolls();
+  r.rolls.clear();
+  const int plain = [&] {
+    tg.game.history.setRecords({r});
+    History window(tg.game);
+    return window.height();
+  }();
+  r.paid.ending = WinEnding::CardGame;
+  r.paid.cards = {{12, true, true, 5_usd}, {33, false, false, 0_usd}};
+  r.paid.kept = 0_usd;
+  tg.game.history.setRecords({r});
+  History window(tg.game);
+  EXPECT_GT(window.height(), plain);
+  std::vector<QString> texts;
+  for (const PrintedText& p : window.printed().entries()) texts.push_back(p.text);
+  for (const char* text : {"Higher", "Lower", "Double or Nothing: lost"})
+    EXPECT_NE(std::find(texts.begin(), texts.end(), QString::fromLatin1(text)), texts.end())
+        << text;
+}
+
+TEST_F(HistoryFixture, AnEmptyHistorySaysSoAndOkAndEscapeClose) {
+  History empty(tg.game);
+  EXPECT_EQ(empty.count(), 0);
+  EXPECT_FALSE(empty.Command1->isEnabled());
+  EXPECT_FALSE(empty.Command2->isEnabled());
+  ASSERT_FALSE(empty.printed().entries().empty());
+  EXPECT_EQ(empty.printed().entries().front().text,
+            QStringLiteral("No spins played in this game yet."));
+  // Only a title and a close box.
+  const Qt::WindowFlags flags = empty.windowFlags();
+  EXPECT_TRUE(flags & Qt::WindowTitleHint);
+  EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+  EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+
+  tg.game.history.setRecords({WithRolls()});
+  for (const bool escape : {false, true}) {
+    bool closed = false;
+    WhenModal([&closed, escape](QWidget* modal) {
+      ASSERT_NE(qobject_cast<History*>(modal), nullptr);
+      closed = true;
+      if (escape) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(modal, &key);
+      } else {
+        ClickButton(modal, QStringLiteral("OK"));
+      }
+    });
+    ShowHistory(tg.game, nullptr);  // returns once closed
+    EXPECT_TRUE(closed);
+  }
+}
+
+}  // namespace
+}  // namespace velmora::testing
