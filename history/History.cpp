@@ -201,7 +201,7 @@ void History::paintEvent(QPaintEvent*) {
   painter.drawImage(0, 0, surface_.image());
 }
 
-void History::drawDigits(int x, int y, Money value, const QString& pattern, int zeroStyle) {
+void History::drawDigits(int x, int y, Money value, const QString& pattern, ZeroStyle zeroStyle) {
   DrawDigits(surface_, game_.graphics.Digits, x, y, game_.state.DigitColor,
              FormatNumber(value, pattern), zeroStyle);
 }
@@ -266,7 +266,7 @@ int History::drawRecord(const SequenceRecord& r) {
     const int coins = r.lineCoins[i];
     printed_.print(surface_, x + 24, y + 5, kEdge, kShadow, coins > 0 ? kLabel : kQuiet,
                    coins == 1 ? QStringLiteral("1 coin") : QStringLiteral("%1 coins").arg(coins));
-    drawDigits(x + 82, y, paid.lineWins[i], QStringLiteral("0000.00"), 2);
+    drawDigits(x + 82, y, paid.lineWins[i], QStringLiteral("0000.00"), kBlankUnlessAboveZero);
   }
 
   // The screen bonuses of a paid spin.
@@ -281,11 +281,12 @@ int History::drawRecord(const SequenceRecord& r) {
     const int x = 10 + 196 * k;
     printed_.print(surface_, x, kBonusTop + 2, kEdge, kShadow, kLabel,
                    QString::fromLatin1(bonuses[k].caption));
-    drawDigits(x + 74, kBonusTop, bonuses[k].amount, QStringLiteral("00000.00"), 2);
+    drawDigits(x + 74, kBonusTop, bonuses[k].amount, QStringLiteral("00000.00"),
+               kBlankUnlessAboveZero);
   }
   surface_.setFont(Bold(12));
   printed_.print(surface_, 10, kTotalTop, kEdge, kShadow, kHeading, QStringLiteral("Total Won:"));
-  drawDigits(120, kTotalTop, paid.win, QStringLiteral("00000.00"), 0);
+  drawDigits(120, kTotalTop, paid.win, QStringLiteral("00000.00"), kBlankLeadingZeros);
   surface_.setFont(Bold(10));
   printed_.print(surface_, 250, kTotalTop + 2, kEdge, kShadow,
                  paid.ending == WinEnding::CardGame && paid.kept <= Money() ? kLost : kWon,
@@ -303,9 +304,9 @@ int History::drawRecord(const SequenceRecord& r) {
   surface_.setFont(Bold(10));
   printed_.print(surface_, 10, kCreditsTop + 2, kEdge, kShadow, kLabel,
                  QStringLiteral("Credits before"));
-  drawDigits(120, kCreditsTop, r.creditsBefore, QStringLiteral("0000000.00"), 0);
+  drawDigits(120, kCreditsTop, r.creditsBefore, QStringLiteral("0000000.00"), kBlankLeadingZeros);
   printed_.print(surface_, 310, kCreditsTop + 2, kEdge, kShadow, kLabel, QStringLiteral("after"));
-  drawDigits(360, kCreditsTop, r.creditsAfter, QStringLiteral("0000000.00"), 0);
+  drawDigits(360, kCreditsTop, r.creditsAfter, QStringLiteral("0000000.00"), kBlankLeadingZeros);
 
   int y = kSectionsTop;
   // The free rolls, each as a small screen with its lines and its win.
@@ -373,7 +374,7 @@ int History::drawRecord(const SequenceRecord& r) {
       const int left = 10 + kCardPitch * (static_cast<int>(k) % kCardsPerRow);
       const int top = y + kCardRowHeight * (static_cast<int>(k) / kCardsPerRow);
       face.clear();
-      DrawCardFace(scratch, face, 0, 0, guess.card);
+      DrawCardFace(scratch, game_.cards, face, 0, 0, guess.card);
       Surface small;
       small.setImage(face.image().scaled(kSmallCardWidth, kSmallCardHeight, Qt::IgnoreAspectRatio,
                                          Qt::SmoothTransformation));

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QPoint>
 
+#include "drawing/Drawing.h"
 #include "drawing/PrintedText.h"
 #include "platform/Money.h"
 #include "platform/Surface.h"
@@ -53,7 +54,7 @@ class History : public QDialog {
   int drawRecord(const SequenceRecord& record);
   int drawEmpty();
   void layOut(int contentHeight);
-  void drawDigits(int x, int y, Money value, const QString& pattern, int zeroStyle);
+  void drawDigits(int x, int y, Money value, const QString& pattern, ZeroStyle zeroStyle);
 
   Game& game_;
   Surface surface_;

@@ -4,7 +4,7 @@
 #include <QFile>
 
 #include "engine/Game.h"
-#include "platform/FileCommit.h"
+#include "platform/ProfileFile.h"
 
 namespace velmora {
 

@@ -386,8 +386,8 @@ bool ProfileFile::load(ProfileText& text, QString* reason) const {
   return true;
 }
 
-bool ProfileFile::commit(const ProfileText& text, QString* reason) const {
-  const QFileInfo target(path_);
+bool CommitFile(const QString& path, const QByteArray& bytes, QString* reason) {
+  const QFileInfo target(path);
   QByteArray tempNative;
   int fd = -1;
   auto fail = [&](int error) {
@@ -397,7 +397,7 @@ bool ProfileFile::commit(const ProfileText& text, QString* reason) const {
     return false;
   };
 
-  const QByteArray native = QFile::encodeName(path_);
+  const QByteArray native = QFile::encodeName(path);
   struct stat existing {};
   const bool exists = ::stat(native.constData(), &existing) == 0;
   // A file the player made read-only is left alone.
@@ -415,7 +415,7 @@ bool ProfileFile::commit(const ProfileText& text, QString* reason) const {
   }
   if (exists) ::fchmod(fd, existing.st_mode & 07777);
 
-  if (!writeAll(fd, text.bytes())) return fail(errno);
+  if (!writeAll(fd, bytes)) return fail(errno);
   if (::fsync(fd) != 0) return fail(errno);
   const int closed = ::close(fd);
   fd = -1;
@@ -434,6 +434,10 @@ bool ProfileFile::commit(const ProfileText& text, QString* reason) const {
   // Some file systems cannot sync a directory at all; their rename is as durable as it gets.
   if (synced != 0 && syncError != EINVAL) return fail(syncError);
   return true;
+}
+
+bool ProfileFile::commit(const ProfileText& text, QString* reason) const {
+  return CommitFile(path_, text.bytes(), reason);
 }
 
 // --- ProfileBatch --------------------------------------------------------------------------

@@ -127,6 +127,12 @@ class ProfileBatch {
   QString error_;
 };
 
+// Replaces the file at path with bytes in one step, as ProfileFile::commit does: a temporary
+// file beside it, every write and the flush checked, fsync, rename over the file, fsync of the
+// directory. On any failure the file on disk is left as it was; false with the system's reason.
+// The history file is committed the same way.
+bool CommitFile(const QString& path, const QByteArray& bytes, QString* reason = nullptr);
+
 // Windows-1252 text to and from Unicode.
 QString DecodeWindows1252(const QByteArray& bytes);
 QByteArray EncodeWindows1252(const QString& text);

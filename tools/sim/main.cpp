@@ -21,8 +21,8 @@
 #include "Exact.h"
 #include "Simulation.h"
 #include "engine/GameHistory.h"
-#include "platform/FileCommit.h"
 #include "platform/NumberFormat.h"
+#include "platform/ProfileFile.h"
 
 namespace {
 
