@@ -95,6 +95,7 @@ bool CardRound::takeStakeAsItStands() {
   GameState& s = game_.state;
   TakeWin(s);
   s.DoubleNothing += s.SpinWin;
+  game_.history.noteCardGameEnd(s.SpinWin);
   phase_ = Phase::Finished;
   return true;
 }

@@ -35,7 +35,10 @@ class Payoffs : public QDialog, public ExitAware {
   // The automatic take of Auto Spin, once a second.
   void Timer1Tick();
   // The program's end takes the win, as Take does.
-  void endForExit() override { Command1Click(0); }
+  void endForExit() override {
+    automaticTake_ = true;  // the machine takes it, not the player
+    Command1Click(0);
+  }
 
   // Double hands the win to this; the card game, unless a test puts a stand-in here.
   std::function<void(Game&, QWidget*)> playCardGame;

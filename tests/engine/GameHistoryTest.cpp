@@ -158,12 +158,12 @@ TEST(GameHistory, KeepsTheLastTenAndTellsTheTakesApart) {
   SpinCommand(quiet.game);
   EXPECT_EQ(quiet.game.history.records().front().paid.ending, WinEnding::TakenAutomatically);
 
-  // A sequence cut off by the program closing is not kept.
+  // A sequence the program's end overtakes still runs to its end, and is kept.
   SpinGame closing;
   closing.window.betweenFrames = [&] { closing.window.closing = true; };
   BetCommand(closing.game, 1);
   SpinCommand(closing.game);
-  EXPECT_TRUE(closing.game.history.records().empty());
+  EXPECT_EQ(closing.game.history.records().size(), 1u);
   // And a history switched off records nothing.
   SpinGame off;
   off.game.history.setEnabled(false);
