@@ -73,13 +73,6 @@ int RowsOf(int items, int perRow) { return (items + perRow - 1) / perRow; }
 
 QString Amount(Money amount) { return FormatNumber(amount, QStringLiteral("$#,##0.00")); }
 
-QString CoinLabelOf(Money coinValue) {
-  for (const CoinRow& row : kCoinRows) {
-    if (row.CoinValue == coinValue) return QString::fromUtf8(row.CoinLabel);
-  }
-  return Amount(coinValue);
-}
-
 QString EndingOf(const SpinRecord& spin) {
   switch (spin.ending) {
     case WinEnding::Taken:
@@ -296,7 +289,7 @@ int History::drawRecord(const SequenceRecord& r) {
   surface_.setFont(Bold(8));
   const QString arrow = QString::fromUtf8(" \u2192 ");
   const QString facts =
-      QStringLiteral("Coin ") + CoinLabelOf(r.coinValue) + QStringLiteral("     Wager ") +
+      QStringLiteral("Coin value ") + Amount(r.coinValue) + QStringLiteral("     Wager ") +
       Amount(r.wager) + QStringLiteral("     Bells ") + QString::number(r.bellsBefore) + arrow +
       QString::number(r.bellsAfter) + QStringLiteral("     Cherries ") +
       QString::number(r.cherriesBefore) + arrow + QString::number(r.cherriesAfter);
