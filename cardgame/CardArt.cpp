@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 
+#include "art/Art.h"
 #include "engine/GameState.h"
 
 namespace velmora {
@@ -110,6 +111,18 @@ void DrawCardBack(const CardSheets& art, Surface& target, int x, int y) {
 
 void CopyCardImage(const CardSheets& art, Surface& target, int x, int y) {
   target.copyBlock(x, y, kCardWidth, kCardHeight, art.CardPic[2], 0, 0);
+}
+
+void LoadCardArt(CardSheets& cards) {
+  cards.Blank.setImage(art::CardBlank());
+  cards.CardPic[1].setImage(art::CardMask());
+  cards.CardPic[3].setImage(art::CardBack());
+  cards.Suits[0].setImage(art::SuitPips());
+  cards.Suits[1].setImage(art::SuitPipsMask());
+  cards.SuitsSM.setImage(art::SmallSuits());
+  cards.Digits[0].setImage(art::RankGlyphs(false));
+  cards.Digits[1].setImage(art::RankGlyphs(true));
+  cards.Face.setImage(art::CourtPictures());
 }
 
 }  // namespace velmora

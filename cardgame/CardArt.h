@@ -9,6 +9,10 @@ namespace velmora {
 
 struct GameState;
 
+// Fills the card game's sheets from the artwork (blank card, mask, back, pips, corner signs,
+// rank glyphs, court pictures); the work and saved pictures are the card renderer's.
+void LoadCardArt(CardSheets& cards);
+
 // Composes the face of `card` in the sheets' work picture and lays it at (x, y), keeping what
 // lay there in CardPic(2); the target's colour stays outside the rounded corners. Sets
 // CardRank, CardSuit and CardRow.

@@ -6,6 +6,7 @@
 #include "BakedArt.h"
 #include "Slots.h"
 #include "art/Art.h"
+#include "cardgame/CardArt.h"
 #include "engine/Procedures.h"
 #include "infowindows/InfoWindows.h"
 
@@ -26,18 +27,6 @@ void LoadMachineArt(Graphics& graphics) {
     graphics.Bet8[f].setImage(ButtonFaceOf(Slots::kBet8Button, face));
   }
   graphics.Logo.setImage(LogoOf());
-}
-
-void LoadCardArt(CardSheets& cards) {
-  cards.Blank.setImage(art::CardBlank());
-  cards.CardPic[1].setImage(art::CardMask());
-  cards.CardPic[3].setImage(art::CardBack());
-  cards.Suits[0].setImage(art::SuitPips());
-  cards.Suits[1].setImage(art::SuitPipsMask());
-  cards.SuitsSM.setImage(art::SmallSuits());
-  cards.Digits[0].setImage(art::RankGlyphs(false));
-  cards.Digits[1].setImage(art::RankGlyphs(true));
-  cards.Face.setImage(art::CourtPictures());
 }
 
 RunningGame::RunningGame(const QString& programDir, const QString& gameFileDir)

@@ -18,10 +18,6 @@ class Slots;
 // Fills every picture of the machine's hidden sheets from the artwork (symbols, digits, coins,
 // eraser, buttons, logo). The strip pictures are built by the game from the symbol sheet.
 void LoadMachineArt(Graphics& graphics);
-// Fills the card game's sheets from the artwork (blank card, mask, back, pips, corner signs,
-// rank glyphs, court pictures); the work and saved pictures are the card renderer's.
-void LoadCardArt(CardSheets& cards);
-
 class RunningGame {
  public:
   // The game file lives in gameFileDir; sounds and the manual are found from programDir.

@@ -7,7 +7,6 @@
 
 #include "cardgame/CardArt.h"
 #include "engine/GameState.h"
-#include "mainwindow/GameSetup.h"
 
 namespace velmora {
 namespace {

@@ -10,7 +10,6 @@
 
 #include "cardgame/CardArt.h"
 #include "cardgame/CardGame.h"
-#include "mainwindow/GameSetup.h"
 #include "platform/Random.h"
 #include "support/ModalDriver.h"
 #include "support/TestGame.h"

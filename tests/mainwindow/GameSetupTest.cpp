@@ -7,6 +7,7 @@
 #include <array>
 
 #include "art/Art.h"
+#include "cardgame/CardArt.h"
 #include "engine/Graphics.h"
 #include "mainwindow/BakedArt.h"
 #include "mainwindow/GameSetup.h"
