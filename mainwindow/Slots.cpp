@@ -34,6 +34,7 @@
 #include "results/PayChart.h"
 #include "results/Payoffs.h"
 #include "windowkit/ExitAware.h"
+#include "windowkit/ModalWindows.h"
 #include "windowkit/WindowPalette.h"
 #include "windowkit/WindowPlacement.h"
 
@@ -86,6 +87,8 @@ void ConfigureApplication() {
   // kB again until the cache reached its default 10 MB, after some 150 wins. The game's few
   // windows need far less to find their buttons again.
   QPixmapCache::setCacheLimit(kPixmapCacheKilobytes);
+  // A closed modal window hands the focus back to its opener; a minimised one comes back.
+  WatchModalWindows(qApp);
 }
 
 SurfaceView::SurfaceView(Surface& surface, QWidget* parent) : QWidget(parent), surface_(surface) {
