@@ -120,8 +120,10 @@ CustomBanner::CustomBanner(const QString& bannerText, QWidget* parent)
   Text1 = new QPlainTextEdit(this);
   Text1->setGeometry(16, 8, 457, 97);
   Text1->setFont(SansSerifFont(12, false));
+  // A multi-line box: Enter starts a new line, which the stored text turns into a blank. OK
+  // (or its Alt+O) ends the dialog.
   Text1->setPlainText(bannerText);
-  Text1->installEventFilter(this);
+  Text1->setTabChangesFocus(true);
 
   Command1 = new QPushButton(QStringLiteral("&OK"), this);
   Command1->setGeometry(96, 112, 297, 33);
@@ -129,18 +131,6 @@ CustomBanner::CustomBanner(const QString& bannerText, QWidget* parent)
   Command1->setDefault(true);
   connect(Command1, &QPushButton::clicked, this, [this] { confirm(); });
   QTimer::singleShot(0, this, [this] { CentreOnScreen(this); });
-}
-
-bool CustomBanner::eventFilter(QObject* watched, QEvent* event) {
-  // The banner is one line: Enter in the text box confirms, as the default button would.
-  if (watched == Text1 && event->type() == QEvent::KeyPress) {
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-      confirm();
-      return true;
-    }
-  }
-  return QDialog::eventFilter(watched, event);
 }
 
 void CustomBanner::confirm() {

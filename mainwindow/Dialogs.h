@@ -48,7 +48,6 @@ class CustomBanner : public QDialog {
   QPushButton* Command1;
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void reject() override {}
 
  private:

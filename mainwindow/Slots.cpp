@@ -558,7 +558,34 @@ void Slots::buttonClicked(int index) {
   if (!closing_ && game_.state.ControlsEnabled == 1) SetButtonImages(kButtonUp);
 }
 
+namespace {
+
+// Enter and Return are one key to the machine, as are its two bet keys.
+int machineKeyOf(const QKeyEvent* event) {
+  if (event->key() == Qt::Key_Enter) return Qt::Key_Return;
+  if (isBetKey(event)) return Qt::Key_B;
+  return event->key();
+}
+
+}  // namespace
+
+bool Slots::pressedHere(const QKeyEvent* event) {
+  const int key = machineKeyOf(event);
+  if (!event->isAutoRepeat()) {
+    keysDown_.insert(key);
+    return true;
+  }
+  return keysDown_.count(key) > 0;
+}
+
+bool Slots::releasedHere(const QKeyEvent* event) {
+  const int key = machineKeyOf(event);
+  if (event->isAutoRepeat()) return keysDown_.count(key) > 0;
+  return keysDown_.erase(key) > 0;
+}
+
 void Slots::keyPressEvent(QKeyEvent* event) {
+  if (!pressedHere(event)) return;
   if (!Image3[kBet8Button]->isActive()) return;
   const int key = event->key();
   if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -582,6 +609,7 @@ void Slots::keyPressEvent(QKeyEvent* event) {
 }
 
 void Slots::keyReleaseEvent(QKeyEvent* event) {
+  if (!releasedHere(event)) return;
   if (!isBetKey(event)) {
     QMainWindow::keyReleaseEvent(event);
     return;

@@ -10,12 +10,14 @@
 #include <QTimer>
 #include <array>
 #include <functional>
+#include <set>
 #include <vector>
 
 #include "engine/GameWindow.h"
 #include "platform/Surface.h"
 
 class QAction;
+class QKeyEvent;
 class QMenu;
 
 namespace velmora {
@@ -176,6 +178,12 @@ class Slots : public QMainWindow, public GameWindow {
   const Surface& buttonFace(int index, int face) const;
   void bannerTick();
   void finishExit();
+
+  // The keys whose press came to this window. A key pressed in a dialog and held while it
+  // closes sends its repeats and release here: they are not the player's command here.
+  bool pressedHere(const QKeyEvent* event);
+  bool releasedHere(const QKeyEvent* event);
+  std::set<int> keysDown_;
 
   Game& game_;
   Surface face_;

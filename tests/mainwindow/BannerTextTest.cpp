@@ -1,6 +1,8 @@
 // Options > Banner Text: the dialog, the stored text and the rebuild it asks for.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -66,6 +68,43 @@ TEST_F(BannerTextFixture, ChangedWhileTheBannerIsOffItIsKeptForLater) {
   EXPECT_FALSE(window->Timer1.isActive());
   window->mnuBanner[0]->trigger();
   EXPECT_TRUE(window->Timer1.isActive());
+}
+
+// Enter in the box starts a new line, stored as a blank; only OK ends the dialog.
+TEST_F(BannerTextFixture, EnterInTheBoxBreaksTheLineAndOkConfirms) {
+  bool stillOpen = false;
+  velmora::testing::WhenModal([&stillOpen](QWidget* modal) {
+    auto* dialog = qobject_cast<CustomBanner*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    dialog->Text1->setPlainText(QStringLiteral("Two"));
+    dialog->Text1->moveCursor(QTextCursor::End);
+    for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
+      QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QStringLiteral("\r"));
+      QApplication::sendEvent(dialog->Text1, &press);
+    }
+    dialog->Text1->insertPlainText(QStringLiteral("lines"));
+    stillOpen = dialog->isVisible() && dialog->result() == 0;
+    velmora::testing::ClickButton(dialog, QStringLiteral("OK"));
+  });
+  window->BannerTextCommand();
+  EXPECT_TRUE(stillOpen);
+  EXPECT_EQ(tg.state().BannerText, QStringLiteral("Two  lines") + QString(20, QLatin1Char(' ')));
+}
+
+// A key pressed in a dialog and held while the dialog closes is not the machine's: its repeats
+// and its release that reach the main window afterwards neither spin nor bet.
+TEST_F(BannerTextFixture, AKeyPressedInADialogDoesNotReachTheMachine) {
+  BetCommand(tg.game, 1);
+  const int spins = tg.state().CurrentSpins();
+  // Minimised, the machine shows no results window should a spin start after all.
+  window->setWindowState(Qt::WindowMinimized);
+  ASSERT_TRUE(window->IsMinimized());
+  QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+  QApplication::sendEvent(window.get(), &repeat);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_B, Qt::NoModifier);
+  QApplication::sendEvent(window.get(), &release);
+  EXPECT_EQ(tg.state().CurrentSpins(), spins);
+  EXPECT_EQ(tg.state().Wager, 0.25_usd);
 }
 
 TEST(BannerTextRead, AStoredTextIsCutTo254Characters) {
