@@ -135,6 +135,8 @@ void HelpViewer::openContents(const QString& appPath) {
   contentsUrl_ = QUrl::fromLocalFile(browser_->folder() + QStringLiteral("/index.html"));
   if (browser_->isInsideManual(contentsUrl_, true)) {
     browser_->setSource(contentsUrl_);
+    // Every opening starts afresh at the contents page: nothing to go back or forward to.
+    browser_->clearHistory();
   } else {
     contentsUrl_ = QUrl();
     showMissingManual(folder);

@@ -28,6 +28,9 @@ void ShowAbout(Game& game, QWidget* parent, const QIcon& icon) {
 void ShowManual(const QString& appPath, QWidget* parent) {
   HelpViewer* viewer = HelpViewer::Shared();
   viewer->openContents(appPath);
+  // The viewer stands on its own on the desktop; it wears the game's icon, which the window it
+  // is opened from carries.
+  if (parent) viewer->setWindowIcon(parent->window()->windowIcon());
 
   // Over a modal window (the statistics, the results window, ...) the viewer must be modal
   // itself, or that window's modality would leave it unable to take input; over the main

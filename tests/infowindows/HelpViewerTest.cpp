@@ -8,7 +8,10 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QIcon>
+#include <QImage>
 #include <QKeyEvent>
+#include <QPixmap>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -89,6 +92,30 @@ TEST_F(SharedViewer, F1OverAModalDialogGivesAViewerThatTakesInput) {
   EXPECT_EQ(topModal, HelpViewer::Instance());
   testing::Pump(20);
   EXPECT_EQ(HelpViewer::Instance()->windowModality(), Qt::NonModal);  // once closed again
+}
+
+// Each opening starts at the contents page with no history to go back to, and the viewer wears
+// the icon of the window it was opened from, the game's.
+TEST_F(SharedViewer, EachOpeningIsFreshAndWearsTheGamesIcon) {
+  QWidget game;
+  QImage picture(32, 32, QImage::Format_ARGB32);
+  picture.fill(qRgb(200, 20, 20));
+  game.setWindowIcon(QIcon(QPixmap::fromImage(picture)));
+  game.show();
+  ShowManual(kAppPath, &game);
+  HelpViewer* viewer = HelpViewer::Instance();
+  ASSERT_NE(viewer, nullptr);
+  EXPECT_EQ(viewer->windowIcon().pixmap(32).toImage().pixel(16, 16), qRgb(200, 20, 20));
+  viewer->browser()->setSource(QUrl("pays.html"));
+  viewer->browser()->setSource(QUrl("bank.html"));
+  ASSERT_TRUE(viewer->backAction()->isEnabled());
+  viewer->close();
+
+  ShowManual(kAppPath, &game);
+  EXPECT_EQ(PageShown(viewer->browser()), "index.html");
+  EXPECT_FALSE(viewer->backAction()->isEnabled());
+  EXPECT_FALSE(viewer->browser()->isBackwardAvailable());
+  EXPECT_FALSE(viewer->forwardAction()->isEnabled());
 }
 
 TEST(HelpViewer, BackForwardAndContents) {
