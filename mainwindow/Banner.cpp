@@ -1,11 +1,23 @@
 // The banner picture and its scrolling.
 #include "Banner.h"
 
+#include <algorithm>
+
 #include "engine/Game.h"
 #include "platform/Palette.h"
 #include "platform/Surface.h"
 
 namespace velmora {
+
+namespace {
+
+// The strip's black blocks of 10 x 20 from block column `fromX` (a multiple of 10) on.
+void blankStripFrom(Game& game, Surface& face, int fromX) {
+  for (int x = fromX; x <= kBannerStripWidth; x += 10)
+    face.copyBlock(x, 0, 10, 20, game.graphics.BlankSpace, 0, 0);
+}
+
+}  // namespace
 
 void ScrollBanner(Game& game, Surface& picture, int faceColor, int shadowColor,
                   const QString& text) {
@@ -37,19 +49,20 @@ int BannerTick(Game& game, Surface& face) {
   if (w >= offset + kBannerStripWidth) {
     face.copyBlock(0, 0, kBannerStripWidth, 20, picture, offset, 0);
   } else {
-    // Past the picture's end the strip shows the background, so blank it before the two pieces.
-    BlankBannerStrip(game, face);
+    // The end of the picture, then its start; past that the strip shows the background, so the
+    // blocks the two pieces will not cover are blanked first. A picture as wide as the strip
+    // covers all of it, and nothing is blanked.
     const int first = w - offset;
+    const int second = std::min(kBannerStripWidth - first, w);
+    const int covered = picture.height() >= 20 ? first + second : 0;
+    blankStripFrom(game, face, covered / 10 * 10);
     face.copyBlock(0, 0, first, 20, picture, offset, 0);
     face.copyBlock(first, 0, kBannerStripWidth - first, 20, picture, 0, 0);
   }
   return kBannerInterval;
 }
 
-void BlankBannerStrip(Game& game, Surface& face) {
-  for (int x = 0; x <= kBannerStripWidth; x += 10)
-    face.copyBlock(x, 0, 10, 20, game.graphics.BlankSpace, 0, 0);
-}
+void BlankBannerStrip(Game& game, Surface& face) { blankStripFrom(game, face, 0); }
 
 QString CustomBannerFromTyped(const QString& typed) {
   return typed.trimmed() + QString(20, QLatin1Char(' '));

@@ -53,6 +53,39 @@ TEST(BannerTick, MovesTenPixelsAndWrapsInTwoPieces) {
   }
 }
 
+// Every tick leaves the strip exactly as blanking all of it and then copying the two pieces
+// did, for pictures narrower and wider than the strip, over two whole turns of each, and on a
+// strip that held something else before.
+TEST(BannerTick, EveryTickLeavesTheStripAsAFullBlankThenThePiecesWould) {
+  for (const int width : {1, 7, 250, 300, 633, 639, 640, 641, 650, 1000, 1283}) {
+    TestGame tg;
+    prepareBanner(tg.game, width);
+    Surface face(611, 441, qRgb(1, 1, 1));
+    Surface reference = face;
+    const Surface& picture = tg.game.graphics.Banner;
+    const int ticks = 2 * (width / 10 + 1);
+    for (int tick = 0; tick < ticks; ++tick) {
+      reference.fillRectRgb(0, 0, 610, 19, qRgb(tick, 200, 7));  // what stood there before
+      face.fillRectRgb(0, 0, 610, 19, qRgb(tick, 200, 7));
+      BannerTick(tg.game, face);
+      const int offset = tg.state().BannerOffset;
+      if (width >= offset + kBannerStripWidth) {
+        reference.copyBlock(0, 0, kBannerStripWidth, 20, picture, offset, 0);
+      } else {
+        for (int x = 0; x <= kBannerStripWidth; x += 10)
+          reference.copyBlock(x, 0, 10, 20, tg.game.graphics.BlankSpace, 0, 0);
+        const int first = width - offset;
+        reference.copyBlock(0, 0, first, 20, picture, offset, 0);
+        reference.copyBlock(first, 0, kBannerStripWidth - first, 20, picture, 0, 0);
+      }
+      for (int y = 0; y < 21; ++y)
+        for (int x = 0; x < 611; ++x)
+          ASSERT_EQ(face.pixel(x, y), reference.pixel(x, y))
+              << "width " << width << " offset " << offset << " at " << x << "," << y;
+    }
+  }
+}
+
 TEST(ScrollBanner, RebuildsOnlyWhenNotReadyButAlwaysSetsTheWidth) {
   TestGame tg;
   Surface& picture = tg.game.graphics.Banner;
