@@ -2,6 +2,10 @@
 // loop, so window events run while an animation frame or a sound waits its turn.
 #include "Clock.h"
 
+#include <sys/timerfd.h>
+#include <time.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -37,6 +41,13 @@ void watchForQuit() {
 
 bool applicationQuitting() { return quitting || QCoreApplication::closingDown(); }
 
+// The system's monotonic clock, which the tick count and the timer descriptors both read.
+qint64 systemMonotonicNs() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
 }  // namespace
 
 SystemClock::SystemClock() {
@@ -52,8 +63,7 @@ bool SystemClock::waitUntil(uint32_t tick) {
   if (static_cast<int32_t>(tick - tickCount()) <= 0) return true;
   QCoreApplication* app = QCoreApplication::instance();
   // The wait ends at the moment the tick count turns over to `tick`, not a timer's resolution
-  // later, so frames keep their pace: an event loop sleeps to within a millisecond of it,
-  // running window events, and one short sleep covers the rest.
+  // later, so frames keep their pace.
   const auto targetNs = [this, tick] {
     const qint64 nowNs = monotonic().nsecsElapsed();
     const auto remaining = static_cast<int32_t>(tick - tickCount());
@@ -67,7 +77,11 @@ bool SystemClock::waitUntil(uint32_t tick) {
     Waiter& waiter = *waiters_[depth_];
     ++depth_;
     waiter.timedOut = false;
-    waiter.timer.start(static_cast<int>((leftNs - 1000000) / 1000000));
+    // The descriptor wakes the loop at the due moment itself, and the loop's own pass is then
+    // the last: nothing is left to sleep and no events to run after it. The timer wakes it a
+    // millisecond early, to be sure not to be a millisecond late.
+    const bool exact = waiter.armAt(systemMonotonicNs() + leftNs);
+    if (!exact) waiter.timer.start(static_cast<int>((leftNs - 1000000) / 1000000));
     waiter.loop.exec();
     --depth_;
     // Only the application's own exit (or endWaits) ends this loop early (it ends every
@@ -75,11 +89,13 @@ bool SystemClock::waitUntil(uint32_t tick) {
     // is quitting.
     if (!waiter.timedOut) {
       waiter.timer.stop();
+      waiter.disarm();
       if (!ended_) quitting = true;
       return false;
     }
     if (ended_ || applicationQuitting()) return false;
     leftNs = targetNs() - monotonic().nsecsElapsed();
+    if (exact && leftNs <= 0) return true;
   }
   if (leftNs > 0) std::this_thread::sleep_for(std::chrono::nanoseconds(leftNs));
   // Events that arrived during the last stretch run before the caller goes on.
@@ -99,8 +115,39 @@ SystemClock::Waiter::Waiter() {
     timedOut = true;
     loop.quit();
   });
+  timerFd = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+  if (timerFd >= 0) {
+    due = std::make_unique<QSocketNotifier>(timerFd, QSocketNotifier::Read);
+    QObject::connect(due.get(), &QSocketNotifier::activated, &loop, [this] {
+      uint64_t expirations = 0;
+      if (read(timerFd, &expirations, sizeof expirations) != sizeof expirations) return;
+      timedOut = true;
+      loop.quit();
+    });
+  }
   if (QCoreApplication* app = QCoreApplication::instance())
     QObject::connect(app, &QCoreApplication::aboutToQuit, &loop, &QEventLoop::quit);
+}
+
+SystemClock::Waiter::~Waiter() {
+  due.reset();
+  if (timerFd >= 0) close(timerFd);
+}
+
+bool SystemClock::Waiter::armAt(qint64 dueNs) {
+  if (timerFd < 0) return false;
+  itimerspec when{};
+  when.it_value.tv_sec = static_cast<time_t>(dueNs / 1000000000);
+  when.it_value.tv_nsec = static_cast<long>(dueNs % 1000000000);
+  return timerfd_settime(timerFd, TFD_TIMER_ABSTIME, &when, nullptr) == 0;
+}
+
+void SystemClock::Waiter::disarm() {
+  if (timerFd < 0) return;
+  const itimerspec never{};
+  timerfd_settime(timerFd, 0, &never, nullptr);
+  uint64_t expirations = 0;
+  [[maybe_unused]] const ssize_t drained = read(timerFd, &expirations, sizeof expirations);
 }
 
 SystemClock::~SystemClock() = default;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QEventLoop>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <cstdint>
 #include <memory>
@@ -22,8 +23,10 @@ class Clock {
   virtual void endWaits() {}
 };
 
-// The real clock: a monotonic timer, and a wait in a local event loop ended by a precise
-// single-shot timer (it sleeps; it never spins a core).
+// The real clock: a monotonic timer, and a wait in a local event loop ended at the due moment
+// by a timer descriptor of the system's monotonic clock, which wakes the loop to within
+// microseconds (it sleeps; it never spins a core). Where the system gives no such descriptor,
+// a precise single-shot timer ends the loop a millisecond early and one short sleep the rest.
 class SystemClock final : public Clock {
  public:
   SystemClock();
@@ -35,8 +38,15 @@ class SystemClock final : public Clock {
  private:
   struct Waiter {
     Waiter();
+    ~Waiter();
+    // Ends the loop at `dueNs` of the system's monotonic clock: true when the descriptor
+    // took it, false when the timer must stand in.
+    bool armAt(qint64 dueNs);
+    void disarm();
     QEventLoop loop;
     QTimer timer;
+    int timerFd = -1;  // the due moment's descriptor; -1 when the system gave none
+    std::unique_ptr<QSocketNotifier> due;
     bool timedOut = false;
   };
   std::vector<std::unique_ptr<Waiter>> waiters_;
