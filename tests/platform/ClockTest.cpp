@@ -28,6 +28,29 @@ TEST(ClockTest, WaitLastsAtLeastUntilTheTickAndRunsEvents) {
   EXPECT_TRUE(clock.waitUntil(clock.tickCount()));
 }
 
+// A wait inside a handler another wait runs keeps its own due moment, and the outer wait
+// still lasts to its own; repeated waits each last to their tick.
+TEST(ClockTest, NestedAndRepeatedWaitsEachLastUntilTheirTick) {
+  SystemClock clock;
+  const uint32_t start = clock.tickCount();
+  bool innerDone = false;
+  uint32_t innerEnd = 0;
+  QTimer::singleShot(5, [&] {
+    const uint32_t innerStart = clock.tickCount();
+    innerDone = clock.waitUntil(innerStart + 12);
+    innerEnd = clock.tickCount();
+    EXPECT_GE(static_cast<int32_t>(innerEnd - innerStart), 12);
+  });
+  EXPECT_TRUE(clock.waitUntil(start + 40));
+  EXPECT_GE(static_cast<int32_t>(clock.tickCount() - start), 40);
+  EXPECT_TRUE(innerDone);
+  for (int i = 0; i < 20; ++i) {
+    const uint32_t due = clock.tickCount() + 3;
+    ASSERT_TRUE(clock.waitUntil(due));
+    ASSERT_GE(static_cast<int32_t>(clock.tickCount() - due), 0) << i;
+  }
+}
+
 // Quitting ends every event loop for good, so it runs in a child process of its own.
 // The program's end cuts the waits short: one under way (a nested one too) returns false
 // before its tick, and every later wait at once; another clock waits on.
