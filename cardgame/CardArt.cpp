@@ -69,6 +69,7 @@ void CombineCourtPip(CardSheets& art, int suit, int x, int y, bool down) {
 }  // namespace
 
 void DrawCardFace(GameState& state, CardSheets& art, Surface& target, int x, int y, int card) {
+  if (!art.loaded) LoadCardArt(art);
   Surface& work = art.CardPic[0];
   work.clear();
   work.copyBlock(0, 0, kCardWidth, kCardHeight, art.Blank, 0, 0);
@@ -104,7 +105,8 @@ void DrawCardFace(GameState& state, CardSheets& art, Surface& target, int x, int
   target.copyBlock(x, y, kCardWidth, kCardHeight, work, 0, 0, RasterOp::Or);
 }
 
-void DrawCardBack(const CardSheets& art, Surface& target, int x, int y) {
+void DrawCardBack(CardSheets& art, Surface& target, int x, int y) {
+  if (!art.loaded) LoadCardArt(art);
   target.copyBlock(x, y, kCardWidth, kCardHeight, art.CardPic[1], 0, 0, RasterOp::And);
   target.copyBlock(x, y, kCardWidth, kCardHeight, art.CardPic[3], 0, 0, RasterOp::Or);
 }
@@ -123,6 +125,7 @@ void LoadCardArt(CardSheets& cards) {
   cards.Digits[0].setImage(art::RankGlyphs(false));
   cards.Digits[1].setImage(art::RankGlyphs(true));
   cards.Face.setImage(art::CourtPictures());
+  cards.loaded = true;
 }
 
 }  // namespace velmora

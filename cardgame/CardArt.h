@@ -10,14 +10,15 @@ namespace velmora {
 struct GameState;
 
 // Fills the card game's sheets from the artwork (blank card, mask, back, pips, corner signs,
-// rank glyphs, court pictures); the work and saved pictures are the card renderer's.
+// rank glyphs, court pictures); the work and saved pictures are the card renderer's. The first
+// face or back drawn does it when nothing has.
 void LoadCardArt(CardSheets& cards);
 
 // Composes the face of `card` in the sheets' work picture and lays it at (x, y), keeping what
 // lay there in CardPic(2); the target's colour stays outside the rounded corners. Sets
 // CardRank, CardSuit and CardRow.
 void DrawCardFace(GameState& state, CardSheets& cards, Surface& target, int x, int y, int card);
-void DrawCardBack(const CardSheets& cards, Surface& target, int x, int y);
+void DrawCardBack(CardSheets& cards, Surface& target, int x, int y);
 // Puts back what lay under the last face drawn.
 void CopyCardImage(const CardSheets& cards, Surface& target, int x, int y);
 

@@ -65,6 +65,9 @@ struct CardSheets {
   Surface SuitsSM{44, 24};
   std::array<Surface, 2> Digits{Surface(117, 28), Surface(117, 28)};  // black, red
   Surface Face{141, 148};
+  // The sheets are rendered from the artwork when the first card is drawn, not at start-up:
+  // most sessions never open the card game.
+  bool loaded = false;
 };
 
 }  // namespace velmora

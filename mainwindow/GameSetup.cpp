@@ -39,7 +39,6 @@ RunningGame::RunningGame(const QString& programDir, const QString& gameFileDir)
   ConnectServices(game_, random, clock_, &sound_);
   InitializeRun(game_, programDir, gameFileDir);
   LoadMachineArt(game_.graphics);
-  LoadCardArt(game_.cards);
   InstallHelpKey(game_.state.AppPath);
   window_ = std::make_unique<Slots>(game_);
   window_->Load();

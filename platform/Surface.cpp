@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "Palette.h"
 
@@ -166,15 +167,10 @@ void Surface::copyBlock(int x, int y, int w, int h, const Surface& source, int s
 
 namespace {
 
-// Writes a pixel without notifying; the public operation notifies once when it is done.
-inline void plot(QImage& image, int x, int y, QRgb color) {
-  if (x < 0 || y < 0 || x >= image.width() || y >= image.height()) return;
-  reinterpret_cast<QRgb*>(image.scanLine(y))[x] = color;
-}
-
 // A round pen tip of the given width centred on (cx, cy); even widths lean up and left, as
 // wide pens do on the game's platform.
-void stampPen(QImage& image, int cx, int cy, int width, QRgb color) {
+std::vector<QPoint> PenTip(int width) {
+  std::vector<QPoint> tip;
   const int lo = -(width / 2);
   const int hi = lo + width - 1;
   const double centre = (width % 2 == 1) ? 0.0 : -0.5;
@@ -183,10 +179,32 @@ void stampPen(QImage& image, int cx, int cy, int width, QRgb color) {
     for (int dx = lo; dx <= hi; ++dx) {
       const double ex = dx - centre;
       const double ey = dy - centre;
-      if (ex * ex + ey * ey <= radius * radius + 1e-9) plot(image, cx + dx, cy + dy, color);
+      if (ex * ex + ey * ey <= radius * radius + 1e-9) tip.emplace_back(dx, dy);
     }
   }
+  return tip;
 }
+
+// Writes pixels straight into an image's rows, clipped at its edges, without notifying: the
+// public operation notifies once when it is done.
+class PixelWriter {
+ public:
+  explicit PixelWriter(QImage& image)
+      : bits_(image.bits()),
+        stride_(image.bytesPerLine()),
+        width_(image.width()),
+        height_(image.height()) {}
+  void put(int x, int y, QRgb color) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    reinterpret_cast<QRgb*>(bits_ + y * stride_)[x] = color;
+  }
+
+ private:
+  uchar* bits_;
+  qsizetype stride_;
+  int width_;
+  int height_;
+};
 
 // Visits the points of the Bresenham line from (x1, y1) to (x2, y2); the end point is visited
 // only when includeEnd is set.
@@ -222,11 +240,15 @@ void walkLine(int x1, int y1, int x2, int y2, bool includeEnd, Visit visit) {
 
 void Surface::drawLine(int x1, int y1, int x2, int y2, int color) {
   const QRgb rgb = PaletteColor(color);
+  const PixelWriter pixels(image_);
   if (penWidth_ <= 1) {
     // A one-pixel line stops short of its end point, so the four sides of a box meet exactly.
-    walkLine(x1, y1, x2, y2, false, [&](int x, int y) { plot(image_, x, y, rgb); });
+    walkLine(x1, y1, x2, y2, false, [&](int x, int y) { pixels.put(x, y, rgb); });
   } else {
-    walkLine(x1, y1, x2, y2, true, [&](int x, int y) { stampPen(image_, x, y, penWidth_, rgb); });
+    const std::vector<QPoint> tip = PenTip(penWidth_);
+    walkLine(x1, y1, x2, y2, true, [&](int x, int y) {
+      for (const QPoint& p : tip) pixels.put(x + p.x(), y + p.y(), rgb);
+    });
   }
   const int reach = penWidth_ / 2 + 1;
   notify(QRect(QPoint(std::min(x1, x2) - reach, std::min(y1, y2) - reach),
@@ -237,18 +259,22 @@ void Surface::drawRect(int x1, int y1, int x2, int y2, int color) {
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
   const QRgb rgb = PaletteColor(color);
+  const PixelWriter pixels(image_);
   if (penWidth_ <= 1) {
     for (int x = x1; x <= x2; ++x) {
-      plot(image_, x, y1, rgb);
-      plot(image_, x, y2, rgb);
+      pixels.put(x, y1, rgb);
+      pixels.put(x, y2, rgb);
     }
     for (int y = y1; y <= y2; ++y) {
-      plot(image_, x1, y, rgb);
-      plot(image_, x2, y, rgb);
+      pixels.put(x1, y, rgb);
+      pixels.put(x2, y, rgb);
     }
   } else {
+    const std::vector<QPoint> tip = PenTip(penWidth_);
     auto side = [&](int ax, int ay, int bx, int by) {
-      walkLine(ax, ay, bx, by, true, [&](int x, int y) { stampPen(image_, x, y, penWidth_, rgb); });
+      walkLine(ax, ay, bx, by, true, [&](int x, int y) {
+        for (const QPoint& p : tip) pixels.put(x + p.x(), y + p.y(), rgb);
+      });
     };
     side(x1, y1, x2, y1);
     side(x2, y1, x2, y2);

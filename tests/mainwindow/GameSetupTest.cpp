@@ -62,11 +62,16 @@ TEST(ArtLoad, FillsEveryCardSheetOfTheGame) {
 }
 
 // A running game starts with every sheet loaded, the card game's too.
+// The machine's art is there from the start; the card sheets come with the first card drawn.
 TEST(ArtLoad, ARunningGameHasTheMachineAndCardArt) {
   QTemporaryDir gameFiles;
   ASSERT_TRUE(gameFiles.isValid());
   RunningGame running(qEnvironmentVariable("VELMORA_PROGRAM_DIR"), gameFiles.path());
   EXPECT_EQ(running.game().graphics.Digits.image(), DigitSheet());
+  EXPECT_FALSE(running.game().cards.loaded);
+  Surface table(100, 100);
+  DrawCardBack(running.game().cards, table, 0, 0);
+  EXPECT_TRUE(running.game().cards.loaded);
   EXPECT_EQ(running.game().cards.CardPic[3].image(), CardBack());
   EXPECT_EQ(running.game().cards.Face.image(), CourtPictures());
 }
