@@ -131,6 +131,25 @@ TEST(GameHistory, TheCardGameIsRecordedCardByCard) {
   EXPECT_EQ(sg.game.history.records().front().creditsAfter, 1000_usd - 0.25_usd + stake);
 }
 
+TEST(GameHistory, TheProgramsEndKeepsTheCardGamesStakeAsItStands) {
+  SpinGame sg;
+  sg.random.queue({3, 1, 2, 4, 5, 7, 5, 2, 1});
+  Money stake;
+  sg.window.onPayoffs = [&] {
+    CardRound round(sg.game);
+    round.deal();
+    round.guess(CardRankOf(round.cardInPlay()) >= 8);
+    stake = sg.state().SpinWin;
+    round.takeStakeAsItStands();
+  };
+  BetCommand(sg.game, 1);
+  SpinCommand(sg.game);
+  const SpinRecord& paid = sg.game.history.records().front().paid;
+  EXPECT_EQ(paid.ending, WinEnding::CardGame);
+  EXPECT_EQ(paid.cards.size(), 1u);
+  EXPECT_EQ(paid.kept, stake);
+}
+
 TEST(GameHistory, KeepsTheLastTenAndTellsTheTakesApart) {
   SpinGame sg;
   int n = 0;

@@ -12,6 +12,7 @@
 
 #include "ResultsFixtures.h"
 #include "cardgame/CardGame.h"
+#include "engine/GameHistory.h"
 #include "results/Payoffs.h"
 #include "support/ModalDriver.h"
 #include "support/TestGame.h"
@@ -382,6 +383,27 @@ TEST(PayoffsBonusRows, AllFruitAndBellPool) {
     EXPECT_EQ(ReadDigits(tg.game, window.surface(), 166, 374, cells),
               QString::fromLatin1(c.poolFigure))
         << c.pool;
+  }
+}
+
+TEST(PayoffsHistory, TheTakeIsNotedAsThePlayersOrTheMachines) {
+  // Take pressed, Auto Spin's timer, and the program's end.
+  for (int how = 0; how < 3; ++how) {
+    WinningGame tg;
+    GameState& s = tg.state();
+    s.AutoSpin = how == 1 ? 1 : 0;
+    tg.game.history.beginSequence(s);
+    tg.game.history.recordSpin(s);
+    Payoffs window(tg.game);
+    if (how == 0) window.Command1[0]->click();
+    if (how == 1) window.Timer1Tick();
+    if (how == 2) window.endForExit();
+    tg.game.history.endSequence(s);
+    ASSERT_EQ(tg.game.history.records().size(), 1u);
+    const SpinRecord& paid = tg.game.history.records().front().paid;
+    EXPECT_EQ(paid.ending, how == 0 ? WinEnding::Taken : WinEnding::TakenAutomatically) << how;
+    EXPECT_EQ(paid.kept, 4.75_usd);
+    EXPECT_EQ(s.Credits, 104.75_usd);
   }
 }
 
