@@ -20,6 +20,9 @@ class GameWindow {
   virtual bool IsClosing() const = 0;
   // Let pending window events run (between animation frames).
   virtual void RunPendingEvents() = 0;
+  // The spin animation's frames begin (true) or have ended (false). Between the two, what is
+  // drawn on the machine may be shown once per frame, when the frame's events run.
+  virtual void FramesRunning(bool running) { static_cast<void>(running); }
 
   virtual void RepaintMachine() = 0;
   virtual void DrawStatusPanel() = 0;

@@ -177,6 +177,16 @@ bool AnimateSpin(Game& game) {
     const GameState& s;
     int frame = -1;
   } keepShown{shown, strips, s};
+  // The window shows the frames while they run, and as usual from the moment they end.
+  struct FramesShown {
+    explicit FramesShown(GameWindow& w, bool frames) : window(frames ? &w : nullptr) {
+      if (window != nullptr) window->FramesRunning(true);
+    }
+    ~FramesShown() {
+      if (window != nullptr) window->FramesRunning(false);
+    }
+    GameWindow* window;
+  } framesShown(window, game.playFrames);
   uint32_t t = clock.tickCount();
   for (int f = 0; game.playFrames && f < kFrames; ++f) {
     if (window.IsClosing()) return false;

@@ -97,25 +97,44 @@ SurfaceView::SurfaceView(Surface& surface, QWidget* parent) : QWidget(parent), s
 }
 
 void SurfaceView::surfaceChanged(const QRect& area) {
-  QRect box = area & rect();
+  const QRect box = area & rect();
   if (box.isEmpty()) return;
+  if (holding_) {
+    addBox(held_, box);
+    return;
+  }
+  // The box covers every update it took in, so the dirty region stays one rectangle per box.
+  update(addBox(pending_, box));
+}
+
+QRect SurfaceView::addBox(std::vector<QRect>& boxes, QRect box) {
   // A box that grows may come near another: take in every box near it until none is.
-  for (auto near = pending_.begin(); near != pending_.end();) {
+  for (auto near = boxes.begin(); near != boxes.end();) {
     if (near->adjusted(-kNearPixels, -kNearPixels, kNearPixels, kNearPixels).intersects(box)) {
       box = box.united(*near);
-      pending_.erase(near);
-      near = pending_.begin();
+      boxes.erase(near);
+      near = boxes.begin();
     } else {
       ++near;
     }
   }
-  if (pending_.size() == kMaxBoxes) {
-    for (const QRect& other : pending_) box = box.united(other);
-    pending_.clear();
+  if (boxes.size() == kMaxBoxes) {
+    for (const QRect& other : boxes) box = box.united(other);
+    boxes.clear();
   }
-  pending_.push_back(box);
-  // The box covers every update it took in, so the dirty region stays one rectangle per box.
-  update(box);
+  boxes.push_back(box);
+  return box;
+}
+
+void SurfaceView::holdUpdates(bool hold) {
+  holding_ = hold;
+  if (!hold) showHeld();
+}
+
+void SurfaceView::showHeld() {
+  const std::vector<QRect> held = std::move(held_);
+  held_.clear();
+  for (const QRect& box : held) update(addBox(pending_, box));
 }
 
 void SurfaceView::paintEvent(QPaintEvent* event) {
@@ -426,7 +445,13 @@ void Slots::bannerTick() {
   if (Timer1.interval() != interval) Timer1.setInterval(interval);
 }
 
-void Slots::RunPendingEvents() { QCoreApplication::processEvents(); }
+void Slots::RunPendingEvents() {
+  // The frame drawn since the last one, and anything else drawn meanwhile, in one paint.
+  view_->showHeld();
+  QCoreApplication::processEvents();
+}
+
+void Slots::FramesRunning(bool running) { view_->holdUpdates(running); }
 
 void Slots::RepaintMachine() {
   if (loading_) return;

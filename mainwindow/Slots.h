@@ -38,8 +38,13 @@ class SurfaceView : public QWidget {
   // ones. Areas far apart keep boxes of their own (the banner's strip beside the wheels), so a
   // paint never copies the face between them nor repaints the controls that stand there.
   void surfaceChanged(const QRect& area);
-  // The boxes waiting for the next paint.
+  // While held, what is drawn waits in boxes of its own until showHeld (an animation frame's
+  // end) or the hold's end, so a frame and a banner tick drawn during it share one paint.
+  void holdUpdates(bool hold);
+  void showHeld();
+  // The boxes waiting for the next paint, and those held back from it.
   const std::vector<QRect>& pendingBoxes() const { return pending_; }
+  const std::vector<QRect>& heldBoxes() const { return held_; }
 
   // Areas closer than this share a box; at most this many boxes wait for a paint.
   static constexpr int kNearPixels = 32;
@@ -49,8 +54,13 @@ class SurfaceView : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // Adds an area to boxes far apart, taking in those near it; returns the box it went into.
+  static QRect addBox(std::vector<QRect>& boxes, QRect box);
+
   Surface& surface_;
   std::vector<QRect> pending_;  // what was drawn since the last paint, in boxes far apart
+  std::vector<QRect> held_;     // what was drawn while held, not yet given to a paint
+  bool holding_ = false;
 };
 
 // A picture that acts as a button: it shows one of its faces and reports presses.
@@ -99,6 +109,7 @@ class Slots : public QMainWindow, public GameWindow {
   bool IsMinimized() const override { return isMinimized(); }
   bool IsClosing() const override { return closing_; }
   void RunPendingEvents() override;
+  void FramesRunning(bool running) override;
   void RepaintMachine() override;
   void DrawStatusPanel() override;
   void DrawSpinCounter() override;

@@ -254,6 +254,41 @@ TEST(AnimateSpin, DrawsEveryWheelFromItsStripAndCountsAutoSpins) {
   EXPECT_EQ(s.AutoSpinCount, 6);
 }
 
+// The window is told when the frames begin and when they end, however the animation ends;
+// a machine nobody watches has no frames to tell of.
+TEST(AnimateSpin, TellsTheWindowWhenTheFramesRunAndEnd) {
+  struct FramesWindow : SpinWindow {
+    void FramesRunning(bool running) override { told.push_back(running); }
+    void RunPendingEvents() override {
+      ++framesSeen;
+      SpinWindow::RunPendingEvents();
+    }
+    std::vector<bool> told;
+    int framesSeen = 0;
+  };
+  struct Case {
+    int closeAfterFrames;  // 0: the spin runs to its end
+    bool playFrames;
+    std::vector<bool> told;
+    int frames;
+  };
+  const Case cases[] = {
+      {0, true, {true, false}, 131}, {10, true, {true, false}, 10}, {0, false, {}, 0}};
+  for (const Case& c : cases) {
+    SpinGame sg;
+    FramesWindow window;
+    sg.game.window = &window;
+    sg.game.playFrames = c.playFrames;
+    window.betweenFrames = [&] {
+      if (window.framesSeen == c.closeAfterFrames) window.closing = true;
+    };
+    PlanSpin(sg.game);
+    AnimateSpin(sg.game);
+    EXPECT_EQ(window.told, c.told) << c.closeAfterFrames;
+    EXPECT_EQ(window.framesSeen, c.frames) << c.closeAfterFrames;
+  }
+}
+
 // The machine's repaint draws the wheels from the shown-wheels picture: whether the spin runs
 // to its end or the program closes during it, that picture holds the last frame the machine
 // showed, and that frame is each wheel's strip at the frame's offset.

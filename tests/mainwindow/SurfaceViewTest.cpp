@@ -55,6 +55,34 @@ TEST(SurfaceView, AreasNearEachOtherShareABoxAndFarOnesKeepTheirOwn) {
   }
 }
 
+// During the animation's frames what is drawn waits for the frame's end: the wheels and a
+// banner tick drawn meanwhile reach the same paint, and the hold's end lets everything through.
+TEST(SurfaceView, HeldAreasReachThePaintAtTheFramesEnd) {
+  Surface surface(611, 441);
+  SurfaceView view(surface, nullptr);
+  view.holdUpdates(true);
+  view.surfaceChanged(QRect(0, 0, 640, 20));
+  for (int j = 0; j < 9; ++j) view.surfaceChanged(WheelArea(j));
+  EXPECT_TRUE(view.pendingBoxes().empty());
+  EXPECT_EQ(view.heldBoxes().size(), 2u);
+  view.showHeld();
+  EXPECT_TRUE(view.heldBoxes().empty());
+  ASSERT_EQ(view.pendingBoxes().size(), 2u);
+  QRegion region;
+  for (const QRect& box : view.pendingBoxes()) region += box;
+  EXPECT_EQ(region, QRegion(QRect(0, 0, 611, 20)) + QRegion(QRect(170, 67, 224, 320)));
+
+  // Still held after a frame's end; the hold's end shows what waits.
+  view.surfaceChanged(QRect(600, 430, 5, 5));
+  EXPECT_EQ(view.heldBoxes().size(), 1u);
+  view.holdUpdates(false);
+  EXPECT_TRUE(view.heldBoxes().empty());
+  EXPECT_EQ(view.pendingBoxes().size(), 3u);
+  view.surfaceChanged(QRect(300, 430, 5, 5));
+  EXPECT_TRUE(view.heldBoxes().empty());
+  EXPECT_EQ(view.pendingBoxes().size(), 4u);
+}
+
 TEST(SurfaceView, APaintCopiesEachRectangleOfItsRegionAndNothingElse) {
   Surface surface(611, 441, qRgb(10, 20, 30));
   surface.fillRectRgb(0, 0, 610, 19, qRgb(200, 0, 0));
