@@ -24,7 +24,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The card game's rules text is laid out for Liberation Sans; other fonts clip it.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
+# SDL is loaded at run time (with the first sound), so the library scan does not see it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, libsdl2-2.0-0")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 
 # The copyright file and changelog a Debian package carries in its documentation folder; a plain
