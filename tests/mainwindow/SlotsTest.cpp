@@ -9,9 +9,18 @@
 #include <QMouseEvent>
 #include <QStyleOptionMenuItem>
 #include <QTemporaryDir>
+#include <memory>
+#include <vector>
 
+#include "cardgame/CardGame.h"
 #include "engine/Procedures.h"
+#include "infowindows/About.h"
+#include "infowindows/Stats.h"
+#include "loadsave/LoadSave.h"
+#include "mainwindow/Dialogs.h"
 #include "mainwindow/Slots.h"
+#include "results/PayChart.h"
+#include "results/Payoffs.h"
 #include "support/ModalDriver.h"
 #include "support/TestGame.h"
 
@@ -114,6 +123,42 @@ TEST_F(SlotsFixture, ChoiceItemsAreDrawnWithCheckMarksNotRoundBullets) {
   expectChecks(window->mnuBanner, "Banner");
   expectChecks(window->mnuSpeed, "Spin Speed");
   expectChecks(window->mnuSound, "Sound");
+}
+
+// Every window asks the desktop for exactly the buttons it has: a title bar everywhere, a close
+// box only on the results window (the one window with a control box), never minimise or
+// maximise on a dialog; the machine itself minimises and closes but does not maximise.
+TEST_F(SlotsFixture, EachWindowAsksForExactlyItsButtons) {
+  GameState& s = tg.state();
+  struct Case {
+    const char* name;
+    std::unique_ptr<QWidget> window;
+    bool closeBox;
+  };
+  std::vector<Case> cases;
+  cases.push_back({"Payoffs", std::make_unique<Payoffs>(tg.game, window.get()), true});
+  cases.push_back({"CardGame", std::make_unique<CardGame>(tg.game, window.get()), false});
+  cases.push_back({"PayChart", std::make_unique<PayChart>(tg.game, window.get()), false});
+  cases.push_back({"Stats", std::make_unique<Stats>(s, window.get()), false});
+  cases.push_back({"About", std::make_unique<About>(s, QIcon(), window.get()), false});
+  cases.push_back({"LoadSave",
+                   std::make_unique<LoadSave>(tg.game, QStringLiteral("Load a Game"), window.get()),
+                   false});
+  cases.push_back({"WinStop", std::make_unique<WinStop>(window.get()), false});
+  cases.push_back({"CustomBanner", std::make_unique<CustomBanner>(QString(), window.get()), false});
+  for (const Case& c : cases) {
+    const Qt::WindowFlags flags = c.window->windowFlags();
+    EXPECT_TRUE(flags & Qt::CustomizeWindowHint) << c.name;  // no buttons added by default
+    EXPECT_TRUE(flags & Qt::WindowTitleHint) << c.name;
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint) << c.name;
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint) << c.name;
+    EXPECT_EQ(bool(flags & Qt::WindowCloseButtonHint), c.closeBox) << c.name;
+  }
+  const Qt::WindowFlags machine = window->windowFlags();
+  EXPECT_TRUE(machine & Qt::CustomizeWindowHint);
+  EXPECT_TRUE(machine & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(machine & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(machine & Qt::WindowCloseButtonHint);
 }
 
 TEST_F(SlotsFixture, DuringASpinOnlyAutoPlayStaysLive) {
