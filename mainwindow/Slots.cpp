@@ -134,7 +134,13 @@ void SurfaceView::holdUpdates(bool hold) {
 void SurfaceView::showHeld() {
   const std::vector<QRect> held = std::move(held_);
   held_.clear();
-  for (const QRect& box : held) update(addBox(pending_, box));
+  QRegion area;
+  for (const QRect& box : held) area += addBox(pending_, box);
+  if (area.isEmpty()) return;
+  if (isVisible())
+    repaint(area);
+  else
+    update(area);
 }
 
 void SurfaceView::paintEvent(QPaintEvent* event) {
@@ -441,7 +447,12 @@ void Slots::BannerTextCommand() {
 }
 
 void Slots::bannerTick() {
+  // Between animation frames the tick waits for the frame's paint; otherwise it is painted as
+  // soon as it is drawn.
+  const bool ownHold = !view_->holdsUpdates();
+  if (ownHold) view_->holdUpdates(true);
   const int interval = BannerTick(game_, face_);
+  if (ownHold) view_->holdUpdates(false);
   if (Timer1.interval() != interval) Timer1.setInterval(interval);
 }
 

@@ -40,7 +40,10 @@ class SurfaceView : public QWidget {
   void surfaceChanged(const QRect& area);
   // While held, what is drawn waits in boxes of its own until showHeld (an animation frame's
   // end) or the hold's end, so a frame and a banner tick drawn during it share one paint.
+  // showHeld paints them at once when the view is on the screen, rather than asking the event
+  // loop for a paint: one wake-up less per frame.
   void holdUpdates(bool hold);
+  bool holdsUpdates() const { return holding_; }
   void showHeld();
   // The boxes waiting for the next paint, and those held back from it.
   const std::vector<QRect>& pendingBoxes() const { return pending_; }
