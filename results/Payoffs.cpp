@@ -86,6 +86,10 @@ Payoffs::Payoffs(Game& game, QWidget* parent)
 }
 
 void Payoffs::Command1Click(int index) {
+  // One answer ends the window. A second one finds the win taken, or handed to the card game:
+  // the program's end can reach this window while the card game it opened is still ending.
+  if (answered_) return;
+  answered_ = true;
   // A window that is gone from the screen must not take the win a second time.
   Timer1->stop();
   if (index == 0) {

@@ -55,6 +55,7 @@ class Payoffs : public QDialog, public ExitAware {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  bool answered_ = false;  // Take or Double was pressed (or the program's end took the win)
   void drawLinePanels();
   void drawRollBonus();
   void drawNormalBonuses();

@@ -131,6 +131,23 @@ TEST(PayoffsDouble, StopsTheTimerAndLeavesTheMoneyToTheCardGame) {
   EXPECT_EQ(s.PayoffsTop, 60 * 15);
 }
 
+// The program's end finds the results window again while the card game it opened is ending: the
+// win went to the card game, and is not taken a second time.
+TEST(PayoffsDouble, TheProgramsEndDuringTheCardGameTakesNothingMore) {
+  WinningGame tg;
+  GameState& s = tg.state();
+  const Money before = s.Credits;
+  Payoffs window(tg.game);
+  window.playCardGame = [&](Game& game, QWidget*) {
+    game.state.Credits += 1.25_usd;  // the card game keeps its stake as the program ends
+    window.endForExit();
+  };
+  window.Command1Click(1);
+  EXPECT_EQ(s.Credits, before + 1.25_usd);
+  window.endForExit();  // and once more, after it has answered
+  EXPECT_EQ(s.Credits, before + 1.25_usd);
+}
+
 TEST(PayoffsDouble, TheRealCardGameTakesOverAndNoAutomaticTakeFollows) {
   WinningGame tg;
   GameState& s = tg.state();
