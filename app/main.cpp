@@ -91,13 +91,13 @@ int ReadCommandLine(int argc, char** argv) {
 
 int signalPipe[2] = {-1, -1};
 
-void onTerminationSignal(int) {
+void OnTerminationSignal(int) {
   const char byte = 1;
   // Only async-signal-safe work here: the main loop does the rest.
   [[maybe_unused]] ssize_t written = ::write(signalPipe[1], &byte, 1);
 }
 
-void watchTerminationSignals(velmora::Slots& window) {
+void WatchTerminationSignals(velmora::Slots& window) {
   if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0) return;
   auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &window);
   QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window, notifier] {
@@ -107,7 +107,7 @@ void watchTerminationSignals(velmora::Slots& window) {
     window.close();
   });
   struct sigaction action {};
-  action.sa_handler = onTerminationSignal;
+  action.sa_handler = OnTerminationSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
   for (int sig : {SIGTERM, SIGHUP, SIGINT}) sigaction(sig, &action, nullptr);
@@ -132,7 +132,7 @@ int main(int argc, char** argv) {
   // tree, under share/velmora when installed.
   velmora::RunningGame running(velmora::DataDirectory(), velmora::GameFileDirectory());
   velmora::Slots& window = running.window();
-  watchTerminationSignals(window);
+  WatchTerminationSignals(window);
   QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
                    [&window](QSessionManager&) { window.ExitSave(); });
   QObject::connect(&app, &QCoreApplication::aboutToQuit, &window,

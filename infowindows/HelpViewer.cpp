@@ -64,7 +64,7 @@ namespace {
 
 QPointer<HelpViewer> theViewer;
 
-void deleteTheViewer() { delete theViewer.data(); }
+void DeleteTheViewer() { delete theViewer.data(); }
 
 }  // namespace
 
@@ -75,7 +75,7 @@ HelpViewer* HelpViewer::Shared() {
     static bool cleanupArmed = false;
     theViewer = new HelpViewer;
     // Qt does not delete top-level windows when the application ends.
-    if (!cleanupArmed) qAddPostRoutine(deleteTheViewer);
+    if (!cleanupArmed) qAddPostRoutine(DeleteTheViewer);
     cleanupArmed = true;
   }
   return theViewer.data();

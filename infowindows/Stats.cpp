@@ -62,7 +62,7 @@ const ValueRow kValues[] = {
     {7, 3000, 4320, 1215, kWhite, false, "0"},     {8, 3000, 4680, 1215, kWhite, false, "0"},
 };
 
-QLabel* makeLabel(QWidget* parent, const QString& text, QRect place, int color, double points) {
+QLabel* MakeLabel(QWidget* parent, const QString& text, QRect place, int color, double points) {
   auto* label = new QLabel(text, parent);
   label->setGeometry(place);
   label->setAlignment(Qt::AlignRight | Qt::AlignTop);
@@ -72,7 +72,7 @@ QLabel* makeLabel(QWidget* parent, const QString& text, QRect place, int color, 
   return label;
 }
 
-QString money(Money amount) { return FormatNumber(amount, kMoney); }
+QString MoneyText(Money amount) { return FormatNumber(amount, kMoney); }
 
 }  // namespace
 
@@ -89,13 +89,13 @@ Stats::Stats(const GameState& state, QWidget* parent)
   setFont(SansSerifFont(8.25, true));
 
   for (const CaptionRow& row : kCaptions) {
-    Label2[static_cast<size_t>(row.index)] = makeLabel(
+    Label2[static_cast<size_t>(row.index)] = MakeLabel(
         this, QString::fromLatin1(row.text),
         TwipsRectToNearestPixels(row.left, row.top, row.width, kCaptionHeight), row.color, 12);
   }
   for (const ValueRow& row : kValues) {
     Label3[static_cast<size_t>(row.index)] =
-        makeLabel(this, QString::fromLatin1(row.design),
+        MakeLabel(this, QString::fromLatin1(row.design),
                   TwipsRectToNearestPixels(row.left, row.top, row.width, kValueHeight), row.color,
                   row.large ? 9.75 : 8.25);
   }
@@ -122,17 +122,17 @@ void Stats::fillValues(const GameState& state) {
 
   const int32_t spins = state.Spins[static_cast<size_t>(state.VariantIndex)];
   Label3[0]->setText(FormatNumber(spins, QStringLiteral("###,##0")));
-  Label3[1]->setText(money(credits));
-  Label3[2]->setText(money(borrowed));
-  Label3[11]->setText(money(wagers));
-  Label3[3]->setText(money(totalPayoffs));
-  Label3[4]->setText(money(normalPayoffs));
-  Label3[13]->setText(money(cardGame));
-  Label3[5]->setText(money(bonus));
-  Label3[6]->setText(money(state.CherryPts));
-  Label3[7]->setText(money(state.BarPts));
-  Label3[8]->setText(money(state.PoolPts));
-  Label3[12]->setText(money(wonLost));
+  Label3[1]->setText(MoneyText(credits));
+  Label3[2]->setText(MoneyText(borrowed));
+  Label3[11]->setText(MoneyText(wagers));
+  Label3[3]->setText(MoneyText(totalPayoffs));
+  Label3[4]->setText(MoneyText(normalPayoffs));
+  Label3[13]->setText(MoneyText(cardGame));
+  Label3[5]->setText(MoneyText(bonus));
+  Label3[6]->setText(MoneyText(state.CherryPts));
+  Label3[7]->setText(MoneyText(state.BarPts));
+  Label3[8]->setText(MoneyText(state.PoolPts));
+  Label3[12]->setText(MoneyText(wonLost));
 
   // With nothing bet there is no pay-back to speak of; the design caption 0.00% stays.
   // The pay-back is the exact quotient, rounded only to the figure shown.

@@ -12,7 +12,7 @@ namespace velmora {
 namespace {
 
 // The strip's black blocks of 10 x 20 from block column `fromX` (a multiple of 10) on.
-void blankStripFrom(Game& game, Surface& face, int fromX) {
+void BlankStripFrom(Game& game, Surface& face, int fromX) {
   for (int x = fromX; x <= kBannerStripWidth; x += 10)
     face.copyBlock(x, 0, 10, 20, game.graphics.BlankSpace, 0, 0);
 }
@@ -55,14 +55,14 @@ int BannerTick(Game& game, Surface& face) {
     const int first = w - offset;
     const int second = std::min(kBannerStripWidth - first, w);
     const int covered = picture.height() >= 20 ? first + second : 0;
-    blankStripFrom(game, face, covered / 10 * 10);
+    BlankStripFrom(game, face, covered / 10 * 10);
     face.copyBlock(0, 0, first, 20, picture, offset, 0);
     face.copyBlock(first, 0, kBannerStripWidth - first, 20, picture, 0, 0);
   }
   return kBannerInterval;
 }
 
-void BlankBannerStrip(Game& game, Surface& face) { blankStripFrom(game, face, 0); }
+void BlankBannerStrip(Game& game, Surface& face) { BlankStripFrom(game, face, 0); }
 
 QString CustomBannerFromTyped(const QString& typed) {
   return typed.trimmed() + QString(20, QLatin1Char(' '));

@@ -20,7 +20,7 @@ namespace velmora {
 
 namespace {
 
-void setTextColour(QWidget* w, QColor colour) {
+void SetTextColour(QWidget* w, QColor colour) {
   w->setPalette(
       PaletteWith(w->palette(), {{QPalette::WindowText, colour}, {QPalette::Text, colour}}));
 }
@@ -46,13 +46,13 @@ WinStop::WinStop(QWidget* parent) : QDialog(parent, kNoControlBox) {
       "pause no matter how much you win, then enter 0 below."));
   Label1->setWordWrap(true);
   Label1->setGeometry(16, 12, 361, 96);
-  setTextColour(Label1, Qt::white);
+  SetTextColour(Label1, Qt::white);
 
   Label2 = new QLabel(QStringLiteral("Win Stop Value:"), this);
   Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   Label2->setGeometry(16, 120, 177, 22);
   Label2->setFont(SansSerifFont(9.75, true));
-  setTextColour(Label2, QColor(255, 255, 0));
+  SetTextColour(Label2, QColor(255, 255, 0));
 
   Text1 = new QLineEdit(QStringLiteral("0"), this);
   Text1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -67,7 +67,7 @@ WinStop::WinStop(QWidget* parent) : QDialog(parent, kNoControlBox) {
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setGeometry(16, y, 177, 22);
     label->setFont(SansSerifFont(9.75, true));
-    setTextColour(label, QColor(255, 255, 0));
+    SetTextColour(label, QColor(255, 255, 0));
     box = new QLineEdit(value, this);
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     box->setFrame(false);

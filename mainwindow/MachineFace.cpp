@@ -29,22 +29,22 @@ namespace {
 
 constexpr int kCaptionColor = kYellow;
 
-void setCaptionFont(Surface& face) {
+void SetCaptionFont(Surface& face) {
   face.setFont(FontSpec{QStringLiteral("MS Sans Serif"), 8, true, false});
   face.setTextColor(kCaptionColor);
 }
 
-void printCaption(Surface& face, int x, int y, const QString& text) {
+void PrintCaption(Surface& face, int x, int y, const QString& text) {
   face.setTextColor(kCaptionColor);
   face.setPrintPosition(x, y);
   face.print(text);
 }
 
-void printCaptionRightAligned(Surface& face, int right, int y, const QString& text) {
-  printCaption(face, right - face.textWidth(text), y, text);
+void PrintCaptionRightAligned(Surface& face, int right, int y, const QString& text) {
+  PrintCaption(face, right - face.textWidth(text), y, text);
 }
 
-void drawPayLine(Surface& face, int line) {
+void DrawPayLine(Surface& face, int line) {
   const PayLineGeometry& g = kPayLineTable[line];
   face.setPenWidth(g.width);
   DrawEtchedLine(face, g.x1, g.y1, g.x2, g.y2, g.color);
@@ -53,31 +53,31 @@ void drawPayLine(Surface& face, int line) {
 }  // namespace
 
 void DrawSpinCounter(Game& game, Surface& face) {
-  setCaptionFont(face);
+  SetCaptionFont(face);
   DrawDigits(face, game.graphics.Digits, 512, 150, game.state.DigitColor,
              FormatNumber(game.state.CurrentSpins(), QStringLiteral("000000")), kBlankLeadingZeros);
-  printCaption(face, 458, 150, QStringLiteral("Spins:"));
+  PrintCaption(face, 458, 150, QStringLiteral("Spins:"));
 }
 
 void DrawStatusPanel(Game& game, Surface& face) {
   GameState& s = game.state;
   const Surface& digits = game.graphics.Digits;
-  setCaptionFont(face);
+  SetCaptionFont(face);
   DrawDigits(face, digits, 458, 50, kRedDigits, FormatNumber(s.CoinValue, QStringLiteral("0.00")),
              kShowLeadingZeros);
-  printCaption(face, 458, 35, QStringLiteral("Coin Value:"));
+  PrintCaption(face, 458, 35, QStringLiteral("Coin Value:"));
   DrawDigits(face, digits, 458, 100, s.DigitColor,
              FormatNumber(s.Credits, QStringLiteral("0000000.00")), kBlankLeadingZeros);
-  printCaptionRightAligned(face, 605, 85, QStringLiteral("Credits:"));
+  PrintCaptionRightAligned(face, 605, 85, QStringLiteral("Credits:"));
   DrawDigits(face, digits, 512, 150, s.DigitColor,
              FormatNumber(s.CurrentSpins(), QStringLiteral("000000")), kBlankLeadingZeros);
-  printCaption(face, 458, 150, QStringLiteral("Spins:"));
+  PrintCaption(face, 458, 150, QStringLiteral("Spins:"));
   DrawDigits(face, digits, 538, 50, s.DigitColor, FormatNumber(s.Wager, QStringLiteral("00.00")),
              kBlankLeadingZeros);
-  printCaptionRightAligned(face, 605, 35, QStringLiteral("Wager:"));
+  PrintCaptionRightAligned(face, 605, 35, QStringLiteral("Wager:"));
   DrawDigits(face, digits, 0, 50, s.DigitColor,
              FormatNumber(s.CurrentPool(), QStringLiteral("0000.00")), kBlankLeadingZeros);
-  printCaptionRightAligned(face, 100, 35, QStringLiteral("Bell Pool:"));
+  PrintCaptionRightAligned(face, 100, 35, QStringLiteral("Bell Pool:"));
 
   const Surface& lamps = game.graphics.Picture3;
   const Surface& dark = game.graphics.BlankSpace;
@@ -116,7 +116,7 @@ void DrawLineCoins(Game& game, Surface& face) {
 
 void DrawWinningLines(Game& game, Surface& face) {
   for (int k = 0; k < 8; ++k) {
-    if (game.state.LineWins[static_cast<size_t>(k)] > 0) drawPayLine(face, k);
+    if (game.state.LineWins[static_cast<size_t>(k)] > 0) DrawPayLine(face, k);
   }
   face.setPenWidth(1);
 }
@@ -125,7 +125,7 @@ void RepaintMachine(Game& game, Surface& face) {
   GameState& s = game.state;
   DrawBevelBox(face, 124, 25, 441, 424);
   if (s.PayLinesOn == 1) {
-    for (int k = 0; k < 8; ++k) drawPayLine(face, k);
+    for (int k = 0; k < 8; ++k) DrawPayLine(face, k);
     face.setPenWidth(1);
     face.setFont(FontSpec{QStringLiteral("MS Sans Serif"), 24, true, false});
     for (const PayLineGeometry& g : kPayLineTable) {

@@ -48,7 +48,7 @@ constexpr int kFaceHeight = 441;
 constexpr int kMenuBarHeight = 19;
 constexpr QSize kOuterSize = OuterSizeOf(QSize(kFaceWidth, kFaceHeight + kMenuBarHeight));
 
-QLabel* captionLabel(QWidget* parent, int x, int y, int w, int h, const QString& text) {
+QLabel* CaptionLabel(QWidget* parent, int x, int y, int w, int h, const QString& text) {
   auto* label = new QLabel(text, parent);
   label->setGeometry(x, y, w, h);
   label->setFont(SansSerifFont(8.25, true));
@@ -60,13 +60,13 @@ QLabel* captionLabel(QWidget* parent, int x, int y, int w, int h, const QString&
 
 // The Bet 1 keys: B and the right Windows key. X calls that key Super_R, and Qt delivers it as
 // Key_Meta like the left one, so it is told by its keysym.
-bool isBetKey(const QKeyEvent* event) {
+bool IsBetKey(const QKeyEvent* event) {
   constexpr quint32 kRightSuperKeysym = 0xffec;
   return event->key() == Qt::Key_B || event->key() == Qt::Key_Super_R ||
          event->nativeVirtualKey() == kRightSuperKeysym;
 }
 
-ScreenTwips screenTwips(const QWidget* window) {
+ScreenTwips ScreenTwipsOf(const QWidget* window) {
   const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
   const QSize size = screen ? screen->geometry().size() : QSize(1024, 768);
   return ScreenTwips{PixelsToTwips(size.width()), PixelsToTwips(size.height()),
@@ -296,9 +296,9 @@ void Slots::buildMenus() {
 }
 
 void Slots::buildControls() {
-  Label1[0] = captionLabel(view_, 3, 78, 97, 25, QStringLiteral("To Win Pool:  3"));
-  Label1[1] = captionLabel(view_, 3, 154, 94, 25, QStringLiteral("For Bonus:  6"));
-  Label1[2] = captionLabel(view_, 3, 268, 105, 25, QStringLiteral("7 FREE Spins"));
+  Label1[0] = CaptionLabel(view_, 3, 78, 97, 25, QStringLiteral("To Win Pool:  3"));
+  Label1[1] = CaptionLabel(view_, 3, 154, 94, 25, QStringLiteral("For Bonus:  6"));
+  Label1[2] = CaptionLabel(view_, 3, 268, 105, 25, QStringLiteral("7 FREE Spins"));
 
   Image2 = new QLabel(view_);
   Image2->setGeometry(3, 314, 107, 118);
@@ -341,7 +341,7 @@ void Slots::Load() {
   game_.graphics.Banner.setBackground(qRgb(0, 0, 0));
   LoadGame(game_, kCurrentGameSlot);
   LoadHistory(game_);
-  const TwipsPoint place = RestoredWindowPosition(game_, screenTwips(this));
+  const TwipsPoint place = RestoredWindowPosition(game_, ScreenTwipsOf(this));
   move(TwipsToPixels(place.left), TwipsToPixels(place.top));
   MenuChecksChanged();
   loading_ = false;
@@ -357,7 +357,7 @@ void Slots::FinalSave() {
 void Slots::ExitSave() {
   const QPoint topLeft = frameGeometry().topLeft();
   velmora::ExitSave(game_, TwipsPoint{PixelsToTwips(topLeft.x()), PixelsToTwips(topLeft.y())},
-                    screenTwips(this));
+                    ScreenTwipsOf(this));
 }
 
 // Closing (the close box, File > Quit, a termination signal): the window stays until the game
@@ -597,16 +597,16 @@ void Slots::buttonClicked(int index) {
 namespace {
 
 // Enter and Return are one key to the machine, as are its two bet keys.
-int machineKeyOf(const QKeyEvent* event) {
+int MachineKeyOf(const QKeyEvent* event) {
   if (event->key() == Qt::Key_Enter) return Qt::Key_Return;
-  if (isBetKey(event)) return Qt::Key_B;
+  if (IsBetKey(event)) return Qt::Key_B;
   return event->key();
 }
 
 }  // namespace
 
 bool Slots::pressedHere(const QKeyEvent* event) {
-  const int key = machineKeyOf(event);
+  const int key = MachineKeyOf(event);
   if (!event->isAutoRepeat()) {
     keysDown_.insert(key);
     return true;
@@ -615,7 +615,7 @@ bool Slots::pressedHere(const QKeyEvent* event) {
 }
 
 bool Slots::releasedHere(const QKeyEvent* event) {
-  const int key = machineKeyOf(event);
+  const int key = MachineKeyOf(event);
   if (event->isAutoRepeat()) return keysDown_.count(key) > 0;
   return keysDown_.erase(key) > 0;
 }
@@ -632,7 +632,7 @@ void Slots::keyPressEvent(QKeyEvent* event) {
     if (!closing_ && game_.state.ControlsEnabled == 1) SetButtonImages(kButtonUp);
     return;
   }
-  if (isBetKey(event)) {
+  if (IsBetKey(event)) {
     if (!event->isAutoRepeat())
       Image3[kBet1Button]->setImage(buttonFace(kBet1Button, kButtonPressed).image());
     return;
@@ -646,7 +646,7 @@ void Slots::keyPressEvent(QKeyEvent* event) {
 
 void Slots::keyReleaseEvent(QKeyEvent* event) {
   if (!releasedHere(event)) return;
-  if (!isBetKey(event)) {
+  if (!IsBetKey(event)) {
     QMainWindow::keyReleaseEvent(event);
     return;
   }

@@ -60,160 +60,160 @@ struct GameKey {
 };
 
 template <auto Member>
-void storeField(SavedGameRecord& record, const QString& text) {
+void StoreField(SavedGameRecord& record, const QString& text) {
   record.*Member = text;
 }
 
 template <auto Member>
-const QString& fieldText(const SavedGameRecord& record) {
+const QString& FieldText(const SavedGameRecord& record) {
   return (record.*Member).text();
 }
 
 // Whole-number targets take the nearest whole number, kept inside the target's range so a
 // hand-edited giant cannot overflow it.
 template <typename Int>
-Int roundedTo(double value) {
+Int RoundedTo(double value) {
   const double low = std::numeric_limits<Int>::min();
   const double high = std::numeric_limits<Int>::max();
   return static_cast<Int>(std::clamp(std::rint(value), low, high));
 }
 
-double noValue(const GameState&) { return 0; }
-void applyNothing(Game&, double) {}
-Money noAmount(const GameState&) { return Money(); }
-void applyNoAmount(Game&, Money) {}
+double NoValue(const GameState&) { return 0; }
+void ApplyNothing(Game&, double) {}
+Money NoAmount(const GameState&) { return Money(); }
+void ApplyNoAmount(Game&, Money) {}
 
 // The two accessors of an amount key, from the state member it keeps.
 template <Money GameState::*Member>
-Money amountOf(const GameState& s) {
+Money AmountOf(const GameState& s) {
   return s.*Member;
 }
 template <Money GameState::*Member>
-void applyAmountTo(Game& g, Money amount) {
+void ApplyAmountTo(Game& g, Money amount) {
   g.state.*Member = amount;
 }
 
 // clang-format off
 const GameKey kGameKeys[] = {
   {"GameName", KeyKind::Name, nullptr, 40, "",
-   storeField<&SavedGameRecord::GameName>, fieldText<&SavedGameRecord::GameName>,
-   noValue, applyNothing, noAmount, applyNoAmount, 0, 0},
+   StoreField<&SavedGameRecord::GameName>, FieldText<&SavedGameRecord::GameName>,
+   NoValue, ApplyNothing, NoAmount, ApplyNoAmount, 0, 0},
   {"Credits", KeyKind::Amount, "######0.00", 10, "1000",
-   storeField<&SavedGameRecord::Credits>, fieldText<&SavedGameRecord::Credits>,
-   noValue, applyNothing,
-   amountOf<&GameState::Credits>, applyAmountTo<&GameState::Credits>, 1, 0},
+   StoreField<&SavedGameRecord::Credits>, FieldText<&SavedGameRecord::Credits>,
+   NoValue, ApplyNothing,
+   AmountOf<&GameState::Credits>, ApplyAmountTo<&GameState::Credits>, 1, 0},
   {"BonusPool", KeyKind::Amount, "######0.00", 10, "0",
-   storeField<&SavedGameRecord::BonusPool>, fieldText<&SavedGameRecord::BonusPool>,
-   noValue, applyNothing,
+   StoreField<&SavedGameRecord::BonusPool>, FieldText<&SavedGameRecord::BonusPool>,
+   NoValue, ApplyNothing,
    [](const GameState& s) { return s.BonusPool[static_cast<size_t>(s.VariantIndex)]; },
    [](Game& g, Money v) { g.state.CurrentPool() = v; }, 3, 0},
   {"TotalWagers", KeyKind::Amount, "######0.00", 10, "0",
-   storeField<&SavedGameRecord::TotalWagers>, fieldText<&SavedGameRecord::TotalWagers>,
-   noValue, applyNothing,
-   amountOf<&GameState::TotalWagers>, applyAmountTo<&GameState::TotalWagers>, 2, 0},
+   StoreField<&SavedGameRecord::TotalWagers>, FieldText<&SavedGameRecord::TotalWagers>,
+   NoValue, ApplyNothing,
+   AmountOf<&GameState::TotalWagers>, ApplyAmountTo<&GameState::TotalWagers>, 2, 0},
   {"DoubleNothing", KeyKind::Amount, "######0.00", 10, "0",
-   storeField<&SavedGameRecord::DoubleNothing>, fieldText<&SavedGameRecord::DoubleNothing>,
-   noValue, applyNothing,
-   amountOf<&GameState::DoubleNothing>, applyAmountTo<&GameState::DoubleNothing>, 13, 0},
+   StoreField<&SavedGameRecord::DoubleNothing>, FieldText<&SavedGameRecord::DoubleNothing>,
+   NoValue, ApplyNothing,
+   AmountOf<&GameState::DoubleNothing>, ApplyAmountTo<&GameState::DoubleNothing>, 13, 0},
   {"CherryPts", KeyKind::Amount, "######0.00", 10, "0",
-   storeField<&SavedGameRecord::CherryPts>, fieldText<&SavedGameRecord::CherryPts>,
-   noValue, applyNothing,
-   amountOf<&GameState::CherryPts>, applyAmountTo<&GameState::CherryPts>, 10, 0},
+   StoreField<&SavedGameRecord::CherryPts>, FieldText<&SavedGameRecord::CherryPts>,
+   NoValue, ApplyNothing,
+   AmountOf<&GameState::CherryPts>, ApplyAmountTo<&GameState::CherryPts>, 10, 0},
   {"PoolPts", KeyKind::Amount, "######0.00", 10, "0",
-   storeField<&SavedGameRecord::PoolPts>, fieldText<&SavedGameRecord::PoolPts>,
-   noValue, applyNothing,
-   amountOf<&GameState::PoolPts>, applyAmountTo<&GameState::PoolPts>, 12, 0},
+   StoreField<&SavedGameRecord::PoolPts>, FieldText<&SavedGameRecord::PoolPts>,
+   NoValue, ApplyNothing,
+   AmountOf<&GameState::PoolPts>, ApplyAmountTo<&GameState::PoolPts>, 12, 0},
   {"BarPts", KeyKind::Amount, "######0.00", 10, "0",
-   storeField<&SavedGameRecord::BarPts>, fieldText<&SavedGameRecord::BarPts>,
-   noValue, applyNothing,
-   amountOf<&GameState::BarPts>, applyAmountTo<&GameState::BarPts>, 11, 0},
+   StoreField<&SavedGameRecord::BarPts>, FieldText<&SavedGameRecord::BarPts>,
+   NoValue, ApplyNothing,
+   AmountOf<&GameState::BarPts>, ApplyAmountTo<&GameState::BarPts>, 11, 0},
   {"Borrowed", KeyKind::Amount, "#########0", 10, "1000",
-   storeField<&SavedGameRecord::Borrowed>, fieldText<&SavedGameRecord::Borrowed>,
-   noValue, applyNothing,
-   amountOf<&GameState::Borrowed>, applyAmountTo<&GameState::Borrowed>, 14, 0},
+   StoreField<&SavedGameRecord::Borrowed>, FieldText<&SavedGameRecord::Borrowed>,
+   NoValue, ApplyNothing,
+   AmountOf<&GameState::Borrowed>, ApplyAmountTo<&GameState::Borrowed>, 14, 0},
   {"Spins", KeyKind::Number, "#####0", 6, "0",
-   storeField<&SavedGameRecord::Spins>, fieldText<&SavedGameRecord::Spins>,
+   StoreField<&SavedGameRecord::Spins>, FieldText<&SavedGameRecord::Spins>,
    [](const GameState& s) -> double { return s.Spins[static_cast<size_t>(s.VariantIndex)]; },
-   [](Game& g, double v) { g.state.CurrentSpins() = roundedTo<int32_t>(v); },
-   noAmount, applyNoAmount, 4, 0},
+   [](Game& g, double v) { g.state.CurrentSpins() = RoundedTo<int32_t>(v); },
+   NoAmount, ApplyNoAmount, 4, 0},
   {"LastBet", KeyKind::Amount, "#0.00", 5, "0",
-   storeField<&SavedGameRecord::LastBet>, fieldText<&SavedGameRecord::LastBet>,
-   noValue, applyNothing,
+   StoreField<&SavedGameRecord::LastBet>, FieldText<&SavedGameRecord::LastBet>,
+   NoValue, ApplyNothing,
    // After the bet amount, which clears it, so the stored last bet survives the load.
-   amountOf<&GameState::LastBet>, applyAmountTo<&GameState::LastBet>, 15, 0},
+   AmountOf<&GameState::LastBet>, ApplyAmountTo<&GameState::LastBet>, 15, 0},
   {"Cherries", KeyKind::Number, "0", 1, "6",
-   storeField<&SavedGameRecord::Cherries>, fieldText<&SavedGameRecord::Cherries>,
+   StoreField<&SavedGameRecord::Cherries>, FieldText<&SavedGameRecord::Cherries>,
    [](const GameState& s) -> double { return s.Cherries; },
-   [](Game& g, double v) { g.state.Cherries = roundedTo<int16_t>(v); },
-   noAmount, applyNoAmount, 8, 0},
+   [](Game& g, double v) { g.state.Cherries = RoundedTo<int16_t>(v); },
+   NoAmount, ApplyNoAmount, 8, 0},
   {"Bells", KeyKind::Number, "0", 1, "3",
-   storeField<&SavedGameRecord::Bells>, fieldText<&SavedGameRecord::Bells>,
+   StoreField<&SavedGameRecord::Bells>, FieldText<&SavedGameRecord::Bells>,
    [](const GameState& s) -> double { return s.Bells; },
-   [](Game& g, double v) { g.state.Bells = roundedTo<int16_t>(v); },
-   noAmount, applyNoAmount, 9, 0},
+   [](Game& g, double v) { g.state.Bells = RoundedTo<int16_t>(v); },
+   NoAmount, ApplyNoAmount, 9, 0},
   {"Coins", KeyKind::MenuDigit, "0", 1, "2",
-   storeField<&SavedGameRecord::Coins>, fieldText<&SavedGameRecord::Coins>,
+   StoreField<&SavedGameRecord::Coins>, FieldText<&SavedGameRecord::Coins>,
    [](const GameState& s) -> double { return s.BetItem; },
    [](Game& g, double v) { BetAmountCommand(g, static_cast<int>(v)); },
-   noAmount, applyNoAmount, 5, 5},
+   NoAmount, ApplyNoAmount, 5, 5},
   {"Speed", KeyKind::MenuDigit, "0", 1, "1",
-   storeField<&SavedGameRecord::Speed>, fieldText<&SavedGameRecord::Speed>,
+   StoreField<&SavedGameRecord::Speed>, FieldText<&SavedGameRecord::Speed>,
    [](const GameState& s) -> double { return s.SpeedItem; },
    [](Game& g, double v) { SpinSpeedCommand(g, static_cast<int>(v)); },
-   noAmount, applyNoAmount, 6, 4},
+   NoAmount, ApplyNoAmount, 6, 4},
   {"BannerOn", KeyKind::MenuDigit, "0", 1, "0",
-   storeField<&SavedGameRecord::BannerOn>, fieldText<&SavedGameRecord::BannerOn>,
+   StoreField<&SavedGameRecord::BannerOn>, FieldText<&SavedGameRecord::BannerOn>,
    [](const GameState& s) -> double { return s.BannerItem; },
    [](Game& g, double v) { BannerCommand(g, static_cast<int>(v)); },
-   noAmount, applyNoAmount, 7, 2},
+   NoAmount, ApplyNoAmount, 7, 2},
 };
 // clang-format on
 
 constexpr int kLoadSteps = 15;
 
-QString sectionOf(int slot) {
+QString SectionOf(int slot) {
   return slot == kCurrentGameSlot ? kCurrentGame : QStringLiteral("Saved Game #%1").arg(slot + 1);
 }
 
-QString text(const char* latin1) { return QString::fromLatin1(latin1); }
+QString Text(const char* latin1) { return QString::fromLatin1(latin1); }
 
 // The menu item a loaded digit names; one the menu does not have loads as the fresh choice.
-int menuItemOf(const GameKey& key, double number) {
-  const int item = roundedTo<int>(number);
+int MenuItemOf(const GameKey& key, double number) {
+  const int item = RoundedTo<int>(number);
   if (item >= 0 && item < key.menuItems) return item;
-  return static_cast<int>(LeadingNumber(text(key.fresh)));
+  return static_cast<int>(LeadingNumber(Text(key.fresh)));
 }
 
-int centredTwips(int screen, int window) { return roundedTo<int>((screen - window) / 2.0); }
+int CentredTwips(int screen, int window) { return RoundedTo<int>((screen - window) / 2.0); }
 
-int storedPosition(const ProfileText& file, const QString& key, int centred, int limit) {
+int StoredPosition(const ProfileText& file, const QString& key, int centred, int limit) {
   const QString stored = file.read(kSettings, key, QString::number(centred), kPositionCapacity);
   const double value = LeadingNumber(stored);
-  return value < limit ? roundedTo<int>(value) : centred;
+  return value < limit ? RoundedTo<int>(value) : centred;
 }
 
 // The ten slots of a file of useful size. A file under 750 bytes cannot hold them and gets
 // ten fresh slots (the record's fields take the fresh values); in a larger one, a slot or key
 // that is missing (a slot lost to a hand edit or to a crash of an older version) gets its
 // fresh value and everything present is kept.
-void completeSlots(GameState& state, ProfileText& file) {
+void CompleteSlots(GameState& state, ProfileText& file) {
   const bool rewrite = file.readSize() < kUsefulFileSize;
   SavedGameRecord& record = state.SavedGame;
   if (rewrite) {
     for (const GameKey& key : kGameKeys) {
-      if (key.kind != KeyKind::Name) key.store(record, text(key.fresh));
+      if (key.kind != KeyKind::Name) key.store(record, Text(key.fresh));
     }
   }
   for (int slot = 0; slot < 10; ++slot) {
-    const QString section = sectionOf(slot);
+    const QString section = SectionOf(slot);
     const QString name = QStringLiteral("Game #%1").arg(slot + 1);
     if (rewrite) record.GameName = name;
     for (const GameKey& key : kGameKeys) {
-      const QString keyName = text(key.key);
+      const QString keyName = Text(key.key);
       if (rewrite) {
         file.write(section, keyName, key.field(record));
       } else if (!file.hasKey(section, keyName)) {
-        const QString fresh = key.kind == KeyKind::Name ? name : text(key.fresh);
+        const QString fresh = key.kind == KeyKind::Name ? name : Text(key.fresh);
         file.write(section, keyName, fresh.leftJustified(key.width, QLatin1Char(' ')));
       }
     }
@@ -223,11 +223,11 @@ void completeSlots(GameState& state, ProfileText& file) {
 // SaveGame's writes of one game section, from the game state through the record. A wager
 // placed on the lines but not yet spun (no spin is running) is still the player's money: the
 // current game holds it as credits, not as a bet, as the program's end gives it back.
-void writeGame(GameState& table, ProfileText& file, int slot, const QString& name) {
+void WriteGame(GameState& table, ProfileText& file, int slot, const QString& name) {
   GameState state = table;
   if (slot == kCurrentGameSlot && table.ControlsEnabled == 1) ReturnWager(state);
   SavedGameRecord& record = table.SavedGame;
-  const QString section = sectionOf(slot);
+  const QString section = SectionOf(slot);
   for (const GameKey& key : kGameKeys) {
     QString value;
     switch (key.kind) {
@@ -236,31 +236,31 @@ void writeGame(GameState& table, ProfileText& file, int slot, const QString& nam
         value = key.field(record);
         break;
       case KeyKind::Amount:
-        value = FormatNumber(key.amount(state), text(key.pattern));
+        value = FormatNumber(key.amount(state), Text(key.pattern));
         key.store(record, value);
         break;
       case KeyKind::Number:
-        value = FormatNumber(key.current(state), text(key.pattern));
+        value = FormatNumber(key.current(state), Text(key.pattern));
         key.store(record, value);
         break;
       case KeyKind::MenuDigit: {
         // A menu without a checked item leaves its field as it was.
         const double item = key.current(state);
         if (item >= 0 && item < key.menuItems) {
-          key.store(record, FormatNumber(item, text(key.pattern)));
+          key.store(record, FormatNumber(item, Text(key.pattern)));
         }
         value = key.field(record);
         break;
       }
     }
-    file.write(section, text(key.key), value);
+    file.write(section, Text(key.key), value);
   }
 }
 
 // The commit of one save. A failure is told to the player once per run, in a message box with
 // the path and the system's reason, and play goes on; later ones (and one while the program is
 // closing, when no window may open any more) go to the error output only.
-bool commitSave(Game& game, ProfileBatch& batch) {
+bool CommitSave(Game& game, ProfileBatch& batch) {
   if (batch.commit()) return true;
   const QString what = QStringLiteral("The game could not be saved to %1 (%2).")
                            .arg(QDir::toNativeSeparators(batch.path()), batch.errorString());
@@ -279,21 +279,21 @@ bool commitSave(Game& game, ProfileBatch& batch) {
 
 bool InitGameFile(Game& game) {
   ProfileBatch batch(GameFilePath(game.state));
-  completeSlots(game.state, batch.text());
-  return commitSave(game, batch);
+  CompleteSlots(game.state, batch.text());
+  return CommitSave(game, batch);
 }
 
 bool SaveGame(Game& game, int slot, const QString& name) {
   GameState& state = game.state;
   ProfileBatch batch(GameFilePath(state));
-  completeSlots(state, batch.text());
+  CompleteSlots(state, batch.text());
   // A file that lost its current game gets it back with any save; written before the slot so
   // the record is left holding the slot's name.
   if (slot != kCurrentGameSlot && !batch.text().hasSection(kCurrentGame)) {
-    writeGame(state, batch.text(), kCurrentGameSlot, kCurrentGameName);
+    WriteGame(state, batch.text(), kCurrentGameSlot, kCurrentGameName);
   }
-  writeGame(state, batch.text(), slot, name);
-  return commitSave(game, batch);
+  WriteGame(state, batch.text(), slot, name);
+  return CommitSave(game, batch);
 }
 
 void LoadGame(Game& game, int slot) {
@@ -308,7 +308,7 @@ void LoadGame(Game& game, int slot) {
   ProfileText file;
   // A file that cannot be read loads as an empty one: every key keeps the game's value.
   ProfileFile(GameFilePath(state)).load(file);
-  const QString section = sectionOf(slot);
+  const QString section = SectionOf(slot);
 
   constexpr int keyCount = static_cast<int>(std::size(kGameKeys));
   QString loaded[keyCount];
@@ -321,18 +321,18 @@ void LoadGame(Game& game, int slot) {
         fallback = key.field(record);
         break;
       case KeyKind::Amount:
-        fallback = FormatNumber(key.amount(state), text(key.pattern));
+        fallback = FormatNumber(key.amount(state), Text(key.pattern));
         capacity = kNumberCapacity;
         break;
       case KeyKind::Number:
-        fallback = FormatNumber(key.current(state), text(key.pattern));
+        fallback = FormatNumber(key.current(state), Text(key.pattern));
         capacity = kNumberCapacity;
         break;
       case KeyKind::MenuDigit:
-        fallback = text(key.fresh);
+        fallback = Text(key.fresh);
         break;
     }
-    loaded[i] = file.read(section, text(key.key), fallback, capacity);
+    loaded[i] = file.read(section, Text(key.key), fallback, capacity);
     key.store(record, loaded[i]);
   }
 
@@ -345,7 +345,7 @@ void LoadGame(Game& game, int slot) {
         continue;
       }
       const double number = LeadingNumber(loaded[i]);
-      key.apply(game, key.kind == KeyKind::MenuDigit ? menuItemOf(key, number) : number);
+      key.apply(game, key.kind == KeyKind::MenuDigit ? MenuItemOf(key, number) : number);
     }
   }
   BuildReelStrips(game);
@@ -354,11 +354,11 @@ void LoadGame(Game& game, int slot) {
 TwipsPoint RestoredWindowPosition(Game& game, const ScreenTwips& screen) {
   ProfileText file;
   ProfileFile(GameFilePath(game.state)).load(file);
-  const int centreLeft = centredTwips(screen.screenWidth, screen.windowWidth);
-  const int centreTop = centredTwips(screen.screenHeight, screen.windowHeight);
+  const int centreLeft = CentredTwips(screen.screenWidth, screen.windowWidth);
+  const int centreTop = CentredTwips(screen.screenHeight, screen.windowHeight);
   TwipsPoint pos;
-  pos.left = storedPosition(file, QStringLiteral("LeftPos"), centreLeft, screen.screenWidth);
-  pos.top = storedPosition(file, QStringLiteral("TopPos"), centreTop, screen.screenHeight);
+  pos.left = StoredPosition(file, QStringLiteral("LeftPos"), centreLeft, screen.screenWidth);
+  pos.top = StoredPosition(file, QStringLiteral("TopPos"), centreTop, screen.screenHeight);
   return pos;
 }
 
@@ -370,9 +370,9 @@ bool ExitSave(Game& game, TwipsPoint windowPos, const ScreenTwips& screen) {
     file.write(kSettings, QStringLiteral("LeftPos"), QString::number(windowPos.left));
     file.write(kSettings, QStringLiteral("TopPos"), QString::number(windowPos.top));
   }
-  completeSlots(state, file);
-  writeGame(state, file, kCurrentGameSlot, kCurrentGameName);
-  return commitSave(game, batch);
+  CompleteSlots(state, file);
+  WriteGame(state, file, kCurrentGameSlot, kCurrentGameName);
+  return CommitSave(game, batch);
 }
 
 bool SaveCurrentGame(Game& game) { return SaveGame(game, kCurrentGameSlot, kCurrentGameName); }
@@ -380,7 +380,7 @@ bool SaveCurrentGame(Game& game) { return SaveGame(game, kCurrentGameSlot, kCurr
 bool SaveBannerText(Game& game) {
   ProfileBatch batch(GameFilePath(game.state));
   batch.write(kSettings, QStringLiteral("BannerText"), game.state.BannerText);
-  return commitSave(game, batch);
+  return CommitSave(game, batch);
 }
 
 }  // namespace velmora

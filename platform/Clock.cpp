@@ -22,7 +22,7 @@ namespace {
 // Set once the application starts to quit; every later wait returns false at once.
 bool quitting = false;
 
-QElapsedTimer& monotonic() {
+QElapsedTimer& Monotonic() {
   static QElapsedTimer timer = [] {
     QElapsedTimer t;
     t.start();
@@ -31,7 +31,7 @@ QElapsedTimer& monotonic() {
   return timer;
 }
 
-void watchForQuit() {
+void WatchForQuit() {
   static QPointer<QCoreApplication> watched;
   QCoreApplication* app = QCoreApplication::instance();
   if (app == nullptr || watched == app) return;
@@ -39,10 +39,10 @@ void watchForQuit() {
   QObject::connect(app, &QCoreApplication::aboutToQuit, app, [] { quitting = true; });
 }
 
-bool applicationQuitting() { return quitting || QCoreApplication::closingDown(); }
+bool ApplicationQuitting() { return quitting || QCoreApplication::closingDown(); }
 
 // The system's monotonic clock, which the tick count and the timer descriptors both read.
-qint64 systemMonotonicNs() {
+qint64 SystemMonotonicNs() {
   timespec now{};
   clock_gettime(CLOCK_MONOTONIC, &now);
   return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
@@ -51,25 +51,25 @@ qint64 systemMonotonicNs() {
 }  // namespace
 
 SystemClock::SystemClock() {
-  monotonic();
-  watchForQuit();
+  Monotonic();
+  WatchForQuit();
 }
 
-uint32_t SystemClock::tickCount() { return static_cast<uint32_t>(monotonic().elapsed()); }
+uint32_t SystemClock::tickCount() { return static_cast<uint32_t>(Monotonic().elapsed()); }
 
 bool SystemClock::waitUntil(uint32_t tick) {
-  watchForQuit();
-  if (ended_ || applicationQuitting()) return false;
+  WatchForQuit();
+  if (ended_ || ApplicationQuitting()) return false;
   if (static_cast<int32_t>(tick - tickCount()) <= 0) return true;
   QCoreApplication* app = QCoreApplication::instance();
   // The wait ends at the moment the tick count turns over to `tick`, not a timer's resolution
   // later, so frames keep their pace.
   const auto targetNs = [this, tick] {
-    const qint64 nowNs = monotonic().nsecsElapsed();
+    const qint64 nowNs = Monotonic().nsecsElapsed();
     const auto remaining = static_cast<int32_t>(tick - tickCount());
     return (nowNs / 1000000 + remaining) * 1000000;
   };
-  qint64 leftNs = targetNs() - monotonic().nsecsElapsed();
+  qint64 leftNs = targetNs() - Monotonic().nsecsElapsed();
   if (app != nullptr && leftNs > 1500000) {
     // Waits nest (a sound's wait inside a handler run by a frame's wait), so each depth keeps
     // its own loop and timer, made once and reused by every later wait at that depth.
@@ -80,7 +80,7 @@ bool SystemClock::waitUntil(uint32_t tick) {
     // The descriptor wakes the loop at the due moment itself, and the loop's own pass is then
     // the last: nothing is left to sleep and no events to run after it. The timer wakes it a
     // millisecond early, to be sure not to be a millisecond late.
-    const bool exact = waiter.armAt(systemMonotonicNs() + leftNs);
+    const bool exact = waiter.armAt(SystemMonotonicNs() + leftNs);
     if (!exact) waiter.timer.start(static_cast<int>((leftNs - 1000000) / 1000000));
     waiter.loop.exec();
     --depth_;
@@ -93,14 +93,14 @@ bool SystemClock::waitUntil(uint32_t tick) {
       if (!ended_) quitting = true;
       return false;
     }
-    if (ended_ || applicationQuitting()) return false;
-    leftNs = targetNs() - monotonic().nsecsElapsed();
+    if (ended_ || ApplicationQuitting()) return false;
+    leftNs = targetNs() - Monotonic().nsecsElapsed();
     if (exact && leftNs <= 0) return true;
   }
   if (leftNs > 0) std::this_thread::sleep_for(std::chrono::nanoseconds(leftNs));
   // Events that arrived during the last stretch run before the caller goes on.
   if (app != nullptr) QCoreApplication::processEvents();
-  return !ended_ && !applicationQuitting();
+  return !ended_ && !ApplicationQuitting();
 }
 
 void SystemClock::endWaits() {

@@ -23,15 +23,15 @@ struct Pattern {
   bool percent = false;
 };
 
-bool isPlaceholder(QChar c) { return c == QLatin1Char('0') || c == QLatin1Char('#'); }
+bool IsPlaceholder(QChar c) { return c == QLatin1Char('0') || c == QLatin1Char('#'); }
 
-Pattern parsePattern(const QString& text) {
+Pattern ParsePattern(const QString& text) {
   Pattern p;
   int first = -1;
   int last = -1;
   for (int i = 0; i < text.size(); ++i) {
     const QChar c = text[i];
-    if (isPlaceholder(c) || c == QLatin1Char('.') || (c == QLatin1Char(',') && first >= 0)) {
+    if (IsPlaceholder(c) || c == QLatin1Char('.') || (c == QLatin1Char(',') && first >= 0)) {
       if (first < 0) first = i;
       last = i;
     }
@@ -74,7 +74,7 @@ struct Decimal {
 // exact binary value, so 2.675f reads 2.6750 (and rounds to 2.68) while every digit a large
 // amount really holds stays (2226767.25f keeps its .25). Other values take fifteen significant
 // digits, which hides the noise of double arithmetic.
-Decimal toDecimal(double magnitude, int decimalsShown) {
+Decimal ToDecimal(double magnitude, int decimalsShown) {
   Decimal d;
   if (!std::isfinite(magnitude) || magnitude == 0.0) return d;
   char buffer[400];
@@ -108,7 +108,7 @@ Decimal toDecimal(double magnitude, int decimalsShown) {
 }
 
 // Rounds half away from zero to `decimals` places (the digits are the magnitude).
-void roundTo(Decimal& d, int decimals) {
+void RoundTo(Decimal& d, int decimals) {
   const int keep = d.pointPos + decimals;
   if (keep >= static_cast<int>(d.digits.size())) return;
   if (keep < 0) {
@@ -135,7 +135,7 @@ void roundTo(Decimal& d, int decimals) {
 }
 
 // The decimal digits of a whole number, with the point `decimals` places from the right.
-Decimal fromDigits(std::string digits, int decimals) {
+Decimal FromDigits(std::string digits, int decimals) {
   Decimal d;
   d.digits = std::move(digits);
   d.pointPos = static_cast<int>(d.digits.size()) - decimals;
@@ -150,8 +150,8 @@ Decimal fromDigits(std::string digits, int decimals) {
 
 // Lays out a magnitude's digits in the pattern, rounding them half away from zero to its
 // decimals (a percent pattern's value is already in hundreds).
-QString layOut(Decimal d, bool negative, const Pattern& p) {
-  roundTo(d, p.maxDecimals);
+QString LayOut(Decimal d, bool negative, const Pattern& p) {
+  RoundTo(d, p.maxDecimals);
 
   const int length = static_cast<int>(d.digits.size());
   auto digitAt = [&](int position) {  // position 0 is the first digit after the point's left
@@ -190,45 +190,45 @@ QString layOut(Decimal d, bool negative, const Pattern& p) {
   return out;
 }
 
-uint64_t magnitudeOf(int64_t value) {
+uint64_t MagnitudeOf(int64_t value) {
   return value < 0 ? uint64_t{0} - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
 }
 
 }  // namespace
 
 QString FormatNumber(double value, const QString& pattern) {
-  const Pattern p = parsePattern(pattern);
-  Decimal d = toDecimal(std::fabs(value), p.maxDecimals + (p.percent ? 2 : 0));
+  const Pattern p = ParsePattern(pattern);
+  Decimal d = ToDecimal(std::fabs(value), p.maxDecimals + (p.percent ? 2 : 0));
   if (p.percent && !d.digits.empty()) d.pointPos += 2;
-  return layOut(d, value < 0, p);
+  return LayOut(d, value < 0, p);
 }
 
 QString FormatNumber(Money amount, const QString& pattern) {
-  const Pattern p = parsePattern(pattern);
-  Decimal d = fromDigits(std::to_string(magnitudeOf(amount.Cents())), 2);
+  const Pattern p = ParsePattern(pattern);
+  Decimal d = FromDigits(std::to_string(MagnitudeOf(amount.Cents())), 2);
   if (p.percent && !d.digits.empty()) d.pointPos += 2;
-  return layOut(d, amount.Cents() < 0, p);
+  return LayOut(d, amount.Cents() < 0, p);
 }
 
 QString FormatRatio(Money part, Money whole, const QString& pattern) {
-  const Pattern p = parsePattern(pattern);
-  if (whole.Cents() == 0) return layOut(Decimal{}, false, p);
+  const Pattern p = ParsePattern(pattern);
+  if (whole.Cents() == 0) return LayOut(Decimal{}, false, p);
   // The quotient to the decimals shown (a percent's two more), rounded half away from zero on
   // the exact remainder. Amounts stay below 10^18 cents, so the scaled part fits in 128 bits
   // for any pattern of up to 18 decimals.
   const int decimals = std::min(p.maxDecimals + (p.percent ? 2 : 0), 18);
   __extension__ using Wide = unsigned __int128;
-  Wide scaled = magnitudeOf(part.Cents());
+  Wide scaled = MagnitudeOf(part.Cents());
   for (int i = 0; i < decimals; ++i) scaled *= 10;
-  const Wide divisor = magnitudeOf(whole.Cents());
+  const Wide divisor = MagnitudeOf(whole.Cents());
   Wide quotient = scaled / divisor;
   if (2 * (scaled % divisor) >= divisor) ++quotient;
   std::string digits;
   for (Wide q = quotient; q > 0; q /= 10) digits.insert(digits.begin(), char('0' + int(q % 10)));
-  Decimal d = fromDigits(std::move(digits), decimals);
+  Decimal d = FromDigits(std::move(digits), decimals);
   if (p.percent && !d.digits.empty()) d.pointPos += 2;
   const bool negative = (part.Cents() < 0) != (whole.Cents() < 0);
-  return layOut(d, negative, p);
+  return LayOut(d, negative, p);
 }
 
 double LeadingNumber(const QString& text) {

@@ -11,7 +11,7 @@ namespace velmora {
 
 namespace {
 
-QString withSlash(QString dir) {
+QString WithSlash(QString dir) {
   if (!dir.endsWith(QLatin1Char('/'))) dir += QLatin1Char('/');
   return dir;
 }
@@ -78,7 +78,7 @@ QString GameFileDirectory() {
   }
   dir = QDir::cleanPath(dir);
   QDir().mkpath(dir);
-  return withSlash(dir);
+  return WithSlash(dir);
 }
 
 }  // namespace velmora

@@ -28,7 +28,7 @@ constexpr std::array<char16_t, 32> kHighControls = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-char encodeOne(char32_t c) {
+char EncodeOne(char32_t c) {
   if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
   for (size_t i = 0; i < kHighControls.size(); ++i) {
     if (kHighControls[i] == c) return static_cast<char>(0x80 + i);
@@ -38,29 +38,29 @@ char encodeOne(char32_t c) {
 
 // The bytes whose characters count as blanks around names and values (the blanks of
 // QString::trimmed, as the bytes decode).
-bool isBlank(char c) {
+bool IsBlank(char c) {
   const auto b = static_cast<unsigned char>(c);
   return b == ' ' || (b >= '\t' && b <= '\r') || b == 0xA0;
 }
 
-QByteArrayView trimmedBytes(QByteArrayView text) {
+QByteArrayView TrimmedBytes(QByteArrayView text) {
   qsizetype begin = 0;
   qsizetype end = text.size();
-  while (begin < end && isBlank(text[begin])) ++begin;
-  while (end > begin && isBlank(text[end - 1])) --end;
+  while (begin < end && IsBlank(text[begin])) ++begin;
+  while (end > begin && IsBlank(text[end - 1])) --end;
   return text.sliced(begin, end - begin);
 }
 
-QString decode(QByteArrayView bytes) { return DecodeWindows1252(bytes.toByteArray()); }
+QString Decode(QByteArrayView bytes) { return DecodeWindows1252(bytes.toByteArray()); }
 
-bool hasLineBreak(const QString& text) {
+bool HasLineBreak(const QString& text) {
   return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
 }
 
-QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 // Writes all of bytes, going on after short writes; false with errno set on a failure.
-bool writeAll(int fd, const QByteArray& bytes) {
+bool WriteAll(int fd, const QByteArray& bytes) {
   const char* at = bytes.constData();
   qsizetype left = bytes.size();
   while (left > 0) {
@@ -82,11 +82,11 @@ bool writeAll(int fd, const QByteArray& bytes) {
 // The temporary files of a commit are named after the file and the process that wrote them:
 // VELMO.INI.<pid>-<n>.tmp. One left by a process that no longer runs (killed in the middle of
 // a commit) is removed by the next commit.
-QString temporaryName(const QString& fileName, qint64 pid, int n) {
+QString TemporaryName(const QString& fileName, qint64 pid, int n) {
   return QStringLiteral("%1.%2-%3.tmp").arg(fileName).arg(pid).arg(n);
 }
 
-void removeStaleTemporaries(const QFileInfo& target) {
+void RemoveStaleTemporaries(const QFileInfo& target) {
   const QByteArray folder = QFile::encodeName(target.absolutePath());
   const QByteArray prefix = QFile::encodeName(target.fileName()) + '.';
   const qint64 self = ::getpid();
@@ -128,7 +128,7 @@ QByteArray EncodeWindows1252(const QString& text) {
   QByteArray bytes;
   bytes.reserve(text.size());
   // By code point, so a character outside the code page becomes one '?', not two.
-  for (const char32_t c : text.toUcs4()) bytes.push_back(encodeOne(c));
+  for (const char32_t c : text.toUcs4()) bytes.push_back(EncodeOne(c));
   return bytes;
 }
 
@@ -154,12 +154,12 @@ ProfileText::ProfileText(const QByteArray& bytes) : source_(bytes) {
       line.ending = data[at] == '\r' ? Ending::CR : Ending::LF;
       begin = at + 1;
     }
-    const QByteArrayView trimmed = trimmedBytes(textOf(line));
+    const QByteArrayView trimmed = TrimmedBytes(textOf(line));
     if (trimmed.startsWith('[')) {
       const qsizetype close = trimmed.indexOf(']');
       if (close >= 0) {
         Section section;
-        section.name = decode(trimmedBytes(trimmed.sliced(1, close - 1)));
+        section.name = Decode(TrimmedBytes(trimmed.sliced(1, close - 1)));
         section.hasHeader = true;
         section.header = line;
         addSection(std::move(section));
@@ -198,10 +198,10 @@ int ProfileText::findKey(const Section& section, const QString& key) const {
   for (int i = 0; i < count; ++i) {
     const Line& line = section.lines[static_cast<size_t>(i)];
     if (line.equals < 0) continue;
-    const QByteArrayView name = trimmedBytes(textOf(line).first(line.equals));
+    const QByteArrayView name = TrimmedBytes(textOf(line).first(line.equals));
     // Every byte is one character, so only a name of the key's length can match it.
     if (name.size() != key.size()) continue;
-    if (decode(name).compare(key, Qt::CaseInsensitive) == 0) return i;
+    if (Decode(name).compare(key, Qt::CaseInsensitive) == 0) return i;
   }
   return -1;
 }
@@ -225,12 +225,12 @@ QString ProfileText::read(const QString& section, const QString& key, const QStr
   }
   const Line& line = sections_[static_cast<size_t>(s)].lines[static_cast<size_t>(k)];
   QByteArrayView value = textOf(line).sliced(line.equals + 1);
-  const QByteArrayView inner = trimmedBytes(value);
+  const QByteArrayView inner = TrimmedBytes(value);
   if (inner.size() >= 2 && (inner.front() == '"' || inner.front() == '\'') &&
       inner.back() == inner.front()) {
     value = inner.sliced(1, inner.size() - 2);
   }
-  return decode(value.first(std::min(value.size(), limit)));
+  return Decode(value.first(std::min(value.size(), limit)));
 }
 
 ProfileText::Line* ProfileText::lastLine() {
@@ -243,7 +243,7 @@ ProfileText::Line* ProfileText::lastLine() {
 
 bool ProfileText::write(const QString& section, const QString& key, const QString& value) {
   // A section or key name that would break the line layout cannot be stored as such.
-  if (hasLineBreak(section) || section.contains(QLatin1Char(']')) || hasLineBreak(key) ||
+  if (HasLineBreak(section) || section.contains(QLatin1Char(']')) || HasLineBreak(key) ||
       key.contains(QLatin1Char('=')) || key.trimmed().startsWith(QLatin1Char('['))) {
     return false;
   }
@@ -270,7 +270,7 @@ bool ProfileText::write(const QString& section, const QString& key, const QStrin
     Section added;
     const QByteArray encodedName = EncodeWindows1252(section);
     // Known by the name a later reading of the file will find in its header.
-    added.name = decode(trimmedBytes(encodedName));
+    added.name = Decode(TrimmedBytes(encodedName));
     added.hasHeader = true;
     added.header.own = '[' + encodedName + ']';
     added.header.owned = true;
@@ -348,7 +348,7 @@ bool ProfileFile::write(const QString& section, const QString& key, const QStrin
 
 bool ProfileFile::load(ProfileText& text, QString* reason) const {
   auto fail = [reason](int error) {
-    if (reason != nullptr) *reason = systemReason(error);
+    if (reason != nullptr) *reason = SystemReason(error);
     return false;
   };
   const QByteArray native = QFile::encodeName(path_);
@@ -393,7 +393,7 @@ bool CommitFile(const QString& path, const QByteArray& bytes, QString* reason) {
   auto fail = [&](int error) {
     if (fd >= 0) ::close(fd);
     if (!tempNative.isEmpty()) ::unlink(tempNative.constData());
-    if (reason != nullptr) *reason = systemReason(error);
+    if (reason != nullptr) *reason = SystemReason(error);
     return false;
   };
 
@@ -404,18 +404,18 @@ bool CommitFile(const QString& path, const QByteArray& bytes, QString* reason) {
   if (exists && ::access(native.constData(), W_OK) != 0) return fail(errno);
   if (exists && S_ISDIR(existing.st_mode)) return fail(EISDIR);
 
-  removeStaleTemporaries(target);
+  RemoveStaleTemporaries(target);
   const QString folder = target.absolutePath() + QLatin1Char('/');
   for (int n = 0; fd < 0; ++n) {
     const QByteArray name =
-        QFile::encodeName(folder + temporaryName(target.fileName(), ::getpid(), n));
+        QFile::encodeName(folder + TemporaryName(target.fileName(), ::getpid(), n));
     fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && (errno != EEXIST || n >= 100)) return fail(errno);
     if (fd >= 0) tempNative = name;
   }
   if (exists) ::fchmod(fd, existing.st_mode & 07777);
 
-  if (!writeAll(fd, bytes)) return fail(errno);
+  if (!WriteAll(fd, bytes)) return fail(errno);
   if (::fsync(fd) != 0) return fail(errno);
   const int closed = ::close(fd);
   fd = -1;

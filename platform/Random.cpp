@@ -11,36 +11,36 @@ namespace velmora {
 
 namespace {
 
-uint64_t splitMix64(uint64_t& state) {
+uint64_t SplitMix64(uint64_t& state) {
   uint64_t z = (state += 0x9e3779b97f4a7c15ull);
   z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
   z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
   return z ^ (z >> 31);
 }
 
-uint64_t rotateLeft(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+uint64_t RotateLeft(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
 // One step of xoshiro256** on its four words: the output, and the state moved on.
-inline uint64_t step(uint64_t (&s)[4]) {
-  const uint64_t result = rotateLeft(s[1] * 5, 7) * 9;
+inline uint64_t Step(uint64_t (&s)[4]) {
+  const uint64_t result = RotateLeft(s[1] * 5, 7) * 9;
   const uint64_t t = s[1] << 17;
   s[2] ^= s[0];
   s[3] ^= s[1];
   s[1] ^= s[2];
   s[0] ^= s[3];
   s[2] ^= t;
-  s[3] = rotateLeft(s[3], 45);
+  s[3] = RotateLeft(s[3], 45);
   return result;
 }
 
-uint64_t timeNow() {
+uint64_t TimeNow() {
   const auto steady = std::chrono::steady_clock::now().time_since_epoch();
   const auto system = std::chrono::system_clock::now().time_since_epoch();
   const auto a =
       static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(steady).count());
   const auto b =
       static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(system).count());
-  return a ^ rotateLeft(b, 32);
+  return a ^ RotateLeft(b, 32);
 }
 
 }  // namespace
@@ -57,12 +57,12 @@ SystemRandom::SystemRandom() : SystemRandom(0) {
   std::random_device device;
   const uint64_t entropy = (static_cast<uint64_t>(device()) << 32) ^ device();
   mix(entropy);
-  mix(timeNow());
+  mix(TimeNow());
 }
 
 SystemRandom::SystemRandom(uint64_t seed) {
   uint64_t state = seed;
-  for (uint64_t& word : s_) word = splitMix64(state);
+  for (uint64_t& word : s_) word = SplitMix64(state);
 }
 
 void SystemRandom::mix(uint64_t value) {
@@ -70,29 +70,29 @@ void SystemRandom::mix(uint64_t value) {
   // within one tick) still moves the generator on to fresh draws.
   uint64_t state = value ^ s_[0];
   for (uint64_t& word : s_) {
-    uint64_t fold = word + splitMix64(state);
-    word = splitMix64(fold);
+    uint64_t fold = word + SplitMix64(state);
+    word = SplitMix64(fold);
   }
   if ((s_[0] | s_[1] | s_[2] | s_[3]) == 0) s_[0] = 0x9e3779b97f4a7c15ull;
   nextBits();
 }
 
-void SystemRandom::reseed() { mix(timeNow()); }
+void SystemRandom::reseed() { mix(TimeNow()); }
 
-uint64_t SystemRandom::nextBits() { return step(s_); }
+uint64_t SystemRandom::nextBits() { return Step(s_); }
 
 double SystemRandom::next() { return UnitOf(nextBits()); }
 
 void SystemRandom::nextBatch(double* out, int count) {
   // On a local copy of the state, which the compiler keeps in registers for the whole batch.
   uint64_t state[4] = {s_[0], s_[1], s_[2], s_[3]};
-  for (int i = 0; i < count; ++i) out[i] = UnitOf(step(state));
+  for (int i = 0; i < count; ++i) out[i] = UnitOf(Step(state));
   std::copy(std::begin(state), std::end(state), s_);
 }
 
 void SystemRandom::skip(int count) {
   uint64_t state[4] = {s_[0], s_[1], s_[2], s_[3]};
-  for (int i = 0; i < count; ++i) step(state);
+  for (int i = 0; i < count; ++i) Step(state);
   std::copy(std::begin(state), std::end(state), s_);
 }
 

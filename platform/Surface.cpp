@@ -45,7 +45,7 @@ namespace {
 
 // The font of the game's windows and their controls, at the same size: drawn by the desktop's
 // own text rendering rather than in one bit.
-QFont widgetFont(const FontSpec& wanted) {
+QFont WidgetFont(const FontSpec& wanted) {
   QFont font = ToQFont(wanted);
   font.setStyleStrategy(QFont::PreferMatch);
   font.setHintingPreference(QFont::PreferDefaultHinting);
@@ -209,7 +209,7 @@ class PixelWriter {
 // Visits the points of the Bresenham line from (x1, y1) to (x2, y2); the end point is visited
 // only when includeEnd is set.
 template <typename Visit>
-void walkLine(int x1, int y1, int x2, int y2, bool includeEnd, Visit visit) {
+void WalkLine(int x1, int y1, int x2, int y2, bool includeEnd, Visit visit) {
   const int dx = std::abs(x2 - x1);
   const int dy = -std::abs(y2 - y1);
   const int stepX = x1 < x2 ? 1 : -1;
@@ -243,10 +243,10 @@ void Surface::drawLine(int x1, int y1, int x2, int y2, int color) {
   const PixelWriter pixels(image_);
   if (penWidth_ <= 1) {
     // A one-pixel line stops short of its end point, so the four sides of a box meet exactly.
-    walkLine(x1, y1, x2, y2, false, [&](int x, int y) { pixels.put(x, y, rgb); });
+    WalkLine(x1, y1, x2, y2, false, [&](int x, int y) { pixels.put(x, y, rgb); });
   } else {
     const std::vector<QPoint> tip = PenTip(penWidth_);
-    walkLine(x1, y1, x2, y2, true, [&](int x, int y) {
+    WalkLine(x1, y1, x2, y2, true, [&](int x, int y) {
       for (const QPoint& p : tip) pixels.put(x + p.x(), y + p.y(), rgb);
     });
   }
@@ -272,7 +272,7 @@ void Surface::drawRect(int x1, int y1, int x2, int y2, int color) {
   } else {
     const std::vector<QPoint> tip = PenTip(penWidth_);
     auto side = [&](int ax, int ay, int bx, int by) {
-      walkLine(ax, ay, bx, by, true, [&](int x, int y) {
+      WalkLine(ax, ay, bx, by, true, [&](int x, int y) {
         for (const QPoint& p : tip) pixels.put(x + p.x(), y + p.y(), rgb);
       });
     };
@@ -339,10 +339,10 @@ void Surface::print(const QString& text) {
 }
 
 QFont SansSerifFont(double points, bool bold, bool italic) {
-  return widgetFont(FontSpec{QStringLiteral("MS Sans Serif"), points, bold, italic});
+  return WidgetFont(FontSpec{QStringLiteral("MS Sans Serif"), points, bold, italic});
 }
 
-QFont WindowFont(const FontSpec& wanted) { return widgetFont(wanted); }
+QFont WindowFont(const FontSpec& wanted) { return WidgetFont(wanted); }
 
 int Surface::textWidth(const QString& text) const {
   return QFontMetrics(ToQFont(font_)).horizontalAdvance(text);

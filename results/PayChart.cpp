@@ -16,7 +16,7 @@ namespace velmora {
 
 namespace {
 
-FontSpec sansSerif(double points, bool bold) {
+FontSpec SansSerif(double points, bool bold) {
   return FontSpec{QStringLiteral("MS Sans Serif"), points, bold, false};
 }
 
@@ -30,11 +30,11 @@ PayChart::PayChart(Game& game, QWidget* parent)
   // The buttons end 425 pixels down, below the 407 that the window's nominal size leaves for
   // the client area, so the client area is made tall enough for them.
   setFixedSize(kClientWidth, kClientHeight);
-  setFont(WindowFont(sansSerif(8.25, true)));
+  setFont(WindowFont(SansSerif(8.25, true)));
   setWindowTitle(QStringLiteral("Payoff Chart"));
   setPalette(PaletteWith(palette(), {{QPalette::Window, Qt::black}}));
 
-  const QFont buttonFont = WindowFont(sansSerif(9.75, true));
+  const QFont buttonFont = WindowFont(SansSerif(9.75, true));
   Command1[0] = new QPushButton(QStringLiteral("&Bonus Chart"), this);
   Command1[0]->setGeometry(TwipsRectToPixels(3960, 5880, 1575, 495));
   Command1[1] = new QPushButton(QStringLiteral("&Close"), this);
@@ -86,7 +86,7 @@ void PayChart::printTimesSign(int x, int y) {
 void PayChart::paintContent() {
   surface_.clear();
   printed_.clear();
-  surface_.setFont(sansSerif(8.25, true));
+  surface_.setFont(SansSerif(8.25, true));
   if (BonusPage == 0) {
     paintPayoffPage();
   } else {

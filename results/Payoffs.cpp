@@ -26,7 +26,7 @@ constexpr double kLarge = 24;
 constexpr double kMedium = 14;
 constexpr double kSmall = 8;
 
-FontSpec boldSansSerif(double points) {
+FontSpec BoldSansSerif(double points) {
   return FontSpec{QStringLiteral("MS Sans Serif"), points, true, false};
 }
 
@@ -49,7 +49,7 @@ Payoffs::Payoffs(Game& game, QWidget* parent)
   // The frame holding the buttons ends 401 pixels down, below the 380 that the window's
   // nominal size leaves for the client area, so the client area is made tall enough for it.
   setFixedSize(kClientWidth, kClientHeight);
-  setFont(WindowFont(boldSansSerif(8.25)));
+  setFont(WindowFont(BoldSansSerif(8.25)));
   setPalette(PaletteWith(palette(), {{QPalette::Window, QColor(PaletteColor(kLightGrey))}}));
   surface_.setBackground(PaletteColor(kLightGrey));
 
@@ -58,7 +58,7 @@ Payoffs::Payoffs(Game& game, QWidget* parent)
   Frame1->setFrameStyle(QFrame::Box | QFrame::Sunken);
   Frame1->setAutoFillBackground(true);
 
-  const QFont buttonFont = WindowFont(boldSansSerif(12));
+  const QFont buttonFont = WindowFont(BoldSansSerif(12));
   Command1[1] = new QPushButton(QStringLiteral("&Double"), Frame1);
   Command1[1]->setGeometry(TwipsRectToPixels(120, 240, 1575, 855));
   Command1[0] = new QPushButton(QStringLiteral("&Take"), Frame1);
@@ -145,16 +145,16 @@ void Payoffs::paintContent() {
   surface_.setPenWidth(1);
   printed_.clear();
 
-  surface_.setFont(boldSansSerif(kLarge));
+  surface_.setFont(BoldSansSerif(kLarge));
   printed_.print(surface_, 164, 4, kWhite, kBlack, kLightGrey, QStringLiteral("Your Winnings"));
 
   drawLinePanels();
 
   DrawBevelBox(surface_, 444, 280, 561, 300);
   drawDigits(444, 280, s.SpinWin, QStringLiteral("00000.00"), kBlankLeadingZeros);
-  surface_.setFont(boldSansSerif(kMedium));
+  surface_.setFont(BoldSansSerif(kMedium));
   printed_.print(surface_, 330, 275, kWhite, kBlack, kLightGrey, QStringLiteral("Total Won:"));
-  surface_.setFont(boldSansSerif(kLarge));
+  surface_.setFont(BoldSansSerif(kLarge));
   printed_.print(surface_, 10, 250, kWhite, kBlack, kLightGrey, QStringLiteral("Sevens"));
 
   if (s.ReelMode == kCherryRollReels || s.ReelMode == kBarRollReels) {
@@ -172,7 +172,7 @@ void Payoffs::drawLinePanels() {
     DrawBevelBox(surface_, left, top, 266 + 300 * c, 90 + 50 * r);
     surface_.fillRect(left, top, 266 + 300 * c, 90 + 50 * r, kBlack);
 
-    surface_.setFont(boldSansSerif(kLarge));
+    surface_.setFont(BoldSansSerif(kLarge));
     const QString number = QString::number(i + 1);
     const int numberX = qRound(20 + 300 * c - surface_.textWidth(number) / 2.0);
     printed_.print(surface_, numberX, 50 + 50 * r, kWhite, kDarkGrey, kPayLineColors[i], number);
@@ -200,7 +200,7 @@ void Payoffs::drawLinePanels() {
 
 void Payoffs::drawRollBonus() {
   const GameState& s = game_.state;
-  surface_.setFont(boldSansSerif(kSmall));
+  surface_.setFont(BoldSansSerif(kSmall));
   Money value;
   if (s.TripleSevenCount > 0) {
     const QString sentence = FormatNumber(s.TripleSevenCount, QStringLiteral("0")) +
@@ -218,7 +218,7 @@ void Payoffs::drawRollBonus() {
 
 void Payoffs::drawNormalBonuses() {
   const GameState& s = game_.state;
-  surface_.setFont(boldSansSerif(kLarge));
+  surface_.setFont(BoldSansSerif(kLarge));
   printed_.print(surface_, 10, 307, kWhite, kBlack, kLightGrey, QStringLiteral("All Fruit"));
   printed_.print(surface_, 10, 364, kWhite, kBlack, kLightGrey, QStringLiteral("Bell Pool"));
 
@@ -226,7 +226,7 @@ void Payoffs::drawNormalBonuses() {
   Money sevens;
   if (SevensPaid(s)) {
     const int times = SevensTimes(s);
-    surface_.setFont(boldSansSerif(kSmall));
+    surface_.setFont(BoldSansSerif(kSmall));
     const QString sentence =
         FormatNumber(s.SevenCount, QStringLiteral("0")) + QStringLiteral(" Sevens pays ") +
         FormatNumber(times, QStringLiteral("#0")) + QStringLiteral(" times your total wager of ") +
@@ -240,7 +240,7 @@ void Payoffs::drawNormalBonuses() {
   Money fruit;
   if (AllFruitPaid(s)) {
     const int times = AllFruitTimes(s);
-    surface_.setFont(boldSansSerif(kSmall));
+    surface_.setFont(BoldSansSerif(kSmall));
     const QString sentence = QStringLiteral("Pays ") + FormatNumber(times, QStringLiteral("#0")) +
                              QStringLiteral(" times your total wager of ") +
                              FormatNumber(s.Wager, QStringLiteral("$#0.00")) + QStringLiteral(".");

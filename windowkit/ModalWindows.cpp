@@ -11,12 +11,12 @@ namespace velmora {
 
 namespace {
 
-bool isModalWindow(const QWidget* widget) {
+bool IsModalWindow(const QWidget* widget) {
   return widget->isWindow() && widget->windowModality() != Qt::NonModal;
 }
 
 // The window beneath a modal one: its parent's window.
-QWidget* openerOf(const QWidget* modal) {
+QWidget* OpenerOf(const QWidget* modal) {
   return modal->parentWidget() ? modal->parentWidget()->window() : nullptr;
 }
 
@@ -28,11 +28,11 @@ class ModalWatcher : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::Hide && event->type() != QEvent::WindowStateChange) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || !isModalWindow(widget)) return false;
+    if (!widget || !IsModalWindow(widget)) return false;
     if (event->type() == QEvent::Hide && !widget->isMinimized()) {
       // After the hide is through, so that a window closed from another modal one hands the
       // focus on in order.
-      QPointer<QWidget> opener = openerOf(widget);
+      QPointer<QWidget> opener = OpenerOf(widget);
       if (opener)
         QTimer::singleShot(0, opener, [opener] {
           if (opener && opener->isVisible() && !opener->isMinimized()) opener->activateWindow();
@@ -41,7 +41,7 @@ class ModalWatcher : public QObject {
       QPointer<QWidget> modal = widget;
       QTimer::singleShot(0, widget, [modal] {
         if (!modal) return;
-        for (QWidget* w = openerOf(modal); w; w = openerOf(w))
+        for (QWidget* w = OpenerOf(modal); w; w = OpenerOf(w))
           if (w->isMinimized()) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
         modal->setWindowState(modal->windowState() & ~Qt::WindowMinimized);
         modal->activateWindow();

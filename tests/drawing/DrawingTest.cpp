@@ -59,37 +59,37 @@ TEST(PrintShadowText, ShowsOnlyTheFaceWhenEdgesMatchTheBackground) {
 }
 
 // A digit sheet whose cells each carry their own colour, so the cell a target shows can be read.
-QRgb cellColor(int row, int cell) { return qRgb(10 + 30 * row, 5 + 20 * cell, 77); }
+QRgb CellColor(int row, int cell) { return qRgb(10 + 30 * row, 5 + 20 * cell, 77); }
 constexpr int kBlankCell = 10, kPointCell = 11, kColonCell = 12;
 
-Surface testDigitSheet() {
+Surface TestDigitSheet() {
   Surface sheet(188, 147);
   for (int row = 0; row < 7; ++row) {
     const int y = 21 * row;
     for (int d = 0; d < 11; ++d)
-      sheet.fillRectRgb(16 * d, y, 16 * d + 15, y + 20, cellColor(row, d));
-    sheet.fillRectRgb(176, y, 181, y + 20, cellColor(row, kPointCell));
-    sheet.fillRectRgb(182, y, 187, y + 20, cellColor(row, kColonCell));
+      sheet.fillRectRgb(16 * d, y, 16 * d + 15, y + 20, CellColor(row, d));
+    sheet.fillRectRgb(176, y, 181, y + 20, CellColor(row, kPointCell));
+    sheet.fillRectRgb(182, y, 187, y + 20, CellColor(row, kColonCell));
   }
   return sheet;
 }
 
 // The cells drawn from x = 0, read back: digits as '0'..'9', the blank as '_', point '.'.
-QString readCells(const Surface& target, int row, int count) {
+QString ReadCells(const Surface& target, int row, int count) {
   QString out;
   int x = 0;
   for (int i = 0; i < count; ++i) {
     const QRgb c = target.pixel(x + 1, 1);
-    if (c == cellColor(row, kPointCell)) {
+    if (c == CellColor(row, kPointCell)) {
       out += QLatin1Char('.');
       x += 6;
-    } else if (c == cellColor(row, kBlankCell)) {
+    } else if (c == CellColor(row, kBlankCell)) {
       out += QLatin1Char('_');
       x += 16;
     } else {
       bool found = false;
       for (int d = 0; d < 10; ++d)
-        if (c == cellColor(row, d)) {
+        if (c == CellColor(row, d)) {
           out += QChar('0' + d);
           found = true;
         }
@@ -121,12 +121,12 @@ TEST(DrawDigits, ZeroStylesAsTheStatusPanelAndResultsWindowUseThem) {
       // ... or blank, as is all of a value not above zero
       {"-01.50", kBlankUnlessAboveZero, "___.__"},
   };
-  const Surface sheet = testDigitSheet();
+  const Surface sheet = TestDigitSheet();
   for (const Case& c : cases) {
     for (int row : {2, 4}) {
       Surface target(200, 21);
       DrawDigits(target, sheet, 0, 0, row, QString::fromLatin1(c.text), c.style);
-      EXPECT_EQ(readCells(target, row, static_cast<int>(strlen(c.shown))),
+      EXPECT_EQ(ReadCells(target, row, static_cast<int>(strlen(c.shown))),
                 QString::fromLatin1(c.shown))
           << c.text << " style " << c.style << " row " << row;
     }
@@ -134,13 +134,13 @@ TEST(DrawDigits, ZeroStylesAsTheStatusPanelAndResultsWindowUseThem) {
 }
 
 TEST(DrawDigits, CellsAreOpaqueAndPlacedAtTheirPitch) {
-  const Surface sheet = testDigitSheet();
+  const Surface sheet = TestDigitSheet();
   Surface target(200, 40, qRgb(9, 9, 9));
   DrawDigits(target, sheet, 10, 5, 3, QStringLiteral("12.5"), kBlankLeadingZeros);
-  EXPECT_EQ(target.pixel(10, 5), cellColor(3, 1));
-  EXPECT_EQ(target.pixel(26, 25), cellColor(3, 2));
-  EXPECT_EQ(target.pixel(42, 5), cellColor(3, kPointCell));
-  EXPECT_EQ(target.pixel(48, 5), cellColor(3, 5));
+  EXPECT_EQ(target.pixel(10, 5), CellColor(3, 1));
+  EXPECT_EQ(target.pixel(26, 25), CellColor(3, 2));
+  EXPECT_EQ(target.pixel(42, 5), CellColor(3, kPointCell));
+  EXPECT_EQ(target.pixel(48, 5), CellColor(3, 5));
   EXPECT_EQ(target.pixel(64, 5), qRgb(9, 9, 9));
   EXPECT_EQ(target.pixel(9, 5), qRgb(9, 9, 9));
 }

@@ -31,29 +31,29 @@ const char* const kGameKeys[] = {"GameName",      "Credits",   "BonusPool", "Tot
                                  "Borrowed",      "Spins",     "LastBet",   "Cherries",
                                  "Bells",         "Coins",     "Speed",     "BannerOn"};
 
-QString sectionOf(int slot) {
+QString SectionOf(int slot) {
   return slot == kCurrentGameSlot ? QStringLiteral("Current Game")
                                   : QStringLiteral("Saved Game #%1").arg(slot + 1);
 }
 
 // Amounts are whole cents held within the largest amount the game keeps.
-bool finite(Money amount) { return -Money::Max() <= amount && amount <= Money::Max(); }
+bool Finite(Money amount) { return -Money::Max() <= amount && amount <= Money::Max(); }
 
 // What is wrong with the game on the table after a load, or an empty text.
-QString limitsBroken(const GameState& s) {
+QString LimitsBroken(const GameState& s) {
   const struct {
     const char* name;
     bool ok;
   } checks[] = {
-      {"Credits", finite(s.Credits)},
-      {"Borrowed", finite(s.Borrowed)},
-      {"TotalWagers", finite(s.TotalWagers)},
-      {"DoubleNothing", finite(s.DoubleNothing)},
-      {"CherryPts", finite(s.CherryPts)},
-      {"BarPts", finite(s.BarPts)},
-      {"PoolPts", finite(s.PoolPts)},
-      {"BonusPool", finite(s.BonusPool[static_cast<size_t>(s.VariantIndex)])},
-      {"LastBet", finite(s.LastBet)},
+      {"Credits", Finite(s.Credits)},
+      {"Borrowed", Finite(s.Borrowed)},
+      {"TotalWagers", Finite(s.TotalWagers)},
+      {"DoubleNothing", Finite(s.DoubleNothing)},
+      {"CherryPts", Finite(s.CherryPts)},
+      {"BarPts", Finite(s.BarPts)},
+      {"PoolPts", Finite(s.PoolPts)},
+      {"BonusPool", Finite(s.BonusPool[static_cast<size_t>(s.VariantIndex)])},
+      {"LastBet", Finite(s.LastBet)},
       {"Wager cleared", s.Wager == Money()},
       {"Coins menu", s.BetItem >= 0 && s.BetItem <= 4},
       {"Speed menu", s.SpeedItem >= 0 && s.SpeedItem <= 3},
@@ -68,7 +68,7 @@ QString limitsBroken(const GameState& s) {
   return {};
 }
 
-QByteArray contentOf(const QString& path) {
+QByteArray ContentOf(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
@@ -92,7 +92,7 @@ QString CheckGameFile(const QByteArray& bytes, const QString& directory) {
   for (int slot : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, kCurrentGameSlot}) {
     for (const char* key : kGameKeys) {
       const QString name = QString::fromLatin1(key);
-      if (text.read(sectionOf(slot), name, QStringLiteral("default"), 40).size() > 40)
+      if (text.read(SectionOf(slot), name, QStringLiteral("default"), 40).size() > 40)
         return QStringLiteral("a read of %1 went past its capacity").arg(name);
     }
   }
@@ -118,17 +118,17 @@ QString CheckGameFile(const QByteArray& bytes, const QString& directory) {
   ResetGameState(s);
   for (int slot : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, kCurrentGameSlot}) {
     LoadGame(game, slot);
-    if (QString broken = limitsBroken(s); !broken.isEmpty())
+    if (QString broken = LimitsBroken(s); !broken.isEmpty())
       return broken + QStringLiteral(" (slot %1)").arg(slot);
   }
 
   if (!SaveCurrentGame(game)) return QStringLiteral("the save failed: ") + window.shown;
-  const QByteArray first = contentOf(path);
+  const QByteArray first = ContentOf(path);
   LoadGame(game, kCurrentGameSlot);
-  if (QString broken = limitsBroken(s); !broken.isEmpty())
+  if (QString broken = LimitsBroken(s); !broken.isEmpty())
     return broken + QStringLiteral(" (saved)");
   if (!SaveCurrentGame(game)) return QStringLiteral("the second save failed: ") + window.shown;
-  const QByteArray second = contentOf(path);
+  const QByteArray second = ContentOf(path);
   if (second != first) {
     qsizetype at = 0;
     while (at < first.size() && at < second.size() && first[at] == second[at]) ++at;

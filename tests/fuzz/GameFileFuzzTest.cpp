@@ -21,7 +21,7 @@ struct Seed {
   QByteArray bytes;
 };
 
-std::vector<Seed> corpus() {
+std::vector<Seed> Corpus() {
   std::vector<Seed> seeds;
   const QDir dir(QStringLiteral(VELMORA_FUZZ_CORPUS));
   for (const QString& name : dir.entryList({QStringLiteral("*.ini")}, QDir::Files, QDir::Name)) {
@@ -32,7 +32,7 @@ std::vector<Seed> corpus() {
 }
 
 // A folder in memory when there is one: every save of the check syncs the disk.
-QString workFolderBase() {
+QString WorkFolderBase() {
   return QDir(QStringLiteral("/dev/shm")).exists()
              ? QStringLiteral("/dev/shm/velmora-fuzz-XXXXXX")
              : QDir::tempPath() + QStringLiteral("/velmora-fuzz-XXXXXX");
@@ -73,7 +73,7 @@ const char* const kTokens[] = {
     "\t",
 };
 
-QByteArray mutate(QByteArray bytes, const std::vector<Seed>& seeds, std::mt19937_64& rng) {
+QByteArray Mutate(QByteArray bytes, const std::vector<Seed>& seeds, std::mt19937_64& rng) {
   auto pick = [&rng](size_t n) { return static_cast<qsizetype>(rng() % (n == 0 ? 1 : n)); };
   const int steps = 1 + static_cast<int>(rng() % 4);
   for (int step = 0; step < steps; ++step) {
@@ -110,16 +110,16 @@ QByteArray mutate(QByteArray bytes, const std::vector<Seed>& seeds, std::mt19937
   return bytes;
 }
 
-void keepFailingInput(const QByteArray& bytes, const QString& name) {
+void KeepFailingInput(const QByteArray& bytes, const QString& name) {
   QFile file(QDir::current().filePath(name));
   if (file.open(QIODevice::WriteOnly)) file.write(bytes);
   std::printf("failing input written to %s\n", qPrintable(file.fileName()));
 }
 
 TEST(GameFileFuzzTest, EverySeedPassesTheCheck) {
-  const std::vector<Seed> seeds = corpus();
+  const std::vector<Seed> seeds = Corpus();
   ASSERT_FALSE(seeds.empty()) << "no seed files in " << VELMORA_FUZZ_CORPUS;
-  QTemporaryDir dir(workFolderBase());
+  QTemporaryDir dir(WorkFolderBase());
   ASSERT_TRUE(dir.isValid());
   for (const Seed& seed : seeds) {
     const QString fault = CheckGameFile(seed.bytes, dir.path());
@@ -128,9 +128,9 @@ TEST(GameFileFuzzTest, EverySeedPassesTheCheck) {
 }
 
 TEST(GameFileFuzzTest, SeededMutationsPassTheCheck) {
-  const std::vector<Seed> seeds = corpus();
+  const std::vector<Seed> seeds = Corpus();
   ASSERT_FALSE(seeds.empty());
-  QTemporaryDir dir(workFolderBase());
+  QTemporaryDir dir(WorkFolderBase());
   ASSERT_TRUE(dir.isValid());
   // VELMORA_FUZZ_RUNS and VELMORA_FUZZ_SEED run more of them, or others.
   bool given = false;
@@ -144,13 +144,13 @@ TEST(GameFileFuzzTest, SeededMutationsPassTheCheck) {
   int failures = 0;
   for (int run = 0; run < runs && failures < 5; ++run) {
     const Seed& base = seeds[static_cast<size_t>(rng() % seeds.size())];
-    const QByteArray input = mutate(base.bytes, seeds, rng);
+    const QByteArray input = Mutate(base.bytes, seeds, rng);
     const QString fault = CheckGameFile(input, dir.path());
     if (!fault.isEmpty()) {
       ++failures;
       ADD_FAILURE() << "mutation " << run << " of " << base.name.toStdString() << ": "
                     << fault.toStdString();
-      keepFailingInput(input, QStringLiteral("gamefile-fault-%1-%2.ini").arg(seed).arg(run));
+      KeepFailingInput(input, QStringLiteral("gamefile-fault-%1-%2.ini").arg(seed).arg(run));
     }
   }
   std::printf("%d mutations of %zu seeds (seed %llu) in %.1f s\n", runs, seeds.size(), seed,

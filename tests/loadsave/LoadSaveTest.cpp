@@ -27,7 +27,7 @@ void WithDialog(std::function<void(LoadSave*)> action) {
   });
 }
 
-QStringList captions(const LoadSave* dialog) {
+QStringList Captions(const LoadSave* dialog) {
   QStringList out;
   for (const QPushButton* button : dialog->Command1) out << button->text();
   return out;
@@ -38,7 +38,7 @@ TEST_F(LoadSaveTest, FreshFileShowsTenGameNamesInTwoColumns) {
   QString title;
   std::array<QRect, 10> places;
   WithDialog([&](LoadSave* dialog) {
-    seen = captions(dialog);
+    seen = Captions(dialog);
     title = dialog->windowTitle();
     for (size_t i = 0; i < 10; ++i) places[i] = dialog->Command1[i]->geometry();
     EXPECT_TRUE(dialog->Command2->isDefault());
@@ -62,11 +62,11 @@ TEST_F(LoadSaveTest, SlotsMissingFromABigFileAreAllCalledGameOne) {
   plant(big);
   // The dialog itself reads a missing slot's name as "Game #1".
   const LoadSave dialog(game(), QStringLiteral("Load a Game"));
-  EXPECT_EQ(captions(&dialog), QStringList(10, QStringLiteral("Game #1")));
+  EXPECT_EQ(Captions(&dialog), QStringList(10, QStringLiteral("Game #1")));
 
   // The menu command completes the slots first, so the player sees ten fresh ones.
   QStringList seen;
-  WithDialog([&](LoadSave* shown) { seen = captions(shown); });
+  WithDialog([&](LoadSave* shown) { seen = Captions(shown); });
   LoadSaveCommand(game(), 1, nullptr);
   QStringList expected;
   for (int n = 1; n <= 10; ++n) expected << QStringLiteral("Game #%1").arg(n);

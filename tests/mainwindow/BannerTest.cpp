@@ -9,13 +9,13 @@ namespace {
 
 using testing::TestGame;
 
-QRgb columnColor(int x) { return qRgb(x % 256, (x / 256) * 40 + 20, 99); }
+QRgb ColumnColor(int x) { return qRgb(x % 256, (x / 256) * 40 + 20, 99); }
 
 // A banner picture already built, each column its own colour.
-void prepareBanner(Game& game, int width) {
+void PrepareBanner(Game& game, int width) {
   Surface& picture = game.graphics.Banner;
   picture.resize(width, 20);
-  for (int x = 0; x < width; ++x) picture.fillRectRgb(x, 0, x, 19, columnColor(x));
+  for (int x = 0; x < width; ++x) picture.fillRectRgb(x, 0, x, 19, ColumnColor(x));
   game.state.BannerReady = 1;
 }
 
@@ -33,7 +33,7 @@ TEST(BannerTick, MovesTenPixelsAndWrapsInTwoPieces) {
   };
   for (const Case& c : cases) {
     TestGame tg;
-    prepareBanner(tg.game, c.width);
+    PrepareBanner(tg.game, c.width);
     tg.state().BannerOffset = static_cast<int16_t>(c.offsetBefore);
     Surface face(611, 441, qRgb(1, 1, 1));
     EXPECT_EQ(BannerTick(tg.game, face), kBannerInterval);
@@ -42,9 +42,9 @@ TEST(BannerTick, MovesTenPixelsAndWrapsInTwoPieces) {
     for (int x = 0; x < 611; x += 7) {
       QRgb expected;
       if (x < first)
-        expected = columnColor(c.offsetAfter + x);
+        expected = ColumnColor(c.offsetAfter + x);
       else if (x - first < c.width)
-        expected = columnColor(x - first);
+        expected = ColumnColor(x - first);
       else
         expected = qRgb(0, 0, 0);
       EXPECT_EQ(face.pixel(x, 10), expected) << "width " << c.width << " x " << x;
@@ -59,7 +59,7 @@ TEST(BannerTick, MovesTenPixelsAndWrapsInTwoPieces) {
 TEST(BannerTick, EveryTickLeavesTheStripAsAFullBlankThenThePiecesWould) {
   for (const int width : {1, 7, 250, 300, 633, 639, 640, 641, 650, 1000, 1283}) {
     TestGame tg;
-    prepareBanner(tg.game, width);
+    PrepareBanner(tg.game, width);
     Surface face(611, 441, qRgb(1, 1, 1));
     Surface reference = face;
     const Surface& picture = tg.game.graphics.Banner;

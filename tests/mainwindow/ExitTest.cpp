@@ -27,7 +27,7 @@ using testing::TestGame;
 using testing::WhenModal;
 
 // The draws of one spin plan that rest wheel j on stops[j], then the cue's draw.
-void scriptSpin(ScriptedRandom& random, const std::array<int, 9>& stops) {
+void ScriptSpin(ScriptedRandom& random, const std::array<int, 9>& stops) {
   for (int frame = 0; frame < 130; ++frame)
     for (int wheel = 0; wheel < 9; ++wheel)
       if (frame <= 12 * wheel) {
@@ -66,7 +66,7 @@ struct ExitFixture : ::testing::Test {
 TEST_F(ExitFixture, TheResultsWindowTakesItsWinAndTheGameIsSaved) {
   GameState& s = tg.state();
   BetCommand(tg.game, 1);
-  scriptSpin(tg.random, kLineOneWins);
+  ScriptSpin(tg.random, kLineOneWins);
   bool sawResults = false;
   WhenModal([&](QWidget* modal) {
     sawResults = dynamic_cast<Payoffs*>(modal) != nullptr;
@@ -85,7 +85,7 @@ TEST_F(ExitFixture, TheResultsWindowTakesItsWinAndTheGameIsSaved) {
 TEST_F(ExitFixture, TheCardGameKeepsItsStakeAsItStands) {
   GameState& s = tg.state();
   BetCommand(tg.game, 1);
-  scriptSpin(tg.random, kLineOneWins);
+  ScriptSpin(tg.random, kLineOneWins);
   bool sawCardGame = false;
   // Double on the results window, then the program closes while the card game is open.
   WhenModal([&](QWidget* results) {

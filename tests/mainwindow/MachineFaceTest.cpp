@@ -12,14 +12,14 @@ namespace {
 using testing::SymbolTestColor;
 using testing::TestGame;
 
-QRgb coinCellColor(int n) { return qRgb(200, 10 * n, 33); }
+QRgb CoinCellColor(int n) { return qRgb(200, 10 * n, 33); }
 
 struct FaceFixture : ::testing::Test {
   FaceFixture() : face(611, 441) {
     Graphics& g = tg.game.graphics;
     for (int n = 0; n <= 8; ++n) {
       const int x = 31 * (n / 5), y = 21 * (n % 5);
-      g.Coins.fillRectRgb(x, y, x + 30, y + 20, coinCellColor(n));
+      g.Coins.fillRectRgb(x, y, x + 30, y + 20, CoinCellColor(n));
     }
     SelectGameVariant(tg.state(), 0);
     BuildReelStrips(tg.game);
@@ -28,7 +28,7 @@ struct FaceFixture : ::testing::Test {
   int markerCoins(int line) const {
     const QRgb c = face.pixel(kMarkerPlaces[line].x + 5, kMarkerPlaces[line].y + 5);
     for (int n = 0; n <= 8; ++n)
-      if (c == coinCellColor(n)) return n;
+      if (c == CoinCellColor(n)) return n;
     return -1;
   }
   TestGame tg;

@@ -21,7 +21,7 @@ using testing::TestGame;
 
 // Scripts the draws of one spin plan so that wheel j rests on stops[j]: a wheel's last draw k
 // decides its stop, (k + 6) mod 20. Then one draw for the cue that follows the evaluation.
-void scriptSpin(ScriptedRandom& random, const std::array<int, 9>& stops) {
+void ScriptSpin(ScriptedRandom& random, const std::array<int, 9>& stops) {
   for (int frame = 0; frame < 130; ++frame)
     for (int wheel = 0; wheel < 9; ++wheel)
       if (frame <= 12 * wheel) {
@@ -68,10 +68,10 @@ TEST_F(SequenceFixture, CherryRollsArePaidOnTheCoinsOfTheSpinThatEarnedThem) {
   // earns one Cherry Roll); lines 4, 5 and 7 start with a Cherry and pay 2 each.
   // Normal strips: position 3 is a Cherry and 8 a Seven on every column; 6 a SingleBar, 12 a
   // Plum on columns 0 and 1 and a Bell on column 2.
-  scriptSpin(tg.random, {3, 3, 8, 6, 12, 6, 12, 6, 12});
+  ScriptSpin(tg.random, {3, 3, 8, 6, 12, 6, 12, 6, 12});
   // The roll: every wheel on position 1, a Cherry on the Cherry Roll strips: every line shows
   // three Cherries and pays 20 per coin.
-  scriptSpin(tg.random, {1, 1, 1, 1, 1, 1, 1, 1, 1});
+  ScriptSpin(tg.random, {1, 1, 1, 1, 1, 1, 1, 1, 1});
   TakeEveryWin taker;
   const Money before = s.Credits;
   SpinCommand(tg.game);
@@ -90,8 +90,8 @@ TEST_F(SequenceFixture, TheWheelsKeepTheLastRollsSymbolsAfterTheSequenceEnds) {
   GameState& s = tg.state();
   s.Cherries = 1;
   BetCommand(tg.game, 8);
-  scriptSpin(tg.random, {3, 3, 8, 6, 12, 6, 12, 6, 12});
-  scriptSpin(tg.random, {1, 1, 1, 1, 1, 1, 1, 1, 1});  // a Cherry on every wheel
+  ScriptSpin(tg.random, {3, 3, 8, 6, 12, 6, 12, 6, 12});
+  ScriptSpin(tg.random, {1, 1, 1, 1, 1, 1, 1, 1, 1});  // a Cherry on every wheel
   TakeEveryWin taker;
   SpinCommand(tg.game);
   velmora::testing::Pump(50);
@@ -111,7 +111,7 @@ TEST_F(SequenceFixture, TheWheelsKeepTheLastRollsSymbolsAfterTheSequenceEnds) {
 TEST_F(SequenceFixture, WinningLinesShowOnTheMachineOnceTheResultsWindowHasClosed) {
   GameState& s = tg.state();
   BetCommand(tg.game, 1);  // line 1 only
-  scriptSpin(tg.random, {3, 3, 8, 6, 12, 6, 12, 6, 12});
+  ScriptSpin(tg.random, {3, 3, 8, 6, 12, 6, 12, 6, 12});
   TakeEveryWin taker;
   SpinCommand(tg.game);
   velmora::testing::Pump(50);

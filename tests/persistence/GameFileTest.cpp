@@ -13,23 +13,23 @@
 namespace velmora::testing {
 namespace {
 
-QString padded(const QString& text, int width) {
+QString Padded(const QString& text, int width) {
   return text.leftJustified(width, QLatin1Char(' '));
 }
 
 // The sixteen lines InitGameFile writes for slot n (1 to 10).
-QStringList freshSlotLines(int n) {
-  return {QStringLiteral("GameName=") + padded(QStringLiteral("Game #%1").arg(n), 40),
-          QStringLiteral("Credits=") + padded(QStringLiteral("1000"), 10),
-          QStringLiteral("BonusPool=") + padded(QStringLiteral("0"), 10),
-          QStringLiteral("TotalWagers=") + padded(QStringLiteral("0"), 10),
-          QStringLiteral("DoubleNothing=") + padded(QStringLiteral("0"), 10),
-          QStringLiteral("CherryPts=") + padded(QStringLiteral("0"), 10),
-          QStringLiteral("PoolPts=") + padded(QStringLiteral("0"), 10),
-          QStringLiteral("BarPts=") + padded(QStringLiteral("0"), 10),
-          QStringLiteral("Borrowed=") + padded(QStringLiteral("1000"), 10),
-          QStringLiteral("Spins=") + padded(QStringLiteral("0"), 6),
-          QStringLiteral("LastBet=") + padded(QStringLiteral("0"), 5),
+QStringList FreshSlotLines(int n) {
+  return {QStringLiteral("GameName=") + Padded(QStringLiteral("Game #%1").arg(n), 40),
+          QStringLiteral("Credits=") + Padded(QStringLiteral("1000"), 10),
+          QStringLiteral("BonusPool=") + Padded(QStringLiteral("0"), 10),
+          QStringLiteral("TotalWagers=") + Padded(QStringLiteral("0"), 10),
+          QStringLiteral("DoubleNothing=") + Padded(QStringLiteral("0"), 10),
+          QStringLiteral("CherryPts=") + Padded(QStringLiteral("0"), 10),
+          QStringLiteral("PoolPts=") + Padded(QStringLiteral("0"), 10),
+          QStringLiteral("BarPts=") + Padded(QStringLiteral("0"), 10),
+          QStringLiteral("Borrowed=") + Padded(QStringLiteral("1000"), 10),
+          QStringLiteral("Spins=") + Padded(QStringLiteral("0"), 6),
+          QStringLiteral("LastBet=") + Padded(QStringLiteral("0"), 5),
           QStringLiteral("Cherries=6"),
           QStringLiteral("Bells=3"),
           QStringLiteral("Coins=2"),
@@ -54,12 +54,12 @@ TEST_F(GameFileTest, FirstExitWritesSettingsTenFreshSlotsAndTheCurrentGame) {
   EXPECT_EQ(sectionLines(QStringLiteral("Settings")),
             (QStringList{QStringLiteral("LeftPos=1650"), QStringLiteral("TopPos=900")}));
   for (int n : {1, 10}) {
-    EXPECT_EQ(sectionLines(QStringLiteral("Saved Game #%1").arg(n)), freshSlotLines(n)) << n;
+    EXPECT_EQ(sectionLines(QStringLiteral("Saved Game #%1").arg(n)), FreshSlotLines(n)) << n;
   }
   EXPECT_EQ(
       sectionLines(QStringLiteral("Current Game")),
       (QStringList{
-          QStringLiteral("GameName=") + padded(QStringLiteral("Current Game Settings"), 40),
+          QStringLiteral("GameName=") + Padded(QStringLiteral("Current Game Settings"), 40),
           QStringLiteral("Credits=1000.00"), QStringLiteral("BonusPool=0.00"),
           QStringLiteral("TotalWagers=0.00"), QStringLiteral("DoubleNothing=0.00"),
           QStringLiteral("CherryPts=0.00"), QStringLiteral("PoolPts=0.00"),
@@ -83,7 +83,7 @@ TEST_F(GameFileTest, InitGameFileRewritesOnlyAFileUnderSevenHundredFiftyBytes) {
     // Either way the ten slots are there afterwards: a file of useful size that lacks them
     // has them completed.
     EXPECT_EQ(sectionNames().size(), 11);
-    EXPECT_EQ(sectionLines(QStringLiteral("Saved Game #7")), freshSlotLines(7));
+    EXPECT_EQ(sectionLines(QStringLiteral("Saved Game #7")), FreshSlotLines(7));
     EXPECT_TRUE(bytes().startsWith(fileOfSize(size))) << "Settings is kept";
     EXPECT_EQ(state().Credits, 5_usd) << "the game on the table is not touched";
   }
@@ -110,8 +110,8 @@ TEST_F(GameFileTest, SavesCompleteMissingSlotsAndKeysButKeepWhatIsThere) {
 
   state().Credits = 55_usd;
   SaveGame(game(), 0, QStringLiteral("First"));
-  EXPECT_EQ(sectionLines(QStringLiteral("Saved Game #5")), freshSlotLines(5));
-  EXPECT_EQ(sectionLines(QStringLiteral("Saved Game #9")), freshSlotLines(9));
+  EXPECT_EQ(sectionLines(QStringLiteral("Saved Game #5")), FreshSlotLines(5));
+  EXPECT_EQ(sectionLines(QStringLiteral("Saved Game #9")), FreshSlotLines(9));
   EXPECT_EQ(stored(QStringLiteral("Saved Game #3"), QStringLiteral("Credits")),
             QStringLiteral("777.00"));
   EXPECT_EQ(stored(QStringLiteral("Saved Game #1"), QStringLiteral("Credits")),
@@ -152,7 +152,7 @@ TEST_F(GameFileTest, FreshSlotsAndSavedDecimalsLoadTheSame) {
 
   SaveGame(game(), 1, QStringLiteral("Copy"));
   EXPECT_EQ(stored(QStringLiteral("Saved Game #1"), QStringLiteral("Credits")),
-            padded(QStringLiteral("1000"), 10));
+            Padded(QStringLiteral("1000"), 10));
   EXPECT_EQ(stored(QStringLiteral("Saved Game #2"), QStringLiteral("Credits")),
             QStringLiteral("1000.00"));
   state().Credits = 3_usd;
@@ -168,8 +168,8 @@ TEST_F(GameFileTest, SavedNameIsCutOrPaddedToForty) {
   SaveGame(game(), 4, QStringLiteral("Short"));
   EXPECT_EQ(stored(QStringLiteral("Saved Game #4"), QStringLiteral("GameName")), longName.left(40));
   EXPECT_EQ(stored(QStringLiteral("Saved Game #5"), QStringLiteral("GameName")),
-            padded(QStringLiteral("Short"), 40));
-  EXPECT_EQ(state().SavedGame.GameName.text(), padded(QStringLiteral("Short"), 40));
+            Padded(QStringLiteral("Short"), 40));
+  EXPECT_EQ(state().SavedGame.GameName.text(), Padded(QStringLiteral("Short"), 40));
 }
 
 TEST_F(GameFileTest, BannerOnZeroStartsTheBannerAndOneStopsIt) {
@@ -265,7 +265,7 @@ TEST_F(GameFileTest, SaveLoadSaveGivesTheSameBytes) {
 TEST_F(GameFileTest, AFileOfSinglePrecisionAmountsLoadsTheFiguresItShows) {
   const QStringList section = {
       QStringLiteral("[Current Game]"),
-      QStringLiteral("GameName=") + padded(QStringLiteral("Current Game Settings"), 40),
+      QStringLiteral("GameName=") + Padded(QStringLiteral("Current Game Settings"), 40),
       QStringLiteral("Credits=1234567.88"),  // from 1234567.875, the float nearest
       QStringLiteral("BonusPool=17.30"),
       QStringLiteral("TotalWagers=2226767.25"),

@@ -13,7 +13,7 @@
 namespace velmora {
 namespace {
 
-std::vector<double> draws(Random& random, int count) {
+std::vector<double> Draws(Random& random, int count) {
   std::vector<double> out;
   for (int i = 0; i < count; ++i) out.push_back(random.next());
   return out;
@@ -39,16 +39,16 @@ TEST(RandomTest, SystemDrawsAreUniformInTheHalfOpenUnitInterval) {
 
 TEST(RandomTest, SeedsReproduceAndReseedsAlwaysMoveOn) {
   SystemRandom a(12345), b(12345), c(54321);
-  const auto first = draws(a, 50);
-  EXPECT_EQ(first, draws(b, 50));
-  EXPECT_NE(first, draws(c, 50));
+  const auto first = Draws(a, 50);
+  EXPECT_EQ(first, Draws(b, 50));
+  EXPECT_NE(first, Draws(c, 50));
 
   // Reseeds in a row, within the same clock tick as likely as not, still give fresh draws.
   SystemRandom r(7);
   std::vector<std::vector<double>> streams;
   for (int i = 0; i < 4; ++i) {
     r.reseed();
-    streams.push_back(draws(r, 8));
+    streams.push_back(Draws(r, 8));
   }
   for (size_t i = 0; i < streams.size(); ++i)
     for (size_t j = i + 1; j < streams.size(); ++j) EXPECT_NE(streams[i], streams[j]);
@@ -57,9 +57,9 @@ TEST(RandomTest, SeedsReproduceAndReseedsAlwaysMoveOn) {
   SystemRandom m1(9), m2(9);
   m1.mix(42);
   m1.mix(42);
-  EXPECT_NE(draws(m1, 8), draws(m2, 8));
+  EXPECT_NE(Draws(m1, 8), Draws(m2, 8));
   SystemRandom fresh1, fresh2;
-  EXPECT_NE(draws(fresh1, 8), draws(fresh2, 8));
+  EXPECT_NE(Draws(fresh1, 8), Draws(fresh2, 8));
 }
 
 TEST(RandomTest, SeededStreamIsXoshiro256StarStarFromSplitMix64) {
@@ -92,10 +92,10 @@ TEST(RandomTest, BatchDrawsAndSkipsAreTheSingleDrawsInOrder) {
       source.batched->nextBatch(batch.data(), count);
       EXPECT_EQ(batch.back(), -1.0) << "wrote past the batch of " << count;
       batch.pop_back();
-      ASSERT_EQ(batch, draws(*source.single, count)) << "batch of " << count;
+      ASSERT_EQ(batch, Draws(*source.single, count)) << "batch of " << count;
       // So does passing over as many, and single draws and reseeds between batches.
       source.batched->skip(count);
-      draws(*source.single, count);
+      Draws(*source.single, count);
       ASSERT_EQ(source.batched->next(), source.single->next());
       if (std::string_view(source.name) != "system") {
         source.batched->reseed();
@@ -117,7 +117,7 @@ TEST(RandomTest, ScriptedValuesComeInOrderThenTheLastRepeats) {
   ScriptedRandom scripted{0.25, 0.5};
   scripted.push(0.75);
   scripted.reseed();
-  EXPECT_EQ(draws(scripted, 5), (std::vector<double>{0.25, 0.5, 0.75, 0.75, 0.75}));
+  EXPECT_EQ(Draws(scripted, 5), (std::vector<double>{0.25, 0.5, 0.75, 0.75, 0.75}));
   EXPECT_EQ(scripted.draws, 5);
   EXPECT_EQ(scripted.reseeds, 1);
 }

@@ -15,7 +15,7 @@ namespace {
 constexpr QRgb kBlackRgb = qRgb(0, 0, 0);
 
 // The set of pixels that are not the given background colour.
-std::set<std::pair<int, int>> pixelsNot(const Surface& s, QRgb background) {
+std::set<std::pair<int, int>> PixelsNot(const Surface& s, QRgb background) {
   std::set<std::pair<int, int>> out;
   for (int y = 0; y < s.height(); ++y)
     for (int x = 0; x < s.width(); ++x)
@@ -101,7 +101,7 @@ TEST(SurfaceTest, OnePixelLinesLeaveOutTheirEndPoint) {
   for (const Case& c : cases) {
     Surface s(8, 8);
     s.drawLine(c.x1, c.y1, c.x2, c.y2, 15);
-    EXPECT_EQ(pixelsNot(s, kBlackRgb), c.pixels)
+    EXPECT_EQ(PixelsNot(s, kBlackRgb), c.pixels)
         << c.x1 << "," << c.y1 << "-" << c.x2 << "," << c.y2;
     for (auto [x, y] : c.pixels) EXPECT_EQ(s.pixel(x, y), PaletteColor(15));
   }
@@ -117,8 +117,8 @@ TEST(SurfaceTest, FourLinesOfAnOutlineMeetExactly) {
   box.drawRect(2, 2, 9, 9, 12);
   std::set<std::pair<int, int>> expected;
   for (int i = 2; i <= 9; ++i) expected.insert({{i, 2}, {i, 9}, {2, i}, {9, i}});
-  EXPECT_EQ(pixelsNot(s, kBlackRgb), expected);
-  EXPECT_EQ(pixelsNot(box, kBlackRgb), expected);
+  EXPECT_EQ(PixelsNot(s, kBlackRgb), expected);
+  EXPECT_EQ(PixelsNot(box, kBlackRgb), expected);
 }
 
 TEST(SurfaceTest, WidePenDrawsASolidLineOfItsWidth) {
@@ -270,7 +270,7 @@ struct PrintedLine {
 };
 
 // Inked pixels along a glyph's middle row: both sides of a zero.
-int inkAtMiddle(const QImage& glyph) {
+int InkAtMiddle(const QImage& glyph) {
   int ink = 0;
   for (int x = 0; x < glyph.width(); ++x)
     if (glyph.pixel(x, glyph.height() / 2) != qRgb(0, 0, 0)) ++ink;
@@ -284,7 +284,7 @@ TEST(SurfaceTest, SmallBoldTextPrintsEvenly) {
     const PrintedLine line(points, QStringLiteral("1000"));
     const QImage zero = line.glyph(1);
     for (int i = 2; i < 4; ++i) EXPECT_EQ(line.glyph(i), zero) << points << " zero " << i;
-    EXPECT_GE(inkAtMiddle(zero), 3) << points;
+    EXPECT_GE(InkAtMiddle(zero), 3) << points;
     EXPECT_EQ(PrintedLine(points, QStringLiteral("--")).marks(), 2) << points;
   }
 }
@@ -303,7 +303,7 @@ TEST(SurfaceTest, PrintDrawsInTheTextCellAndMovesToTheNextLine) {
   EXPECT_EQ(s.printX(), 0);
   EXPECT_EQ(s.printY(), 5 + height);
 
-  const auto inked = pixelsNot(s, qRgb(0, 0, 128));
+  const auto inked = PixelsNot(s, qRgb(0, 0, 128));
   ASSERT_FALSE(inked.empty());
   int minX = 1000, maxX = -1, minY = 1000, maxY = -1;
   for (auto [x, y] : inked) {

@@ -18,7 +18,7 @@ using testing::SymbolTestColor;
 using testing::TestGame;
 
 // The pay tables as the game fills them.
-void fillPayTables(GameState& s) {
+void FillPayTables(GameState& s) {
   s.LinePays = {300, 150, 100, 50, 20, 15, 14, 12, 10, 10, 5, 2};
   s.ScreenBonusPays = {7, 10, 2, 5, 10, 25, 50, 100, 200, 20};
   s.CherryRollPays = {50, 20, 10, 5};
@@ -26,14 +26,14 @@ void fillPayTables(GameState& s) {
 }
 
 // The text printed with its top at y whose right edge is `right`, or null.
-const PrintedText* valueAt(const PayChart& chart, int right, int y) {
+const PrintedText* ValueAt(const PayChart& chart, int right, int y) {
   for (const PrintedText& t : chart.printed().entries())
     if (t.y == y && t.right() == right && t.x > right - 80) return &t;
   return nullptr;
 }
 
 // The rightmost pixel of `color` in the band of rows y..y+h between x0 and x1.
-int rightmostInk(const Surface& s, QRgb color, int x0, int x1, int y, int h) {
+int RightmostInk(const Surface& s, QRgb color, int x0, int x1, int y, int h) {
   for (int x = x1; x >= x0; --x)
     for (int row = y; row < y + h; ++row)
       if (s.pixel(x, row) == color) return x;
@@ -86,11 +86,11 @@ TEST(PayChart, EnterClosesEscapeDoesNot) {
 
 TEST(PayChart, PayoffPageFiguresComeFromThePayTables) {
   TestGame tg;
-  fillPayTables(tg.state());
+  FillPayTables(tg.state());
   PayChart chart(tg.game);
   chart.paintContent();
   for (int k = 0; k < 12; ++k) {
-    const PrintedText* value = valueAt(chart, 230, 38 + 32 * k);
+    const PrintedText* value = ValueAt(chart, 230, 38 + 32 * k);
     ASSERT_NE(value, nullptr) << "line row " << k;
     EXPECT_EQ(value->text, QString::number(tg.state().LinePays[static_cast<size_t>(k)])) << k;
     EXPECT_EQ(value->faceColor, 9);
@@ -99,7 +99,7 @@ TEST(PayChart, PayoffPageFiguresComeFromThePayTables) {
   const int screenY[10] = {50, 80, 140, 170, 200, 230, 260, 290, 320, 360};
   const int screenColor[10] = {14, 14, 9, 9, 9, 9, 9, 9, 9, 12};
   for (int i = 0; i < 10; ++i) {
-    const PrintedText* value = valueAt(chart, 480, screenY[i]);
+    const PrintedText* value = ValueAt(chart, 480, screenY[i]);
     ASSERT_NE(value, nullptr) << "screen row " << i;
     EXPECT_EQ(value->text, QString::number(tg.state().ScreenBonusPays[static_cast<size_t>(i)]));
     EXPECT_EQ(value->faceColor, screenColor[i]) << i;
@@ -108,24 +108,24 @@ TEST(PayChart, PayoffPageFiguresComeFromThePayTables) {
   tg.state().LinePays[11] = 7;
   tg.state().ScreenBonusPays[9] = 33;
   chart.paintContent();
-  EXPECT_EQ(valueAt(chart, 230, 38 + 32 * 11)->text, QStringLiteral("7"));
-  EXPECT_EQ(valueAt(chart, 480, 360)->text, QStringLiteral("33"));
+  EXPECT_EQ(ValueAt(chart, 230, 38 + 32 * 11)->text, QStringLiteral("7"));
+  EXPECT_EQ(ValueAt(chart, 480, 360)->text, QStringLiteral("33"));
 }
 
 TEST(PayChart, BonusPageFiguresComeFromTheRollTables) {
   TestGame tg;
-  fillPayTables(tg.state());
+  FillPayTables(tg.state());
   PayChart chart(tg.game);
   chart.Command1Click(0);
   for (int k = 0; k < 4; ++k) {
-    const PrintedText* cherry = valueAt(chart, 230, 48 + 36 * k);
-    const PrintedText* bar = valueAt(chart, 480, 48 + 36 * k);
+    const PrintedText* cherry = ValueAt(chart, 230, 48 + 36 * k);
+    const PrintedText* bar = ValueAt(chart, 480, 48 + 36 * k);
     ASSERT_NE(cherry, nullptr) << k;
     ASSERT_NE(bar, nullptr) << k;
     EXPECT_EQ(cherry->text, QString::number(tg.state().CherryRollPays[static_cast<size_t>(k)]));
     EXPECT_EQ(bar->text, QString::number(tg.state().BarRollPays[static_cast<size_t>(k)]));
   }
-  const PrintedText* anyBars = valueAt(chart, 480, 192);
+  const PrintedText* anyBars = ValueAt(chart, 480, 192);
   ASSERT_NE(anyBars, nullptr);
   EXPECT_EQ(anyBars->text, QStringLiteral("5"));
   ASSERT_NE(chart.printed().at(300, 320), nullptr);
@@ -134,13 +134,13 @@ TEST(PayChart, BonusPageFiguresComeFromTheRollTables) {
 
 TEST(PayChart, OneAndThreeDigitValuesEndAtTheSameRightEdge) {
   TestGame tg;
-  fillPayTables(tg.state());
+  FillPayTables(tg.state());
   PayChart chart(tg.game);
   chart.paintContent();
   const QRgb lightBlue = qRgb(0, 0, 255);
   // Row 0 shows 300, row 11 shows 2; the ink of both ends where the column ends.
-  const int hundreds = rightmostInk(chart.surface(), lightBlue, 150, 249, 38, 30);
-  const int units = rightmostInk(chart.surface(), lightBlue, 150, 249, 38 + 32 * 11, 30);
+  const int hundreds = RightmostInk(chart.surface(), lightBlue, 150, 249, 38, 30);
+  const int units = RightmostInk(chart.surface(), lightBlue, 150, 249, 38 + 32 * 11, 30);
   ASSERT_GT(hundreds, 0);
   ASSERT_GT(units, 0);
   EXPECT_NEAR(hundreds, 230, 3);

@@ -203,7 +203,7 @@ TEST(PayoffsKeys, EnterTakesAndEscapeDoesNotCloseTheWindow) {
 }
 
 // Where the centring puts the window: its frame (estimated before it is shown) in the middle.
-QPoint centredPosition(const QWidget& window) {
+QPoint CentredPosition(const QWidget& window) {
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   const QSize outer = OuterSizeOf(window.size());
   return {screen.x() + (screen.width() - outer.width()) / 2,
@@ -215,7 +215,7 @@ TEST(PayoffsPosition, OpensCentredThenWhereLeftAndCentredAgainAtTheLeftEdge) {
   GameState& s = tg.state();
   {
     Payoffs first(tg.game);  // PayoffsLeft is 0 at start-up
-    EXPECT_EQ(first.pos(), centredPosition(first));
+    EXPECT_EQ(first.pos(), CentredPosition(first));
     first.move(150, 90);
     first.Command1Click(0);
   }
@@ -238,7 +238,7 @@ TEST(PayoffsPosition, OpensCentredThenWhereLeftAndCentredAgainAtTheLeftEdge) {
     again.state().PayoffsLeft = left;
     again.state().PayoffsTop = 1350;
     Payoffs window(again.game);
-    EXPECT_EQ(window.pos(), centredPosition(window)) << left;
+    EXPECT_EQ(window.pos(), CentredPosition(window)) << left;
   }
 }
 
@@ -312,7 +312,7 @@ TEST(PayoffsLinePanels, TheBlankOfARollLeavesItsSquareBlack) {
   EXPECT_EQ(window.surface().pixel(117 + 16, 55 + 16), qRgb(0, 0, 0));
 }
 
-const PrintedText* sentenceAt(const Payoffs& window, int x, int y) {
+const PrintedText* SentenceAt(const Payoffs& window, int x, int y) {
   return window.printed().at(x, y);
 }
 
@@ -343,7 +343,7 @@ TEST(PayoffsBonusRows, SevensSentencesAndFigures) {
       s.TripleSevenCount = static_cast<int16_t>(c.sevens);
     Payoffs window(tg.game);
     window.paintContent();
-    const PrintedText* sentence = sentenceAt(window, 10, 285);
+    const PrintedText* sentence = SentenceAt(window, 10, 285);
     const std::string label =
         "mode " + std::to_string(c.reelMode) + " sevens " + std::to_string(c.sevens);
     if (c.sentence) {

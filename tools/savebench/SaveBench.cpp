@@ -40,7 +40,7 @@ struct Figures {
 };
 
 template <typename Step, typename Prepare>
-Figures timeIt(int runs, Prepare prepare, Step step) {
+Figures TimeIt(int runs, Prepare prepare, Step step) {
   std::vector<double> ms;
   for (int i = 0; i < runs; ++i) {
     prepare(i);
@@ -58,7 +58,7 @@ Figures timeIt(int runs, Prepare prepare, Step step) {
   return f;
 }
 
-void print(const char* what, int runs, const Figures& f) {
+void Print(const char* what, int runs, const Figures& f) {
   std::printf("%-44s %5d runs  median %9.3f ms  mean %9.3f ms  worst %9.3f ms\n", what, runs,
               f.median, f.mean, f.worst);
 }
@@ -101,15 +101,15 @@ int main(int argc, char** argv) {
   const QString path = velmora::GameFilePath(game.state);
   std::printf("game file %s\n", qPrintable(path));
 
-  print("first exit (no file yet)", runs,
-        timeIt(
+  Print("first exit (no file yet)", runs,
+        TimeIt(
             runs, [&](int) { QFile::remove(path); },
             [&](int) {
               velmora::ExitSave(game, {1650, 900}, kScreen);
             }));
 
-  print("save of the current game after a spin", runs,
-        timeIt(
+  Print("save of the current game after a spin", runs,
+        TimeIt(
             runs, [&](int i) { game.state.CurrentSpins() = i + 1; },
             [&](int) {
               velmora::SaveGame(game, velmora::kCurrentGameSlot,
@@ -127,12 +127,12 @@ int main(int argc, char** argv) {
     }
     const int bigRuns = std::min(runs, 3);
     std::printf("with %d MB of foreign lines:\n", bigMegabytes);
-    print(
+    Print(
         "  start-up load of the current game", bigRuns,
-        timeIt(
+        TimeIt(
             bigRuns, [](int) {}, [&](int) { velmora::LoadGame(game, velmora::kCurrentGameSlot); }));
-    print("  exit save", bigRuns,
-          timeIt(
+    Print("  exit save", bigRuns,
+          TimeIt(
               bigRuns, [&](int i) { game.state.CurrentSpins() = 100 + i; },
               [&](int) {
                 velmora::ExitSave(game, {1650, 900}, kScreen);
