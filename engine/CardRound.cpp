@@ -82,22 +82,22 @@ bool CardRound::doubleStake() {
 
 bool CardRound::take() {
   if (phase_ != Phase::Won && phase_ != Phase::Lost) return false;
-  GameState& s = game_.state;
-  TakeWin(s);
-  s.DoubleNothing += s.SpinWin;
-  game_.history.noteCardGameEnd(s.SpinWin);
-  phase_ = Phase::Finished;
+  finish();
   return true;
 }
 
 bool CardRound::takeStakeAsItStands() {
   if (phase_ == Phase::Finished) return false;
+  finish();
+  return true;
+}
+
+void CardRound::finish() {
   GameState& s = game_.state;
   TakeWin(s);
   s.DoubleNothing += s.SpinWin;
   game_.history.noteCardGameEnd(s.SpinWin);
   phase_ = Phase::Finished;
-  return true;
 }
 
 int CardRound::cardInPlay() const { return game_.state.Deck[static_cast<size_t>(DealPosition)]; }

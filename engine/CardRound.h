@@ -62,6 +62,8 @@ class CardRound {
   int16_t DealPosition = 0;
 
  private:
+  // The stake as it stands goes to the credits and the card game's total; the round is over.
+  void finish();
   Game& game_;
   Phase phase_ = Phase::Dealing;
 };
