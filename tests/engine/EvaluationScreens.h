@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "engine/GameState.h"
+#include "engine/Procedures.h"
 #include "support/MoneyTesting.h"
 
 namespace velmora::testing {
@@ -94,5 +95,19 @@ inline const Screen kScreens[] = {
    "777 CCC GPW", 2, 8, 3, 6, 2_usd, false,   0_usd, {}, 3, 6, 0, 0,  2_usd, 0_usd, 0_usd, 0_usd,  3, 6},
 };
 // clang-format on
+
+// The state a screen is evaluated from: its reel mode, its coins of 25 cents dealt over the
+// lines as the game deals them, the counters and the pool it starts with, and $100 of credits.
+// The caller places the symbols.
+inline void SetUpBefore(GameState& s, const Screen& c) {
+  s.ReelMode = static_cast<int16_t>(c.reelMode);
+  s.CoinValue = 0.25_usd;
+  s.Wager = 0.25_usd * c.coins;
+  DealWagerToLines(s);
+  s.Bells = static_cast<int16_t>(c.bellsIn);
+  s.Cherries = static_cast<int16_t>(c.cherriesIn);
+  s.BonusPool[0] = c.poolIn;
+  s.Credits = 100_usd;
+}
 
 }  // namespace velmora::testing

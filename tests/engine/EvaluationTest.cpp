@@ -17,14 +17,7 @@ TEST(EvaluateSpin, ScreenTable) {
     GameState& s = tg.state();
     BuildReelStrips(tg.game);
     SetScreen(s, c.symbols);
-    s.ReelMode = static_cast<int16_t>(c.reelMode);
-    s.CoinValue = 0.25_usd;
-    s.Wager = 0.25_usd * c.coins;
-    DealWagerToLines(s);
-    s.Bells = static_cast<int16_t>(c.bellsIn);
-    s.Cherries = static_cast<int16_t>(c.cherriesIn);
-    s.BonusPool[0] = c.poolIn;
-    s.Credits = 100_usd;
+    SetUpBefore(s, c);
     s.LineWins.fill(9);  // stale pays of an earlier spin
     s.ControlsEnabled = 0;
     tg.window.minimized = c.minimized;

@@ -23,19 +23,9 @@ namespace velmora {
 namespace {
 
 using testing::Pump;
+using testing::ScriptSpin;
 using testing::TestGame;
 using testing::WhenModal;
-
-// The draws of one spin plan that rest wheel j on stops[j], then the cue's draw.
-void ScriptSpin(ScriptedRandom& random, const std::array<int, 9>& stops) {
-  for (int frame = 0; frame < 130; ++frame)
-    for (int wheel = 0; wheel < 9; ++wheel)
-      if (frame <= 12 * wheel) {
-        const int k = ((stops[static_cast<size_t>(wheel)] - 6) % 20 + 20) % 20;
-        random.push((k + 0.5) / 20.0);
-      }
-  random.push(0.1);
-}
 
 // Line 1 (the top row: Cherry, Cherry, Seven) pays 5 coins.
 constexpr std::array<int, 9> kLineOneWins = {3, 3, 8, 6, 12, 6, 12, 6, 12};

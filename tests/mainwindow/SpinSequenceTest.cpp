@@ -17,19 +17,8 @@
 namespace velmora {
 namespace {
 
+using testing::ScriptSpin;
 using testing::TestGame;
-
-// Scripts the draws of one spin plan so that wheel j rests on stops[j]: a wheel's last draw k
-// decides its stop, (k + 6) mod 20. Then one draw for the cue that follows the evaluation.
-void ScriptSpin(ScriptedRandom& random, const std::array<int, 9>& stops) {
-  for (int frame = 0; frame < 130; ++frame)
-    for (int wheel = 0; wheel < 9; ++wheel)
-      if (frame <= 12 * wheel) {
-        const int k = ((stops[static_cast<size_t>(wheel)] - 6) % 20 + 20) % 20;
-        random.push((k + 0.5) / 20.0);
-      }
-  random.push(0.1);
-}
 
 // Presses Take on every results window that opens, until stopped.
 struct TakeEveryWin {

@@ -58,14 +58,7 @@ TEST(WinAgreement, ResultsWindowSimulatorAndSpinWinAgreeOnEveryScreen) {
     testing::FillTestDigitSheet(tg.game.graphics);
     BuildReelStrips(tg.game);
     testing::ShowSymbols(s, testing::ParseScreen(c.symbols));
-    s.ReelMode = static_cast<int16_t>(c.reelMode);
-    s.CoinValue = 0.25_usd;
-    s.Wager = 0.25_usd * c.coins;
-    DealWagerToLines(s);
-    s.Bells = static_cast<int16_t>(c.bellsIn);
-    s.Cherries = static_cast<int16_t>(c.cherriesIn);
-    s.BonusPool[0] = c.poolIn;
-    s.Credits = 100_usd;
+    testing::SetUpBefore(s, c);
 
     bool opened = false;
     Shown shown;

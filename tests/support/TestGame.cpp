@@ -20,4 +20,14 @@ TestGame::TestGame() {
   FillTestSymbolSheets(game.graphics);
 }
 
+void ScriptSpin(ScriptedRandom& random, const std::array<int, 9>& stops) {
+  for (int frame = 0; frame < 130; ++frame)
+    for (int wheel = 0; wheel < 9; ++wheel)
+      if (frame <= 12 * wheel) {
+        const int k = ((stops[static_cast<size_t>(wheel)] - 6) % 20 + 20) % 20;
+        random.push((k + 0.5) / 20.0);
+      }
+  random.push(0.1);
+}
+
 }  // namespace velmora::testing

@@ -2,6 +2,7 @@
 // with plain synthetic symbol art so strips and sheets have known pixels.
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "MoneyTesting.h"
@@ -27,5 +28,9 @@ struct TestGame {
 // on white, so a test can tell which symbol a strip row shows.
 void FillTestSymbolSheets(Graphics& graphics);
 QRgb SymbolTestColor(int code);
+
+// Scripts the draws of one spin plan so that wheel j rests on stops[j]: a wheel's last draw k
+// decides its stop, (k + 6) mod 20. Then one draw for the cue that follows the evaluation.
+void ScriptSpin(ScriptedRandom& random, const std::array<int, 9>& stops);
 
 }  // namespace velmora::testing
