@@ -11,10 +11,12 @@
 #include <csignal>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "mainwindow/GameSetup.h"
 #include "mainwindow/Slots.h"
 #include "platform/Paths.h"
+#include "platform/Translations.h"
 
 namespace {
 
@@ -22,7 +24,8 @@ namespace {
 // entry's icon and name for the running game.
 constexpr const char* kDesktopFileName = "com.example.Velmora";
 
-constexpr const char* kHelpEpilogue =
+constexpr const char* kHelpEpilogue = QT_TRANSLATE_NOOP(
+    "main",
     "\n"
     "Started without options, the game opens its window and plays.\n"
     "Qt's own options (-platform, -display, -style, -session, ...) are passed on to Qt.\n"
@@ -31,13 +34,21 @@ constexpr const char* kHelpEpilogue =
     "  VELMORA_HOME  folder of the game file VELMO.INI (default ~/.config/velmora)\n"
     "  VELMORA_SEED  a whole number: deals a reproducible game\n"
     "\n"
-    "Exit status: 0 the game ended or help was shown, 2 bad command line.\n";
+    "Exit status: 0 the game ended or help was shown, 2 bad command line.\n");
 
 // What the command line asks for, read before any application object exists so that --help,
 // --version and a bad option need no display. Qt's own options are known here (hidden from the
 // help) and left in argv for QApplication, which takes them out. Returns the exit status when
 // the program should end at once, or -1 to play.
 int ReadCommandLine(int argc, char** argv) {
+  // The help and the errors speak the desktop's language, which needs an application object:
+  // a core one, on a copy of the arguments, so that nothing is taken out of the real ones.
+  int coreArgc = argc;
+  std::vector<char*> coreArgv(argv, argv + argc);
+  coreArgv.push_back(nullptr);
+  QCoreApplication core(coreArgc, coreArgv.data());
+  const velmora::Translations translations;
+
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
 
@@ -45,12 +56,14 @@ int ReadCommandLine(int argc, char** argv) {
   // Qt's options are single-dash words (-platform xcb), so no dash group is split into letters.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser.setApplicationDescription(
-      QStringLiteral("Velmora Video Slots: a video slot machine with nine spinning wheels and "
-                     "eight pay lines,\nplayed for play money."));
+      QCoreApplication::translate("main",
+                                  "Velmora Video Slots: a video slot machine with nine spinning "
+                                  "wheels and eight pay lines,\nplayed for play money."));
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                QStringLiteral("Shows this help and exits."));
-  const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                   QStringLiteral("Shows the version and exits."));
+                                QCoreApplication::translate("main", "Shows this help and exits."));
+  const QCommandLineOption version(
+      {QStringLiteral("v"), QStringLiteral("version")},
+      QCoreApplication::translate("main", "Shows the version and exits."));
   parser.addOption(help);
   parser.addOption(version);
   for (const char* name :
@@ -70,9 +83,8 @@ int ReadCommandLine(int argc, char** argv) {
   const bool parsed = parser.parse(arguments);
   if (parsed && parser.isSet(help)) {
     // The help's usage line names the program as it was started.
-    QCoreApplication core(argc, argv);
     std::fputs(qPrintable(parser.helpText()), stdout);
-    std::fputs(kHelpEpilogue, stdout);
+    std::fputs(qPrintable(QCoreApplication::translate("main", kHelpEpilogue)), stdout);
     return 0;
   }
   if (parsed && parser.isSet(version)) {
@@ -81,9 +93,12 @@ int ReadCommandLine(int argc, char** argv) {
   }
   QString error = parser.errorText();
   if (parsed && !parser.positionalArguments().isEmpty())
-    error = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().front());
+    error = QCoreApplication::translate("main", "Unexpected argument '%1'.")
+                .arg(parser.positionalArguments().front());
   if (!parsed || !error.isEmpty()) {
-    std::fprintf(stderr, "velmora: %s Try 'velmora --help'.\n", qPrintable(error));
+    std::fprintf(
+        stderr, "velmora: %s\n",
+        qPrintable(QCoreApplication::translate("main", "%1 Try 'velmora --help'.").arg(error)));
     return 2;
   }
   return -1;
@@ -122,6 +137,8 @@ int main(int argc, char** argv) {
   std::signal(SIGXFSZ, SIG_IGN);
 
   QApplication app(argc, argv);
+  // The windows speak the desktop's language (or English) from the first text on.
+  const velmora::Translations translations;
   velmora::ConfigureApplication();
   QCoreApplication::setOrganizationName(QStringLiteral("velmora"));
   QCoreApplication::setApplicationName(QStringLiteral("velmora"));

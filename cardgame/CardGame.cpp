@@ -60,38 +60,37 @@ CardGame::CardGame(Game& game, QWidget* parent)
       game_(game),
       round_(game),
       surface_(kClientWidth, kClientHeight, kBackground.rgb()) {
-  setWindowTitle(QStringLiteral("Double or Nothing"));
+  setWindowTitle(tr("Double or Nothing"));
   setFixedSize(kClientWidth, kClientHeight);
   setAutoFillBackground(false);
   surface_.setChangedHandler([this] { update(); });
 
   const QColor black(0, 0, 0);
   const auto top = Qt::AlignTop;
-  Label5 = MakeLabel(this, QStringLiteral("Winnings:"), {8, 0, 89, 25}, 12, true,
-                     Qt::AlignRight | top, black);
+  Label5 = MakeLabel(this, tr("Winnings:"), {8, 0, 89, 25}, 12, true, Qt::AlignRight | top, black);
   Label2 = MakeLabel(this, QStringLiteral("$0.00"), {104, 0, 121, 33}, 13.5, true,
                      Qt::AlignLeft | top, kRedText);
   // Right-aligned, it ends a few pixels inside the window's edge, so the last letter of "You
   // Lost" keeps its last column.
   Label4 = MakeLabel(this, QString(), {236, 0, 81, 25}, 12, true, Qt::AlignRight | top, kRedText);
-  Label3 = MakeLabel(this, QStringLiteral("The Last 6 Cards"), {0, 136, 329, 25}, 12, true,
+  Label3 = MakeLabel(this, tr("The Last 6 Cards"), {0, 136, 329, 25}, 12, true,
                      Qt::AlignHCenter | top, kRedText);
-  Label1[2] = MakeLabel(this, QStringLiteral("Rules:"), {16, 280, 60, 16}, 12, true,
-                        Qt::AlignLeft | top, kRedText);
+  Label1[2] =
+      MakeLabel(this, tr("Rules:"), {16, 280, 60, 16}, 12, true, Qt::AlignLeft | top, kRedText);
   Label1[2]->adjustSize();
   Label1[2]->move(16, 280);
   Label1[1] = MakeLabel(this,
-                        QStringLiteral("You guess whether the next card will be higher or lower "
-                                       "than 7 (aces count as 1).  You win if you guess "
-                                       "correctly.  You lose if you guess incorrectly or if the "
-                                       "next card is a 7."),
+                        tr("You guess whether the next card will be higher or lower "
+                           "than 7 (aces count as 1).  You win if you guess "
+                           "correctly.  You lose if you guess incorrectly or if the "
+                           "next card is a 7."),
                         {16, 296, 297, 65}, 8.25, false, Qt::AlignLeft | top, black);
   Label1[1]->setWordWrap(true);
 
-  Command1 = MakeButton(this, QStringLiteral("Higher"), {240, 32, 81, 33});
-  Command3 = MakeButton(this, QStringLiteral("Double"), {240, 32, 81, 33});
-  Command2 = MakeButton(this, QStringLiteral("Lower"), {240, 88, 81, 33});
-  Command4 = MakeButton(this, QStringLiteral("Take"), {240, 88, 81, 33});
+  Command1 = MakeButton(this, tr("Higher"), {240, 32, 81, 33});
+  Command3 = MakeButton(this, tr("Double"), {240, 32, 81, 33});
+  Command2 = MakeButton(this, tr("Lower"), {240, 88, 81, 33});
+  Command4 = MakeButton(this, tr("Take"), {240, 88, 81, 33});
   setTabOrder(Command1, Command2);
   setTabOrder(Command2, Command4);
   setTabOrder(Command4, Command3);  // after a right guess: Take, then Double
@@ -172,10 +171,10 @@ void CardGame::guess(bool higher) {
   Command1->hide();
   Command2->hide();
   if (round_.phase() == CardRound::Phase::Lost) {
-    Label4->setText(QStringLiteral("You Lost"));
-    Command4->setText(QStringLiteral("&OK"));
+    Label4->setText(tr("You Lost"));
+    Command4->setText(tr("&OK"));
   } else {
-    Label4->setText(QStringLiteral("You Won!"));
+    Label4->setText(tr("You Won!"));
     // With the deck used up there is no next card to double on: only Take is offered.
     if (round_.canDouble()) Command3->show();
   }

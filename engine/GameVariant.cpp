@@ -1,5 +1,6 @@
 // Start of a run, the game variants, and a new game: paths, program identity, start values,
 // the bank and counters of a fresh game and its banner text.
+#include <QCoreApplication>
 #include <QFile>
 #include <iterator>
 
@@ -27,7 +28,8 @@ constexpr VariantRow kVariants[] = {
     {"Velmora Starlight Slots", "Starlight", "1.3", "STARL", "STARL2"},
 };
 
-const QString kBlurb = QStringLiteral(
+const char* const kBlurb = QT_TRANSLATE_NOOP(
+    "Game",
     "Velmora is not your grandmother's slot machine!  Velmora is a realistic simulation of the "
     "new breed of video slot machines sweeping the U.S.  Unlike traditional slot machines, "
     "Velmora has nine separate spinning wheels.  This results in eight separate pay lines.  "
@@ -65,7 +67,7 @@ void InitializeRun(Game& game, const QString& programDir, const QString& gameFil
 
   s.ProgramName = QStringLiteral("Velmora");
   s.ProgramVersion = QStringLiteral("v4.6");
-  s.ProgramBlurb = kBlurb;
+  s.ProgramBlurb = QCoreApplication::translate("Game", kBlurb);
 
   s.SoundOn = 1;
   s.FrameDelay = 25;
@@ -98,8 +100,9 @@ void StartNewGame(Game& game) {
     s.SoundNames[static_cast<size_t>(i)] = QStringLiteral("VELMO") + letters.mid(i - 1, 1);
   }
   ResetGameState(s);
-  const QString fallback = QString(15, QLatin1Char(' ')) + QStringLiteral("Welcome to ") +
-                           s.GameInfo.Title.trimmed() + QLatin1Char('!');
+  const QString fallback =
+      QString(15, QLatin1Char(' ')) +
+      QCoreApplication::translate("Game", "Welcome to %1!").arg(s.GameInfo.Title.trimmed());
   s.BannerText = ProfileFile(GameFilePath(s))
                      .read(QStringLiteral("Settings"), QStringLiteral("BannerText"), fallback, 254);
   s.BannerReady = 0;
@@ -126,7 +129,8 @@ QString NewGameCommand(Game& game) {
   SelectGameVariant(game.state, 0);
   game.state.VariantIndex = 0;
   StartNewGame(game);
-  return game.state.GameInfo.Title.trimmed() + QStringLiteral(" (32-bit version)");
+  return QCoreApplication::translate("Game", "%1 (32-bit version)")
+      .arg(game.state.GameInfo.Title.trimmed());
 }
 
 QString GameFilePath(const GameState& state) {

@@ -1,5 +1,6 @@
 // The player's hand on the machine: bets, the spin sequence with its free rolls and the Auto
 // Spin continuation, the Auto Spin switch and the dealing of the wager over the pay lines.
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <cmath>
 #include <limits>
@@ -52,22 +53,24 @@ bool PlaceLastBet(Game& game) {
   GameWindow& window = *game.window;
   if (s.Wager > Money()) return true;
   if (s.LastBet <= Money()) {
-    window.ShowMessage(QStringLiteral("Place a bet before spinning!"),
-                       QStringLiteral("No Wager Placed"));
+    window.ShowMessage(QCoreApplication::translate("SpinControl", "Place a bet before spinning!"),
+                       QCoreApplication::translate("SpinControl", "No Wager Placed"));
     return false;
   }
   if (s.Credits < s.LastBet) {
-    window.ShowMessage(
-        QStringLiteral("Your last wager is more than your available credits!  You need to "
-                       "borrow more credits or place a new wager."),
-        QStringLiteral("Invalid Wager"));
+    window.ShowMessage(QCoreApplication::translate(
+                           "SpinControl",
+                           "Your last wager is more than your available credits!  You need "
+                           "to borrow more credits or place a new wager."),
+                       QCoreApplication::translate("SpinControl", "Invalid Wager"));
     if (s.AutoSpin == 1) {
       s.AutoSpin = 0;
       window.MenuChecksChanged();
-      window.ShowMessage(
-          QStringLiteral("Auto Spin mode turned off due to lack of available credits.  Maybe "
-                         "you should borrow some credits!"),
-          QStringLiteral("Auto Spin Off"));
+      window.ShowMessage(QCoreApplication::translate(
+                             "SpinControl",
+                             "Auto Spin mode turned off due to lack of available credits.  "
+                             "Maybe you should borrow some credits!"),
+                         QCoreApplication::translate("SpinControl", "Auto Spin Off"));
     }
     return false;
   }
@@ -97,17 +100,18 @@ void BetCommand(Game& game, int coins) {
   if (s.ControlsEnabled != 1) return;
   const Money stake = s.CoinValue * coins;
   if (s.Wager + stake > s.MaxWager) {
-    window.ShowMessage(
-        QStringLiteral("You cannot wager more than 64 coins at a time.  At the current coin value "
-                       "of ") +
-            s.CoinLabel + QStringLiteral(", your maximum bet is $") +
-            FormatNumber(s.MaxWager, QStringLiteral("#0.00")) + QStringLiteral("."),
-        QStringLiteral("Wager Not Allowed"));
+    window.ShowMessage(QCoreApplication::translate(
+                           "SpinControl",
+                           "You cannot wager more than 64 coins at a time.  At the current "
+                           "coin value of %1, your maximum bet is $%2.")
+                           .arg(s.CoinLabel, FormatNumber(s.MaxWager, QStringLiteral("#0.00"))),
+                       QCoreApplication::translate("SpinControl", "Wager Not Allowed"));
     return;
   }
   if (s.Credits < stake) {
-    window.ShowMessage(QStringLiteral("You cannot wager more credits than you have!"),
-                       QStringLiteral("Wager Not Allowed"));
+    window.ShowMessage(
+        QCoreApplication::translate("SpinControl", "You cannot wager more credits than you have!"),
+        QCoreApplication::translate("SpinControl", "Wager Not Allowed"));
     return;
   }
   window.PlayBetSound();
@@ -150,9 +154,11 @@ void SpinCommand(Game& game) {
 
     // One kind of roll per sequence: Bar Rolls earned with Cherry Rolls wait for a later one.
     if (s.CherryRollsLeft > 0) {
-      PlayRolls(game, s.CherryRollsLeft, kCherryRollReels, QStringLiteral("Cherry Roll"), kRed);
+      PlayRolls(game, s.CherryRollsLeft, kCherryRollReels,
+                QCoreApplication::translate("SpinControl", "Cherry Roll"), kRed);
     } else if (s.BarRollsLeft > 0) {
-      PlayRolls(game, s.BarRollsLeft, kBarRollReels, QStringLiteral("Bar Roll"), kBlue);
+      PlayRolls(game, s.BarRollsLeft, kBarRollReels,
+                QCoreApplication::translate("SpinControl", "Bar Roll"), kBlue);
     }
     window.HideRollCaption();
     if (s.ReelMode != kNormalReels) {
@@ -168,7 +174,8 @@ void SpinCommand(Game& game) {
     if (lossReached || s.AutoSpinCount >= s.autoSpinSpins) {
       const QString message = AutoSpinStopMessage(s);
       AutoSpinCommand(game);  // switches it off
-      if (!message.isEmpty()) window.ShowMessage(message, QStringLiteral("Auto Spin Off"));
+      if (!message.isEmpty())
+        window.ShowMessage(message, QCoreApplication::translate("SpinControl", "Auto Spin Off"));
       break;
     }
   }
@@ -229,14 +236,14 @@ QString LossLimitText(const GameState& state) {
 
 QString AutoSpinStopMessage(const GameState& s) {
   if (LossLimitReached(s)) {
-    return QStringLiteral("Auto Spin stopped: you have lost $") +
-           FormatNumber(s.autoSpinStartCredits - s.Credits, QStringLiteral("#,##0.00")) +
-           QStringLiteral(" since it started.");
+    return QCoreApplication::translate("SpinControl",
+                                       "Auto Spin stopped: you have lost $%1 since it started.")
+        .arg(FormatNumber(s.autoSpinStartCredits - s.Credits, QStringLiteral("#,##0.00")));
   }
   if (s.AutoSpinCount >= s.autoSpinSpins && s.autoSpinSpins < kAutoSpinLimit) {
-    return QStringLiteral("Auto Spin stopped: it has played the ") +
-           FormatNumber(s.AutoSpinCount, QStringLiteral("#,##0")) +
-           QStringLiteral(" spins you asked for.");
+    return QCoreApplication::translate(
+               "SpinControl", "Auto Spin stopped: it has played the %1 spins you asked for.")
+        .arg(FormatNumber(s.AutoSpinCount, QStringLiteral("#,##0")));
   }
   return QString();
 }

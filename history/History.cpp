@@ -13,6 +13,7 @@
 #include "engine/GameHistory.h"
 #include "platform/NumberFormat.h"
 #include "platform/Palette.h"
+#include "platform/Translations.h"
 #include "windowkit/WindowPlacement.h"
 
 namespace velmora {
@@ -76,16 +77,16 @@ QString Amount(Money amount) { return FormatNumber(amount, QStringLiteral("$#,##
 QString EndingOf(const SpinRecord& spin) {
   switch (spin.ending) {
     case WinEnding::Taken:
-      return QStringLiteral("Taken");
+      return History::tr("Taken");
     case WinEnding::TakenAutomatically:
-      return QStringLiteral("Taken automatically");
+      return History::tr("Taken automatically");
     case WinEnding::CardGame:
-      return spin.kept > Money() ? QStringLiteral("Double or Nothing: kept ") + Amount(spin.kept)
-                                 : QStringLiteral("Double or Nothing: lost");
+      return spin.kept > Money() ? History::tr("Double or Nothing: kept %1").arg(Amount(spin.kept))
+                                 : History::tr("Double or Nothing: lost");
     case WinEnding::None:
       break;
   }
-  return spin.win > Money() ? QString() : QStringLiteral("No win");
+  return spin.win > Money() ? QString() : History::tr("No win");
 }
 
 // The spins of a record that went to the card game, the paid spin first.
@@ -123,7 +124,7 @@ History::History(Game& game, QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       game_(game),
       surface_(kClientWidth, kSectionsTop) {
-  setWindowTitle(QStringLiteral("Game History"));
+  setWindowTitle(tr("Game History"));
   setFont(ToQFont(Bold(8.25)));
   QPalette black = palette();
   black.setColor(QPalette::Window, Qt::black);
@@ -134,9 +135,9 @@ History::History(Game& game, QWidget* parent)
   smallSymbols_.setImage(symbols.image().scaled(symbols.width() / 2, symbols.height() / 2,
                                                 Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 
-  Command1 = new QPushButton(QStringLiteral("&Previous"), this);
-  Command2 = new QPushButton(QStringLiteral("&Next"), this);
-  Command3 = new QPushButton(QStringLiteral("&OK"), this);
+  Command1 = new QPushButton(tr("&Previous"), this);
+  Command2 = new QPushButton(tr("&Next"), this);
+  Command3 = new QPushButton(tr("&OK"), this);
   for (QPushButton* b : {Command1, Command2, Command3}) b->setFont(ToQFont(Bold(9.75)));
   Command3->setDefault(true);
   Label1 = new QLabel(this);
@@ -171,7 +172,7 @@ void History::showRecord(int index) {
   } else {
     height = drawRecord(records[static_cast<size_t>(shown_)]);
     // Newest first: "1 of 10" is the sequence just played.
-    Label1->setText(QStringLiteral("%1 of %2").arg(shown_ + 1).arg(count()));
+    Label1->setText(tr("%1 of %2").arg(shown_ + 1).arg(count()));
   }
   Command1->setEnabled(shown_ + 1 < count());
   Command2->setEnabled(shown_ > 0);
@@ -204,7 +205,7 @@ int History::drawEmpty() {
   surface_.resize(kClientWidth, height);
   surface_.clear();
   surface_.setFont(Bold(12));
-  const QString text = QStringLiteral("No spins played in this game yet.");
+  const QString text = tr("No spins played in this game yet.");
   printed_.print(surface_, (kClientWidth - surface_.textWidth(text)) / 2, 18, kEdge, kShadow,
                  kLabel, text);
   return height;
@@ -219,10 +220,10 @@ int History::drawRecord(const SequenceRecord& r) {
   // Heading: the spin's number and when it was played.
   surface_.setFont(Bold(14));
   printed_.print(surface_, 10, 6, kEdge, kShadow, kHeading,
-                 QStringLiteral("Spin #") + FormatNumber(r.spinNumber, QStringLiteral("###,##0")));
+                 tr("Spin #%1").arg(FormatNumber(r.spinNumber, QStringLiteral("###,##0"))));
   surface_.setFont(Bold(8));
   printed_.printRightAligned(surface_, kClientWidth - 10, 12, kEdge, kShadow, kQuiet,
-                             r.time.toString(QStringLiteral("d MMM yyyy  HH:mm:ss")));
+                             DisplayLocale().toString(r.time, tr("d MMM yyyy  HH:mm:ss")));
 
   // The screen, and the winning lines over it in their colours.
   surface_.setPenWidth(1);
@@ -258,7 +259,7 @@ int History::drawRecord(const SequenceRecord& r) {
     surface_.setFont(Bold(8));
     const int coins = r.lineCoins[i];
     printed_.print(surface_, x + 24, y + 5, kEdge, kShadow, coins > 0 ? kLabel : kQuiet,
-                   coins == 1 ? QStringLiteral("1 coin") : QStringLiteral("%1 coins").arg(coins));
+                   coins == 1 ? tr("1 coin") : tr("%1 coins").arg(coins));
     drawDigits(x + 82, y, paid.lineWins[i], QStringLiteral("0000.00"), kBlankUnlessAboveZero);
   }
 
@@ -268,17 +269,17 @@ int History::drawRecord(const SequenceRecord& r) {
     const char* caption;
     Money amount;
   };
-  const Bonus bonuses[] = {
-      {"Sevens", paid.sevens}, {"All Fruit", paid.allFruit}, {"Bell Pool", paid.pool}};
+  const Bonus bonuses[] = {{QT_TR_NOOP("Sevens"), paid.sevens},
+                           {QT_TR_NOOP("All Fruit"), paid.allFruit},
+                           {QT_TR_NOOP("Bell Pool"), paid.pool}};
   for (int k = 0; k < 3; ++k) {
     const int x = 10 + 196 * k;
-    printed_.print(surface_, x, kBonusTop + 2, kEdge, kShadow, kLabel,
-                   QString::fromLatin1(bonuses[k].caption));
+    printed_.print(surface_, x, kBonusTop + 2, kEdge, kShadow, kLabel, tr(bonuses[k].caption));
     drawDigits(x + 74, kBonusTop, bonuses[k].amount, QStringLiteral("00000.00"),
                kBlankUnlessAboveZero);
   }
   surface_.setFont(Bold(12));
-  printed_.print(surface_, 10, kTotalTop, kEdge, kShadow, kHeading, QStringLiteral("Total Won:"));
+  printed_.print(surface_, 10, kTotalTop, kEdge, kShadow, kHeading, tr("Total Won:"));
   drawDigits(120, kTotalTop, paid.win, QStringLiteral("00000.00"), kBlankLeadingZeros);
   surface_.setFont(Bold(10));
   printed_.print(surface_, 250, kTotalTop + 2, kEdge, kShadow,
@@ -288,17 +289,19 @@ int History::drawRecord(const SequenceRecord& r) {
   // The wager, the counters and the credits, before and after.
   surface_.setFont(Bold(8));
   const QString arrow = QString::fromUtf8(" \u2192 ");
+  const QString gap(5, QLatin1Char(' '));
   const QString facts =
-      QStringLiteral("Coin value ") + Amount(r.coinValue) + QStringLiteral("     Wager ") +
-      Amount(r.wager) + QStringLiteral("     Bells ") + QString::number(r.bellsBefore) + arrow +
-      QString::number(r.bellsAfter) + QStringLiteral("     Cherries ") +
-      QString::number(r.cherriesBefore) + arrow + QString::number(r.cherriesAfter);
+      tr("Coin value %1").arg(Amount(r.coinValue)) + gap + tr("Wager %1").arg(Amount(r.wager)) +
+      gap +
+      tr("Bells %1").arg(QString::number(r.bellsBefore) + arrow + QString::number(r.bellsAfter)) +
+      gap +
+      tr("Cherries %1")
+          .arg(QString::number(r.cherriesBefore) + arrow + QString::number(r.cherriesAfter));
   printed_.print(surface_, 10, kFactsTop, kEdge, kShadow, kLabel, facts);
   surface_.setFont(Bold(10));
-  printed_.print(surface_, 10, kCreditsTop + 2, kEdge, kShadow, kLabel,
-                 QStringLiteral("Credits before"));
+  printed_.print(surface_, 10, kCreditsTop + 2, kEdge, kShadow, kLabel, tr("Credits before"));
   drawDigits(120, kCreditsTop, r.creditsBefore, QStringLiteral("0000000.00"), kBlankLeadingZeros);
-  printed_.print(surface_, 310, kCreditsTop + 2, kEdge, kShadow, kLabel, QStringLiteral("after"));
+  printed_.print(surface_, 310, kCreditsTop + 2, kEdge, kShadow, kLabel, tr("after"));
   drawDigits(360, kCreditsTop, r.creditsAfter, QStringLiteral("0000000.00"), kBlankLeadingZeros);
 
   int y = kSectionsTop;
@@ -308,7 +311,7 @@ int History::drawRecord(const SequenceRecord& r) {
     surface_.setFont(Bold(10));
     printed_.print(
         surface_, 10, y, kEdge, kShadow, cherry ? 12 : 9,
-        (cherry ? QStringLiteral("Cherry Roll") : QStringLiteral("Bar Roll")) +
+        (cherry ? tr("Cherry Roll") : tr("Bar Roll")) +
             (r.rolls.size() == 1 ? QString() : QStringLiteral(" x %1").arg(r.rolls.size())));
     y += kCaptionHeight;
     for (size_t k = 0; k < r.rolls.size(); ++k) {
@@ -337,12 +340,12 @@ int History::drawRecord(const SequenceRecord& r) {
       surface_.setFont(Bold(8));
       printed_.print(surface_, left, top + 3 * kSmallPitch + 2, kEdge, kShadow,
                      roll.win > Money() ? kWon : kQuiet,
-                     roll.win > Money() ? Amount(roll.win) : QStringLiteral("no win"));
+                     roll.win > Money() ? Amount(roll.win) : tr("no win"));
       if (roll.ending == WinEnding::CardGame) {
-        printed_.print(surface_, left, top + 3 * kSmallPitch + 15, kEdge, kShadow,
-                       roll.kept > Money() ? kWon : kLost,
-                       roll.kept > Money() ? QStringLiteral("kept ") + Amount(roll.kept)
-                                           : QStringLiteral("doubled, lost"));
+        printed_.print(
+            surface_, left, top + 3 * kSmallPitch + 15, kEdge, kShadow,
+            roll.kept > Money() ? kWon : kLost,
+            roll.kept > Money() ? tr("kept %1").arg(Amount(roll.kept)) : tr("doubled, lost"));
       }
     }
     y += RowsOf(static_cast<int>(r.rolls.size()), kRollsPerRow) * kRollHeight;
@@ -351,13 +354,12 @@ int History::drawRecord(const SequenceRecord& r) {
   // The card games, each as a row of small cards with the guess and its result.
   for (const SpinRecord* played : CardGamesOf(r)) {
     surface_.setFont(Bold(10));
-    QString caption = QStringLiteral("Double or Nothing");
-    if (played != &r.paid) {
-      caption += QStringLiteral(" (roll ") + QString::number(played - r.rolls.data() + 1) +
-                 QStringLiteral(")");
-    }
-    caption += QStringLiteral(":  ") + Amount(played->win) + arrow +
-               (played->kept > Money() ? Amount(played->kept) : QStringLiteral("nothing"));
+    const QString outcome = Amount(played->win) + arrow +
+                            (played->kept > Money() ? Amount(played->kept) : tr("nothing"));
+    const QString caption = played == &r.paid
+                                ? tr("Double or Nothing:  %1").arg(outcome)
+                                : tr("Double or Nothing (roll %1):  %2")
+                                      .arg(QString::number(played - r.rolls.data() + 1), outcome);
     printed_.print(surface_, 10, y, kEdge, kShadow, kHeading, caption);
     y += kCaptionHeight;
     GameState scratch;  // the face renderer notes the card it draws
@@ -374,8 +376,7 @@ int History::drawRecord(const SequenceRecord& r) {
       surface_.copyBlock(left, top, kSmallCardWidth, kSmallCardHeight, small, 0, 0);
       surface_.setFont(Bold(8));
       printed_.print(surface_, left, top + kSmallCardHeight + 2, kEdge, kShadow,
-                     guess.won ? kWon : kLost,
-                     guess.higher ? QStringLiteral("Higher") : QStringLiteral("Lower"));
+                     guess.won ? kWon : kLost, guess.higher ? tr("Higher") : tr("Lower"));
     }
     y += RowsOf(static_cast<int>(played->cards.size()), kCardsPerRow) * kCardRowHeight;
   }

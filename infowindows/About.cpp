@@ -15,26 +15,26 @@
 namespace velmora {
 
 QString About::CompanyText(const QString& newLine) {
+  const QString indent(5, QLatin1Char(' '));
   const QStringList lines = {
       QStringLiteral("Velmora Games"),
-      QStringLiteral("Customer Service"),
+      tr("Customer Service"),
       QStringLiteral("1200 Nowhere Parkway, Suite 7"),
       QStringLiteral("Fictionville, ZZ 00000"),
       QString(),
-      QStringLiteral("Telephone:  (555) 555-0147"),
-      QStringLiteral("Fax:  (555) 555-0148"),
+      tr("Telephone:  %1").arg(QStringLiteral("(555) 555-0147")),
+      tr("Fax:  %1").arg(QStringLiteral("(555) 555-0148")),
       QString(),
-      QStringLiteral("Electronic mail:"),
-      QStringLiteral("     Support:  velmora@example.com"),
-      QStringLiteral("     Orders:  orders@example.org"),
+      tr("Electronic mail:"),
+      indent + tr("Support:  %1").arg(QStringLiteral("velmora@example.com")),
+      indent + tr("Orders:  %1").arg(QStringLiteral("orders@example.org")),
   };
   return lines.join(newLine);
 }
 
 QString About::InternetText(const QString& newLine) {
-  return QStringLiteral(
-             "Visit the Velmora Games web site for the latest versions of all of our programs, "
-             "new games and free updates:") +
+  return tr("Visit the Velmora Games web site for the latest versions of all of our programs, "
+            "new games and free updates:") +
          newLine + newLine + QStringLiteral("     www.velmora.example.com");
 }
 
@@ -43,7 +43,7 @@ About::About(const GameState& state, const QIcon& icon, QWidget* parent)
                           Qt::MSWindowsFixedSizeDialogHint),
       blurb_(state.ProgramBlurb),
       newLine_(state.NewLine) {
-  setWindowTitle(QStringLiteral("About ") + state.GameInfo.ShortTitle.trimmed());
+  setWindowTitle(tr("About %1").arg(state.GameInfo.ShortTitle.trimmed()));
   // Outer 6540 x 4695 twips leaves a client of 430 x 288 pixels, but the frames reach 433 by
   // 305; the client grows to hold them with the same 8-pixel margin they keep at the left.
   setFixedSize(TwipsToNearestPixels(4920) + TwipsToNearestPixels(1575) + 8,
@@ -74,9 +74,9 @@ About::About(const GameState& state, const QIcon& icon, QWidget* parent)
 
   Frame2 = new QGroupBox(this);
   Frame2->setGeometry(TwipsRectToNearestPixels(4920, 120, 1575, 4455));
-  const char* captions[] = {"&Program", "&Company", "&Internet", "&OK"};
+  const QString captions[] = {tr("&Program"), tr("&Company"), tr("&Internet"), tr("&OK")};
   for (int i = 0; i < 4; ++i) {
-    auto* button = new QPushButton(QString::fromLatin1(captions[i]), Frame2);
+    auto* button = new QPushButton(captions[i], Frame2);
     button->setGeometry(TwipsRectToNearestPixels(120, 480 + 960 * i, 1335, 735));
     button->setFont(SansSerifFont(9.75));
     connect(button, &QPushButton::clicked, this, [this, i]() { Command2Click(i); });

@@ -87,18 +87,16 @@ HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent), browser_(new Manu
   setCentralWidget(browser_);
   resize(680, 560);
 
-  QToolBar* bar = addToolBar(QStringLiteral("Navigation"));
+  QToolBar* bar = addToolBar(tr("Navigation"));
   bar->setMovable(false);
   bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  back_ = bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("&Back"));
+  back_ = bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), tr("&Back"));
   back_->setShortcut(QKeySequence::Back);
   back_->setEnabled(false);
-  forward_ =
-      bar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("&Forward"));
+  forward_ = bar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), tr("&Forward"));
   forward_->setShortcut(QKeySequence::Forward);
   forward_->setEnabled(false);
-  contents_ =
-      bar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), QStringLiteral("&Contents"));
+  contents_ = bar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), tr("&Contents"));
   contents_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Home));
 
   // Escape puts the manual away, as it does a dialog.
@@ -116,8 +114,7 @@ HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent), browser_(new Manu
   connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QAction::setEnabled);
   connect(browser_, &QTextBrowser::sourceChanged, this, &HelpViewer::updateTitle);
   connect(browser_, &ManualBrowser::linkRefused, this, [this](const QUrl&) {
-    statusBar()->showMessage(
-        QStringLiteral("That link leads outside the manual, so it was not opened."), 6000);
+    statusBar()->showMessage(tr("That link leads outside the manual, so it was not opened."), 6000);
   });
   statusBar();
   updateTitle();
@@ -157,17 +154,16 @@ void HelpViewer::hideEvent(QHideEvent* event) {
 
 void HelpViewer::showMissingManual(const QString& folder) {
   browser_->clearHistory();
-  browser_->setHtml(QStringLiteral("<h2>The manual is missing</h2><p>The pages of the manual "
-                                   "should be in the folder <b>%1</b>, beside the program, but "
-                                   "its contents page is not there. Installing the game again "
-                                   "puts them back.</p>")
+  browser_->setHtml(tr("<h2>The manual is missing</h2><p>The pages of the manual "
+                       "should be in the folder <b>%1</b>, beside the program, but "
+                       "its contents page is not there. Installing the game again "
+                       "puts them back.</p>")
                         .arg(folder.toHtmlEscaped()));
 }
 
 void HelpViewer::updateTitle() {
   const QString page = browser_->documentTitle();
-  setWindowTitle(page.isEmpty() ? QStringLiteral("Velmora Manual")
-                                : QStringLiteral("Velmora Manual - ") + page);
+  setWindowTitle(page.isEmpty() ? tr("Velmora Manual") : tr("Velmora Manual - %1").arg(page));
 }
 
 }  // namespace velmora

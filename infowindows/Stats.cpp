@@ -37,19 +37,19 @@ constexpr int kCaptionHeight = 375;
 constexpr int kValueHeight = 255;
 
 const CaptionRow kCaptions[] = {
-    {0, "Spins:", 120, 360, 1335, kRed},
-    {1, "Credits:", 0, 720, 1455, kRed},
-    {6, "Borrowed:", 0, 1080, 1455, kRed},
-    {2, "Total Bets:", 0, 1440, 1455, kRed},
-    {12, "Won/Lost:", 0, 1800, 1455, kRed},
-    {3, "Payoffs:", 120, 2160, 1335, kRed},
-    {4, "Total:", 360, 2520, 1335, kWhite},
-    {5, "Normal:", 360, 2880, 1335, kWhite},
-    {8, "Card Game:", 0, 3240, 1695, kWhite},
-    {7, "Bonus:", 360, 3600, 1335, kWhite},
-    {9, "Cherry Rolls:", 360, 3960, 2055, kYellow},
-    {10, "Bar Rolls:", 480, 4320, 1935, kYellow},
-    {11, "Bell Pool:", 600, 4680, 1815, kYellow},
+    {0, QT_TRANSLATE_NOOP("velmora::Stats", "Spins:"), 120, 360, 1335, kRed},
+    {1, QT_TRANSLATE_NOOP("velmora::Stats", "Credits:"), 0, 720, 1455, kRed},
+    {6, QT_TRANSLATE_NOOP("velmora::Stats", "Borrowed:"), 0, 1080, 1455, kRed},
+    {2, QT_TRANSLATE_NOOP("velmora::Stats", "Total Bets:"), 0, 1440, 1455, kRed},
+    {12, QT_TRANSLATE_NOOP("velmora::Stats", "Won/Lost:"), 0, 1800, 1455, kRed},
+    {3, QT_TRANSLATE_NOOP("velmora::Stats", "Payoffs:"), 120, 2160, 1335, kRed},
+    {4, QT_TRANSLATE_NOOP("velmora::Stats", "Total:"), 360, 2520, 1335, kWhite},
+    {5, QT_TRANSLATE_NOOP("velmora::Stats", "Normal:"), 360, 2880, 1335, kWhite},
+    {8, QT_TRANSLATE_NOOP("velmora::Stats", "Card Game:"), 0, 3240, 1695, kWhite},
+    {7, QT_TRANSLATE_NOOP("velmora::Stats", "Bonus:"), 360, 3600, 1335, kWhite},
+    {9, QT_TRANSLATE_NOOP("velmora::Stats", "Cherry Rolls:"), 360, 3960, 2055, kYellow},
+    {10, QT_TRANSLATE_NOOP("velmora::Stats", "Bar Rolls:"), 480, 4320, 1935, kYellow},
+    {11, QT_TRANSLATE_NOOP("velmora::Stats", "Bell Pool:"), 600, 4680, 1815, kYellow},
 };
 
 const ValueRow kValues[] = {
@@ -79,7 +79,7 @@ QString MoneyText(Money amount) { return FormatNumber(amount, kMoney); }
 Stats::Stats(const GameState& state, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::MSWindowsFixedSizeDialogHint) {
-  setWindowTitle(QStringLiteral("Game Statistics"));
+  setWindowTitle(tr("Game Statistics"));
   // Outer 4335 x 5970 twips, but the OK button reaches 393 pixels down, below the 373 pixels
   // of client area that outer height leaves; the client grows to hold it with a margin.
   const QSize client = ClientOfOuter(TwipsToNearestPixels(4335), TwipsToNearestPixels(5970));
@@ -90,8 +90,8 @@ Stats::Stats(const GameState& state, QWidget* parent)
 
   for (const CaptionRow& row : kCaptions) {
     Label2[static_cast<size_t>(row.index)] = MakeLabel(
-        this, QString::fromLatin1(row.text),
-        TwipsRectToNearestPixels(row.left, row.top, row.width, kCaptionHeight), row.color, 12);
+        this, tr(row.text), TwipsRectToNearestPixels(row.left, row.top, row.width, kCaptionHeight),
+        row.color, 12);
   }
   for (const ValueRow& row : kValues) {
     Label3[static_cast<size_t>(row.index)] =
@@ -100,7 +100,7 @@ Stats::Stats(const GameState& state, QWidget* parent)
                   row.large ? 9.75 : 8.25);
   }
 
-  Command1 = new QPushButton(QStringLiteral("&OK"), this);
+  Command1 = new QPushButton(tr("&OK"), this);
   Command1->setGeometry(TwipsRectToNearestPixels(240, 5280, 3855, 615));
   Command1->setDefault(true);
   connect(Command1, &QPushButton::clicked, this, &QDialog::accept);

@@ -22,8 +22,8 @@ namespace velmora {
 
 namespace {
 
-const QString kSaveCaption = QStringLiteral("Save a Game");
-const QString kLoadCaption = QStringLiteral("Load a Game");
+QString SaveCaption() { return LoadSave::tr("Save a Game"); }
+QString LoadCaption() { return LoadSave::tr("Load a Game"); }
 
 // The dialog is 4680 x 4095 twips outside. Its client area would be 306 x 248 pixels, which
 // cuts off the bottom of Cancel and OK (they end at 257), so the client area is made tall
@@ -61,7 +61,7 @@ LoadSave::LoadSave(Game& game, const QString& caption, QWidget* parent)
       PaletteWith(palette(), {{QPalette::Window, lightGrey}, {QPalette::Button, lightGrey}}));
   setAutoFillBackground(true);
 
-  Label1 = new QLabel(QStringLiteral("Name of Game:"), this);
+  Label1 = new QLabel(tr("Name of Game:"), this);
   Label1->setGeometry(TwipsRectToPixels(120, 120, 1935, 375));
   Label1->setFont(SansSerifFont(9.75, true));
   Label1->setPalette(PaletteWith(Label1->palette(), {{QPalette::WindowText, QColor(0, 0, 255)}}));
@@ -85,11 +85,11 @@ LoadSave::LoadSave(Game& game, const QString& caption, QWidget* parent)
     connect(slot, &QPushButton::clicked, this, [this, i] { Command1Click(i); });
   }
 
-  Command2 = new QPushButton(QStringLiteral("&Cancel"), this);
+  Command2 = new QPushButton(tr("&Cancel"), this);
   Command2->setGeometry(TwipsRectToPixels(360, 3360, 1695, 495));
   connect(Command2, &QPushButton::clicked, this, &LoadSave::Command2Click);
 
-  Command3 = new QPushButton(QStringLiteral("&OK"), this);
+  Command3 = new QPushButton(tr("&OK"), this);
   Command3->setGeometry(TwipsRectToPixels(2640, 3360, 1695, 495));
   connect(Command3, &QPushButton::clicked, this, &LoadSave::Command3Click);
   Command3->hide();
@@ -113,7 +113,7 @@ LoadSave::LoadSave(Game& game, const QString& caption, QWidget* parent)
   CentreOnScreen(this);
 }
 
-bool LoadSave::IsSaveMode() const { return windowTitle() == kSaveCaption; }
+bool LoadSave::IsSaveMode() const { return windowTitle() == SaveCaption(); }
 
 void LoadSave::Command1Click(int index) {
   if (!IsSaveMode()) {
@@ -150,7 +150,7 @@ void LoadSaveCommand(Game& game, int index, QWidget* parent) {
   InitGameFile(game);
   const bool save = index == 1;
   {
-    LoadSave dialog(game, save ? kSaveCaption : kLoadCaption, parent);
+    LoadSave dialog(game, save ? SaveCaption() : LoadCaption(), parent);
     dialog.exec();
   }
   if (save) return;

@@ -31,7 +31,7 @@ constexpr Qt::WindowFlags kNoControlBox =
 }  // namespace
 
 WinStop::WinStop(QWidget* parent) : QDialog(parent, kNoControlBox) {
-  setWindowTitle(QStringLiteral("Win Stop Value"));
+  setWindowTitle(tr("Win Stop Value"));
   // Two rows under the win-stop box hold Auto Spin's limits.
   setFixedSize(393, 244);
   setAutoFillBackground(true);
@@ -39,7 +39,7 @@ WinStop::WinStop(QWidget* parent) : QDialog(parent, kNoControlBox) {
   setFont(SansSerifFont(8.25, true));
 
   Label1 = new QLabel(this);
-  Label1->setText(QStringLiteral(
+  Label1->setText(tr(
       "If you would like the game to pause when you win over a certain amount on a spin, then "
       "fill in that value below.  For example:  if you would like the the game to pause when you "
       "win $1,000 or more on a spin, then fill in 1000 below.  If you do not want the game to "
@@ -48,7 +48,7 @@ WinStop::WinStop(QWidget* parent) : QDialog(parent, kNoControlBox) {
   Label1->setGeometry(16, 12, 361, 96);
   SetTextColour(Label1, Qt::white);
 
-  Label2 = new QLabel(QStringLiteral("Win Stop Value:"), this);
+  Label2 = new QLabel(tr("Win Stop Value:"), this);
   Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   Label2->setGeometry(16, 120, 177, 22);
   Label2->setFont(SansSerifFont(9.75, true));
@@ -75,10 +75,10 @@ WinStop::WinStop(QWidget* parent) : QDialog(parent, kNoControlBox) {
     box->setFont(SansSerifFont(9.75, true));
     connect(box, &QLineEdit::returnPressed, this, [this] { accept(); });
   };
-  limitRow(152, QStringLiteral("Loss Limit:"), QStringLiteral("0"), Label3, Text2);
-  limitRow(184, QStringLiteral("Spins:"), QString::number(kAutoSpinLimit), Label4, Text3);
+  limitRow(152, tr("Loss Limit:"), QStringLiteral("0"), Label3, Text2);
+  limitRow(184, tr("Spins:"), QString::number(kAutoSpinLimit), Label4, Text3);
 
-  Command1 = new QPushButton(QStringLiteral("&OK"), this);
+  Command1 = new QPushButton(tr("&OK"), this);
   Command1->setGeometry(306, 116, 71, 30);
   Command1->setDefault(true);
   Command1->setAutoDefault(true);
@@ -111,7 +111,7 @@ void WinStop::showEvent(QShowEvent* event) {
 
 CustomBanner::CustomBanner(const QString& bannerText, QWidget* parent)
     : QDialog(parent, kNoControlBox) {
-  setWindowTitle(QStringLiteral("Change the Banner Text"));
+  setWindowTitle(tr("Change the Banner Text"));
   // Outer 491 x 150 leaves a client of 485 x 125, but the OK button ends 145 pixels down: the
   // client grows to hold it with a margin.
   setFixedSize(ClientOfOuter(491, 150).width(), 152);
@@ -125,7 +125,7 @@ CustomBanner::CustomBanner(const QString& bannerText, QWidget* parent)
   Text1->setPlainText(bannerText);
   Text1->setTabChangesFocus(true);
 
-  Command1 = new QPushButton(QStringLiteral("&OK"), this);
+  Command1 = new QPushButton(tr("&OK"), this);
   Command1->setGeometry(96, 112, 297, 33);
   Command1->setFont(SansSerifFont(12, true));
   Command1->setDefault(true);

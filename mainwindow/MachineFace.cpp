@@ -1,6 +1,8 @@
 // The machine face: console, pay lines, wheels, status panel and line coins.
 #include "MachineFace.h"
 
+#include <QCoreApplication>
+
 #include "drawing/Drawing.h"
 #include "engine/Game.h"
 #include "engine/Procedures.h"
@@ -56,7 +58,7 @@ void DrawSpinCounter(Game& game, Surface& face) {
   SetCaptionFont(face);
   DrawDigits(face, game.graphics.Digits, 512, 150, game.state.DigitColor,
              FormatNumber(game.state.CurrentSpins(), QStringLiteral("000000")), kBlankLeadingZeros);
-  PrintCaption(face, 458, 150, QStringLiteral("Spins:"));
+  PrintCaption(face, 458, 150, QCoreApplication::translate("MachineFace", "Spins:"));
 }
 
 void DrawStatusPanel(Game& game, Surface& face) {
@@ -65,19 +67,19 @@ void DrawStatusPanel(Game& game, Surface& face) {
   SetCaptionFont(face);
   DrawDigits(face, digits, 458, 50, kRedDigits, FormatNumber(s.CoinValue, QStringLiteral("0.00")),
              kShowLeadingZeros);
-  PrintCaption(face, 458, 35, QStringLiteral("Coin Value:"));
+  PrintCaption(face, 458, 35, QCoreApplication::translate("MachineFace", "Coin Value:"));
   DrawDigits(face, digits, 458, 100, s.DigitColor,
              FormatNumber(s.Credits, QStringLiteral("0000000.00")), kBlankLeadingZeros);
-  PrintCaptionRightAligned(face, 605, 85, QStringLiteral("Credits:"));
+  PrintCaptionRightAligned(face, 605, 85, QCoreApplication::translate("MachineFace", "Credits:"));
   DrawDigits(face, digits, 512, 150, s.DigitColor,
              FormatNumber(s.CurrentSpins(), QStringLiteral("000000")), kBlankLeadingZeros);
-  PrintCaption(face, 458, 150, QStringLiteral("Spins:"));
+  PrintCaption(face, 458, 150, QCoreApplication::translate("MachineFace", "Spins:"));
   DrawDigits(face, digits, 538, 50, s.DigitColor, FormatNumber(s.Wager, QStringLiteral("00.00")),
              kBlankLeadingZeros);
-  PrintCaptionRightAligned(face, 605, 35, QStringLiteral("Wager:"));
+  PrintCaptionRightAligned(face, 605, 35, QCoreApplication::translate("MachineFace", "Wager:"));
   DrawDigits(face, digits, 0, 50, s.DigitColor,
              FormatNumber(s.CurrentPool(), QStringLiteral("0000.00")), kBlankLeadingZeros);
-  PrintCaptionRightAligned(face, 100, 35, QStringLiteral("Bell Pool:"));
+  PrintCaptionRightAligned(face, 100, 35, QCoreApplication::translate("MachineFace", "Bell Pool:"));
 
   const Surface& lamps = game.graphics.Picture3;
   const Surface& dark = game.graphics.BlankSpace;
@@ -99,11 +101,13 @@ void DrawStatusPanel(Game& game, Surface& face) {
 }
 
 QString BellsCaption(const Game& game) {
-  return QStringLiteral("To Win Pool:  ") + FormatNumber(game.state.Bells, QStringLiteral("0"));
+  return QCoreApplication::translate("MachineFace", "To Win Pool:  %1")
+      .arg(FormatNumber(game.state.Bells, QStringLiteral("0")));
 }
 
 QString CherriesCaption(const Game& game) {
-  return QStringLiteral("For Bonus:  ") + FormatNumber(game.state.Cherries, QStringLiteral("0"));
+  return QCoreApplication::translate("MachineFace", "For Bonus:  %1")
+      .arg(FormatNumber(game.state.Cherries, QStringLiteral("0")));
 }
 
 void DrawLineCoins(Game& game, Surface& face) {

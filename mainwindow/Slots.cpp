@@ -207,24 +207,20 @@ void Slots::buildMenus() {
   QFont menuFont = QApplication::font("QMenuBar");
   menuFont.setResolveMask(QFont::AllPropertiesResolved);  // nothing taken from the window's
   bar->setFont(menuFont);
-  menu0 = bar->addMenu(QStringLiteral("&File"));
-  mnuNewGame = menu0->addAction(QStringLiteral("New Game"), this, [this] {
+  menu0 = bar->addMenu(tr("&File"));
+  mnuNewGame = menu0->addAction(tr("New Game"), this, [this] {
     NewGame();
     velmora::KeepGame(game_);
     ClearHistory(game_);  // the records belonged to the game that left the table
   });
   menu0->addSeparator();
-  mnuLoadSave[0] =
-      menu0->addAction(QStringLiteral("Load "), this, [this] { LoadSaveCommand(game_, 0, this); });
-  mnuLoadSave[1] =
-      menu0->addAction(QStringLiteral("Save"), this, [this] { LoadSaveCommand(game_, 1, this); });
+  mnuLoadSave[0] = menu0->addAction(tr("Load "), this, [this] { LoadSaveCommand(game_, 0, this); });
+  mnuLoadSave[1] = menu0->addAction(tr("Save"), this, [this] { LoadSaveCommand(game_, 1, this); });
   menu0->addSeparator();
-  mnuStats =
-      menu0->addAction(QStringLiteral("Statistics"), this, [this] { ShowStats(game_, this); });
-  mnuHistory =
-      menu0->addAction(QStringLiteral("Game &History"), this, [this] { ShowHistory(game_, this); });
+  mnuStats = menu0->addAction(tr("Statistics"), this, [this] { ShowStats(game_, this); });
+  mnuHistory = menu0->addAction(tr("Game &History"), this, [this] { ShowHistory(game_, this); });
   menu0->addSeparator();
-  mnuQuit = menu0->addAction(QStringLiteral("Quit"), this, [this] { close(); });
+  mnuQuit = menu0->addAction(tr("Quit"), this, [this] { close(); });
 
   auto choiceMenu = [this](QMenu* parent, const QString& title, const QStringList& captions,
                            auto* items, auto handler) {
@@ -242,31 +238,27 @@ void Slots::buildMenus() {
     }
   };
 
-  menu1 = bar->addMenu(QStringLiteral("&Options"));
+  menu1 = bar->addMenu(tr("&Options"));
   QStringList coinLabels;
   for (const CoinRow& row : kCoinRows) coinLabels.append(QString::fromUtf8(row.CoinLabel));
-  choiceMenu(menu1, QStringLiteral("Bet Amount"), coinLabels, &mnuBet,
+  choiceMenu(menu1, tr("Bet Amount"), coinLabels, &mnuBet,
              [this](int i) { BetAmountCommand(game_, i); });
-  choiceMenu(menu1, QStringLiteral("Digit Colors"),
-             {QStringLiteral("Blue"), QStringLiteral("Cyan"), QStringLiteral("Green"),
-              QStringLiteral("Purple"), QStringLiteral("Red"), QStringLiteral("White"),
-              QStringLiteral("Yellow")},
-             &mnuDigit, [this](int i) { DigitColorCommand(i); });
-  choiceMenu(menu1, QStringLiteral("Pay Lines"), {QStringLiteral("On"), QStringLiteral("Off")},
-             &mnuLines, [this](int i) { PayLinesCommand(i); });
-  choiceMenu(menu1, QStringLiteral("Banner"), {QStringLiteral("On"), QStringLiteral("Off")},
-             &mnuBanner, [this](int i) { BannerCommand(game_, i); });
-  mnuBannerText =
-      menu1->addAction(QStringLiteral("Banner Text"), this, [this] { BannerTextCommand(); });
-  choiceMenu(menu1, QStringLiteral("Spin Speed"),
-             {QStringLiteral("Very Fast"), QStringLiteral("Fast"), QStringLiteral("Medium"),
-              QStringLiteral("Slow")},
+  choiceMenu(
+      menu1, tr("Digit Colors"),
+      {tr("Blue"), tr("Cyan"), tr("Green"), tr("Purple"), tr("Red"), tr("White"), tr("Yellow")},
+      &mnuDigit, [this](int i) { DigitColorCommand(i); });
+  choiceMenu(menu1, tr("Pay Lines"), {tr("On"), tr("Off")}, &mnuLines,
+             [this](int i) { PayLinesCommand(i); });
+  choiceMenu(menu1, tr("Banner"), {tr("On"), tr("Off")}, &mnuBanner,
+             [this](int i) { BannerCommand(game_, i); });
+  mnuBannerText = menu1->addAction(tr("Banner Text"), this, [this] { BannerTextCommand(); });
+  choiceMenu(menu1, tr("Spin Speed"), {tr("Very Fast"), tr("Fast"), tr("Medium"), tr("Slow")},
              &mnuSpeed, [this](int i) { SpinSpeedCommand(game_, i); });
-  choiceMenu(menu1, QStringLiteral("Sound"), {QStringLiteral("On"), QStringLiteral("Off")},
-             &mnuSound, [this](int i) { SoundCommand(i); });
+  choiceMenu(menu1, tr("Sound"), {tr("On"), tr("Off")}, &mnuSound,
+             [this](int i) { SoundCommand(i); });
 
-  menu2 = bar->addMenu(QStringLiteral("&Bank"));
-  QMenu* borrow = menu2->addMenu(QStringLiteral("Borrow"));
+  menu2 = bar->addMenu(tr("&Bank"));
+  QMenu* borrow = menu2->addMenu(tr("Borrow"));
   const QStringList amounts = {QStringLiteral("$1000"), QStringLiteral("$500"),
                                QStringLiteral("$250"), QStringLiteral("$100"),
                                QStringLiteral("$50")};
@@ -275,30 +267,27 @@ void Slots::buildMenus() {
         borrow->addAction(amounts[i], this, [this, i] { BorrowCommand(game_, i); });
   }
 
-  menu3 = bar->addMenu(QStringLiteral("Auto Play"));
-  mnuAuto = menu3->addAction(QStringLiteral("Auto Spin"));
+  menu3 = bar->addMenu(tr("Auto Play"));
+  mnuAuto = menu3->addAction(tr("Auto Spin"));
   mnuAuto->setCheckable(true);
   connect(mnuAuto, &QAction::triggered, this, [this] {
     AutoSpinCommand(game_);
     MenuChecksChanged();
   });
 
-  menu4 = bar->addMenu(QStringLiteral("&Help"));
-  mnuAbout = menu4->addAction(QStringLiteral("About"), this,
-                              [this] { ShowAbout(game_, this, windowIcon()); });
+  menu4 = bar->addMenu(tr("&Help"));
+  mnuAbout = menu4->addAction(tr("About"), this, [this] { ShowAbout(game_, this, windowIcon()); });
   menu4->addSeparator();
-  mnuHelp = menu4->addAction(QStringLiteral("Manual"), this,
-                             [this] { ShowManual(game_.state.AppPath, this); });
+  mnuHelp = menu4->addAction(tr("Manual"), this, [this] { ShowManual(game_.state.AppPath, this); });
   menu4->addSeparator();
-  mnuPayChart = menu4->addAction(QStringLiteral("Payoff Charts"), this,
-                                 [this] { ShowPayChart(game_, this); });
+  mnuPayChart = menu4->addAction(tr("Payoff Charts"), this, [this] { ShowPayChart(game_, this); });
   MenuChecksChanged();
 }
 
 void Slots::buildControls() {
-  Label1[0] = CaptionLabel(view_, 3, 78, 97, 25, QStringLiteral("To Win Pool:  3"));
-  Label1[1] = CaptionLabel(view_, 3, 154, 94, 25, QStringLiteral("For Bonus:  6"));
-  Label1[2] = CaptionLabel(view_, 3, 268, 105, 25, QStringLiteral("7 FREE Spins"));
+  Label1[0] = CaptionLabel(view_, 3, 78, 97, 25, tr("To Win Pool:  3"));
+  Label1[1] = CaptionLabel(view_, 3, 154, 94, 25, tr("For Bonus:  6"));
+  Label1[2] = CaptionLabel(view_, 3, 268, 105, 25, tr("7 FREE Spins"));
 
   Image2 = new QLabel(view_);
   Image2->setGeometry(3, 314, 107, 118);

@@ -2,6 +2,7 @@
 // a game between the table and the file, and the window position kept in Settings.
 #include "GameFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <algorithm>
 #include <cmath>
@@ -262,13 +263,16 @@ void WriteGame(GameState& table, ProfileText& file, int slot, const QString& nam
 // closing, when no window may open any more) go to the error output only.
 bool CommitSave(Game& game, ProfileBatch& batch) {
   if (batch.commit()) return true;
-  const QString what = QStringLiteral("The game could not be saved to %1 (%2).")
-                           .arg(QDir::toNativeSeparators(batch.path()), batch.errorString());
+  const QString what =
+      QCoreApplication::translate("GameFile", "The game could not be saved to %1 (%2).")
+          .arg(QDir::toNativeSeparators(batch.path()), batch.errorString());
   if (!game.saveFailureTold && game.window != nullptr && !game.window->IsClosing()) {
     game.saveFailureTold = true;
-    game.window->ShowMessage(what + QStringLiteral("  You can go on playing, but the game is "
-                                                   "not kept until a save succeeds."),
-                             QStringLiteral("Game Not Saved"));
+    game.window->ShowMessage(
+        what + QCoreApplication::translate("GameFile",
+                                           "  You can go on playing, but the game is "
+                                           "not kept until a save succeeds."),
+        QCoreApplication::translate("GameFile", "Game Not Saved"));
   } else {
     std::fprintf(stderr, "velmora: %s\n", qPrintable(what));
   }

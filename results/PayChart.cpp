@@ -31,13 +31,13 @@ PayChart::PayChart(Game& game, QWidget* parent)
   // the client area, so the client area is made tall enough for them.
   setFixedSize(kClientWidth, kClientHeight);
   setFont(WindowFont(SansSerif(8.25, true)));
-  setWindowTitle(QStringLiteral("Payoff Chart"));
+  setWindowTitle(tr("Payoff Chart"));
   setPalette(PaletteWith(palette(), {{QPalette::Window, Qt::black}}));
 
   const QFont buttonFont = WindowFont(SansSerif(9.75, true));
-  Command1[0] = new QPushButton(QStringLiteral("&Bonus Chart"), this);
+  Command1[0] = new QPushButton(tr("&Bonus Chart"), this);
   Command1[0]->setGeometry(TwipsRectToPixels(3960, 5880, 1575, 495));
-  Command1[1] = new QPushButton(QStringLiteral("&Close"), this);
+  Command1[1] = new QPushButton(tr("&Close"), this);
   Command1[1]->setGeometry(TwipsRectToPixels(5640, 5880, 1575, 495));
   for (int i = 0; i < 2; ++i) {
     Command1[i]->setFont(buttonFont);
@@ -55,10 +55,10 @@ void PayChart::Command1Click(int index) {
   if (index == 0) {
     if (BonusPage == 1) {
       BonusPage = 0;
-      Command1[0]->setText(QStringLiteral("&Bonus Chart"));
+      Command1[0]->setText(tr("&Bonus Chart"));
     } else {
       BonusPage = 1;
-      Command1[0]->setText(QStringLiteral("&Payoff Chart"));
+      Command1[0]->setText(tr("&Payoff Chart"));
     }
     paintContent();
     repaint();
@@ -96,8 +96,7 @@ void PayChart::paintContent() {
 
 void PayChart::paintPayoffPage() {
   const GameState& s = game_.state;
-  if (windowTitle() != QLatin1String("Payoff Chart"))
-    setWindowTitle(QStringLiteral("Payoff Chart"));
+  if (const QString title = tr("Payoff Chart"); windowTitle() != title) setWindowTitle(title);
 
   surface_.setPenWidth(3);
   surface_.drawLine(250, 0, 250, 476, kWhite);
@@ -105,8 +104,8 @@ void PayChart::paintPayoffPage() {
 
   surface_.setFontBold(true);
   setFontSize(14);
-  printed_.print(surface_, 50, 0, kBlack, kBlack, kWhite, QStringLiteral("Winning Lines"));
-  printed_.print(surface_, 290, 0, kBlack, kBlack, kWhite, QStringLiteral("Winning Screens"));
+  printed_.print(surface_, 50, 0, kBlack, kBlack, kWhite, tr("Winning Lines"));
+  printed_.print(surface_, 290, 0, kBlack, kBlack, kWhite, tr("Winning Screens"));
 
   // The line pays, one row per entry of the table: eight triples of one symbol, any three
   // bars, then three, two and one leading Cherries.
@@ -139,33 +138,32 @@ void PayChart::paintPayoffPage() {
     int valueColor;
   };
   static constexpr ScreenRow kScreenRows[10] = {
-      {"One 7", kYellow, 50, kYellow},   {"Two 7s", kYellow, 80, kYellow},
-      {"Three 7s", kYellow, 140, kBlue}, {"Four 7s", kYellow, 170, kBlue},
-      {"Five 7s", kYellow, 200, kBlue},  {"Six 7s", kYellow, 230, kBlue},
-      {"Seven 7s", kYellow, 260, kBlue}, {"Eight 7s", kYellow, 290, kBlue},
-      {"Nine 7s", kYellow, 320, kBlue},  {"All Fruit", kRed, 360, kRed},
+      {QT_TR_NOOP("One 7"), kYellow, 50, kYellow},   {QT_TR_NOOP("Two 7s"), kYellow, 80, kYellow},
+      {QT_TR_NOOP("Three 7s"), kYellow, 140, kBlue}, {QT_TR_NOOP("Four 7s"), kYellow, 170, kBlue},
+      {QT_TR_NOOP("Five 7s"), kYellow, 200, kBlue},  {QT_TR_NOOP("Six 7s"), kYellow, 230, kBlue},
+      {QT_TR_NOOP("Seven 7s"), kYellow, 260, kBlue}, {QT_TR_NOOP("Eight 7s"), kYellow, 290, kBlue},
+      {QT_TR_NOOP("Nine 7s"), kYellow, 320, kBlue},  {QT_TR_NOOP("All Fruit"), kRed, 360, kRed},
   };
   setFontSize(18);
   for (size_t i = 0; i < 10; ++i) {
     const ScreenRow& row = kScreenRows[i];
     printed_.printRightAligned(surface_, 480, row.y, kBlack, kBlack, row.valueColor,
                                FormatNumber(s.ScreenBonusPays[i], QStringLiteral("##0")));
-    printed_.print(surface_, 260, row.y, kBlack, kBlack, row.labelColor,
-                   QString::fromLatin1(row.label));
+    printed_.print(surface_, 260, row.y, kBlack, kBlack, row.labelColor, tr(row.label));
   }
 
   setFontSize(8);
   surface_.setFontItalic(true);
-  printed_.print(surface_, 335, 50, kBlack, kBlack, kWhite, QStringLiteral("center"));
-  printed_.print(surface_, 335, 60, kBlack, kBlack, kWhite, QStringLiteral("square"));
-  printed_.print(surface_, 370, 30, kBlack, kBlack, kRed, QStringLiteral("Added to Bell Pool"));
-  printed_.print(surface_, 390, 120, kBlack, kBlack, kRed, QStringLiteral("Times Coins In"));
+  printed_.print(surface_, 335, 50, kBlack, kBlack, kWhite, tr("center"));
+  printed_.print(surface_, 335, 60, kBlack, kBlack, kWhite, tr("square"));
+  printed_.print(surface_, 370, 30, kBlack, kBlack, kRed, tr("Added to Bell Pool"));
+  printed_.print(surface_, 390, 120, kBlack, kBlack, kRed, tr("Times Coins In"));
   surface_.setFontItalic(false);
 }
 
 void PayChart::paintBonusPage() {
   const GameState& s = game_.state;
-  if (windowTitle() != QLatin1String("Bonus Chart")) setWindowTitle(QStringLiteral("Bonus Chart"));
+  if (const QString title = tr("Bonus Chart"); windowTitle() != title) setWindowTitle(title);
 
   surface_.setPenWidth(3);
   surface_.drawLine(250, 0, 250, 250, kWhite);
@@ -174,18 +172,18 @@ void PayChart::paintBonusPage() {
 
   surface_.setFontBold(true);
   setFontSize(24);
-  printed_.print(surface_, 150, 255, kBlack, kBlack, kWhite, QStringLiteral("Screen Bonus"));
+  printed_.print(surface_, 150, 255, kBlack, kBlack, kWhite, tr("Screen Bonus"));
   setFontSize(14);
-  printed_.print(surface_, 60, 0, kBlack, kBlack, kWhite, QStringLiteral("Cherry Rolls"));
-  printed_.print(surface_, 330, 0, kBlack, kBlack, kWhite, QStringLiteral("Bar Rolls"));
+  printed_.print(surface_, 60, 0, kBlack, kBlack, kWhite, tr("Cherry Rolls"));
+  printed_.print(surface_, 330, 0, kBlack, kBlack, kWhite, tr("Bar Rolls"));
 
   // Every TripleSeven of a roll pays twice the wager; the factor is the game's, not a table's.
-  printed_.print(surface_, 100, 320, kBlack, kBlack, kRed, QStringLiteral("Each"));
+  printed_.print(surface_, 100, 320, kBlack, kBlack, kRed, tr("Each"));
   drawSymbol(TripleSeven, 180, 320);
-  printed_.print(surface_, 240, 320, kBlack, kBlack, kRed, QStringLiteral("Pays"));
+  printed_.print(surface_, 240, 320, kBlack, kBlack, kRed, tr("Pays"));
   printed_.print(surface_, 300, 320, kBlack, kBlack, kYellow, QStringLiteral("2"));
   printTimesSign(327, 320);
-  printed_.print(surface_, 350, 320, kBlack, kBlack, kBlue, QStringLiteral("Wager"));
+  printed_.print(surface_, 350, 320, kBlack, kBlack, kBlue, tr("Wager"));
 
   // Pictures: Cherry Rolls pay three TripleSevens and one to three leading Cherries; Bar
   // Rolls three TripleSevens, three of one bar and any three bars.

@@ -34,9 +34,9 @@ FontSpec BoldSansSerif(double points) {
 
 QString PayoffsCaption(const Game& game) {
   const GameState& s = game.state;
-  return s.GameInfo.Title.trimmed() + QStringLiteral(" -- Spin #") +
-         FormatNumber(s.Spins[static_cast<size_t>(s.VariantIndex)], QStringLiteral("###,##0")) +
-         QStringLiteral(" Results");
+  return Payoffs::tr("%1 -- Spin #%2 Results")
+      .arg(s.GameInfo.Title.trimmed(),
+           FormatNumber(s.Spins[static_cast<size_t>(s.VariantIndex)], QStringLiteral("###,##0")));
 }
 
 Payoffs::Payoffs(Game& game, QWidget* parent)
@@ -59,9 +59,9 @@ Payoffs::Payoffs(Game& game, QWidget* parent)
   Frame1->setAutoFillBackground(true);
 
   const QFont buttonFont = WindowFont(BoldSansSerif(12));
-  Command1[1] = new QPushButton(QStringLiteral("&Double"), Frame1);
+  Command1[1] = new QPushButton(tr("&Double"), Frame1);
   Command1[1]->setGeometry(TwipsRectToPixels(120, 240, 1575, 855));
-  Command1[0] = new QPushButton(QStringLiteral("&Take"), Frame1);
+  Command1[0] = new QPushButton(tr("&Take"), Frame1);
   Command1[0]->setGeometry(TwipsRectToPixels(1800, 240, 1575, 855));
   for (int i = 0; i < 2; ++i) {
     Command1[i]->setFont(buttonFont);
@@ -146,16 +146,16 @@ void Payoffs::paintContent() {
   printed_.clear();
 
   surface_.setFont(BoldSansSerif(kLarge));
-  printed_.print(surface_, 164, 4, kWhite, kBlack, kLightGrey, QStringLiteral("Your Winnings"));
+  printed_.print(surface_, 164, 4, kWhite, kBlack, kLightGrey, tr("Your Winnings"));
 
   drawLinePanels();
 
   DrawBevelBox(surface_, 444, 280, 561, 300);
   drawDigits(444, 280, s.SpinWin, QStringLiteral("00000.00"), kBlankLeadingZeros);
   surface_.setFont(BoldSansSerif(kMedium));
-  printed_.print(surface_, 330, 275, kWhite, kBlack, kLightGrey, QStringLiteral("Total Won:"));
+  printed_.print(surface_, 330, 275, kWhite, kBlack, kLightGrey, tr("Total Won:"));
   surface_.setFont(BoldSansSerif(kLarge));
-  printed_.print(surface_, 10, 250, kWhite, kBlack, kLightGrey, QStringLiteral("Sevens"));
+  printed_.print(surface_, 10, 250, kWhite, kBlack, kLightGrey, tr("Sevens"));
 
   if (s.ReelMode == kCherryRollReels || s.ReelMode == kBarRollReels) {
     drawRollBonus();
@@ -203,12 +203,12 @@ void Payoffs::drawRollBonus() {
   surface_.setFont(BoldSansSerif(kSmall));
   Money value;
   if (s.TripleSevenCount > 0) {
-    const QString sentence = FormatNumber(s.TripleSevenCount, QStringLiteral("0")) +
-                             (s.TripleSevenCount == 1 ? QStringLiteral(" Seven pays ")
-                                                      : QStringLiteral(" Sevens pays ")) +
-                             FormatNumber(RollSevensTimes(s), QStringLiteral("#0")) +
-                             QStringLiteral(" times your total last wager of ") +
-                             FormatNumber(s.Wager, QStringLiteral("$#0.00")) + QStringLiteral(".");
+    const QString sentence =
+        (s.TripleSevenCount == 1 ? tr("%1 Seven pays %2 times your total last wager of %3.")
+                                 : tr("%1 Sevens pays %2 times your total last wager of %3."))
+            .arg(FormatNumber(s.TripleSevenCount, QStringLiteral("0")),
+                 FormatNumber(RollSevensTimes(s), QStringLiteral("#0")),
+                 FormatNumber(s.Wager, QStringLiteral("$#0.00")));
     printed_.print(surface_, 10, 285, kLightGrey, kLightGrey, kRed, sentence);
     value = RollSevensWin(s);
   }
@@ -219,18 +219,18 @@ void Payoffs::drawRollBonus() {
 void Payoffs::drawNormalBonuses() {
   const GameState& s = game_.state;
   surface_.setFont(BoldSansSerif(kLarge));
-  printed_.print(surface_, 10, 307, kWhite, kBlack, kLightGrey, QStringLiteral("All Fruit"));
-  printed_.print(surface_, 10, 364, kWhite, kBlack, kLightGrey, QStringLiteral("Bell Pool"));
+  printed_.print(surface_, 10, 307, kWhite, kBlack, kLightGrey, tr("All Fruit"));
+  printed_.print(surface_, 10, 364, kWhite, kBlack, kLightGrey, tr("Bell Pool"));
 
   // The sevens were paid only with three or more of them and at least eight coins wagered.
   Money sevens;
   if (SevensPaid(s)) {
     const int times = SevensTimes(s);
     surface_.setFont(BoldSansSerif(kSmall));
-    const QString sentence =
-        FormatNumber(s.SevenCount, QStringLiteral("0")) + QStringLiteral(" Sevens pays ") +
-        FormatNumber(times, QStringLiteral("#0")) + QStringLiteral(" times your total wager of ") +
-        FormatNumber(s.Wager, QStringLiteral("$#0.00")) + QStringLiteral(".");
+    const QString sentence = tr("%1 Sevens pays %2 times your total wager of %3.")
+                                 .arg(FormatNumber(s.SevenCount, QStringLiteral("0")),
+                                      FormatNumber(times, QStringLiteral("#0")),
+                                      FormatNumber(s.Wager, QStringLiteral("$#0.00")));
     printed_.print(surface_, 10, 285, kLightGrey, kLightGrey, kRed, sentence);
     sevens = SevensWin(s);
   }
@@ -241,9 +241,9 @@ void Payoffs::drawNormalBonuses() {
   if (AllFruitPaid(s)) {
     const int times = AllFruitTimes(s);
     surface_.setFont(BoldSansSerif(kSmall));
-    const QString sentence = QStringLiteral("Pays ") + FormatNumber(times, QStringLiteral("#0")) +
-                             QStringLiteral(" times your total wager of ") +
-                             FormatNumber(s.Wager, QStringLiteral("$#0.00")) + QStringLiteral(".");
+    const QString sentence = tr("Pays %1 times your total wager of %2.")
+                                 .arg(FormatNumber(times, QStringLiteral("#0")),
+                                      FormatNumber(s.Wager, QStringLiteral("$#0.00")));
     printed_.print(surface_, 10, 342, kLightGrey, kLightGrey, kRed, sentence);
     fruit = AllFruitWin(s);
   }
