@@ -29,16 +29,31 @@ int PointsToPixels(double points);
 QFont SansSerifFont(double points, bool bold = false, bool italic = false);
 QFont WindowFont(const FontSpec& wanted);
 
+// A surface is drawn in logical pixels, the coordinates every window lays its picture out in,
+// and holds device pixels at its scale: at 2 each logical pixel is two by two device pixels,
+// at 1.5 the logical pixel x covers the device pixels from round(1.5x) to round(1.5(x + 1)).
+// Block copies between surfaces of one scale copy device pixels; lines, boxes and text are
+// drawn at the device resolution, so a picture at any scale is as sharp as the screen.
 class Surface {
  public:
   Surface();
-  Surface(int width, int height, QRgb background = qRgb(0, 0, 0));
+  Surface(int width, int height, QRgb background = qRgb(0, 0, 0), double scale = 1.0);
 
-  int width() const { return image_.width(); }
-  int height() const { return image_.height(); }
+  // The size in logical pixels.
+  int width() const { return width_; }
+  int height() const { return height_; }
+  // Device pixels per logical pixel.
+  double scale() const { return scale_; }
+  // Another scale: the picture is kept, resampled, until it is drawn again.
+  void setScale(double scale);
+  // The device pixels, scale() times the logical size.
   const QImage& image() const { return image_; }
-  // Replace the whole picture (art loaded from elsewhere); the size follows the image.
+  // Replace the whole picture (art loaded from elsewhere); the size follows the image and the
+  // scale its device pixel ratio.
   void setImage(const QImage& image);
+  // The device position of a logical coordinate.
+  int toDevice(int logical) const;
+  QRect toDevice(const QRect& logical) const;
 
   // Background colour used by clear() and for area a resize uncovers.
   void setBackground(QRgb color) { background_ = color; }
@@ -98,7 +113,16 @@ class Surface {
     if (changedArea_) changedArea_(area);
   }
 
+  // Device pixels of a logical rectangle given by its corners, both inclusive.
+  QRect deviceSpan(int x1, int y1, int x2, int y2) const;
+  void drawScaledLine(int x1, int y1, int x2, int y2, QRgb rgb);
+  void copyScaledBlock(int x, int y, int w, int h, const Surface& source, int sx, int sy,
+                       RasterOp op);
+
   QImage image_;
+  int width_ = 0;
+  int height_ = 0;
+  double scale_ = 1.0;
   QRgb background_ = qRgb(0, 0, 0);
   int penWidth_ = 1;
   FontSpec font_;

@@ -325,5 +325,129 @@ TEST(SurfaceTest, PrintDrawsInTheTextCellAndMovesToTheNextLine) {
   EXPECT_LT(plain.textWidth(text), width);
 }
 
+// The device pixels of a surface that are not the background colour, as rows of the device
+// image.
+std::set<std::pair<int, int>> DevicePixelsNot(const Surface& s, QRgb background) {
+  std::set<std::pair<int, int>> out;
+  const QImage& image = s.image();
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if ((image.pixel(x, y) | 0xff000000u) != (background | 0xff000000u)) out.insert({x, y});
+  return out;
+}
+
+constexpr double kScales[] = {1.25, 1.5, 1.75, 2.0, 3.0};
+
+TEST(SurfaceScaleTest, LogicalSizeStaysAndDevicePixelsFollowTheScale) {
+  for (double scale : kScales) {
+    Surface s(611, 441, kBlackRgb, scale);
+    EXPECT_EQ(s.width(), 611);
+    EXPECT_EQ(s.height(), 441);
+    EXPECT_EQ(s.image().width(), std::lround(611 * scale)) << scale;
+    EXPECT_EQ(s.image().height(), std::lround(441 * scale)) << scale;
+    s.resize(100, 20);
+    EXPECT_EQ(s.image().size(), QSize(std::lround(100 * scale), std::lround(20 * scale)));
+    // Art rendered at a ratio comes with it and is taken as it comes.
+    QImage art(std::lround(64 * scale), std::lround(32 * scale), QImage::Format_RGB32);
+    art.fill(qRgb(1, 2, 3));
+    art.setDevicePixelRatio(scale);
+    Surface sheet;
+    sheet.setImage(art);
+    EXPECT_EQ(sheet.scale(), scale);
+    EXPECT_EQ(sheet.width(), 64);
+    EXPECT_EQ(sheet.height(), 32);
+    EXPECT_EQ(sheet.pixel(63, 31), qRgb(1, 2, 3));
+  }
+}
+
+TEST(SurfaceScaleTest, FillsBoxesAndLinesMeetWithoutGapsOrOverlaps) {
+  for (double scale : kScales) {
+    // A filled box and its outline one pixel around it: every device pixel of the outline's
+    // area is either the fill or the outline, and nothing lies outside it.
+    Surface s(40, 40, kBlackRgb, scale);
+    s.fillRect(10, 10, 20, 25, 1);
+    s.drawRect(9, 9, 21, 26, 2);
+    const QRect outer = s.toDevice(QRect(QPoint(9, 9), QPoint(21, 26)));
+    const QRect inner = s.toDevice(QRect(QPoint(10, 10), QPoint(20, 25)));
+    for (int y = 0; y < s.image().height(); ++y) {
+      for (int x = 0; x < s.image().width(); ++x) {
+        const QRgb want = inner.contains(x, y)   ? PaletteColor(1)
+                          : outer.contains(x, y) ? PaletteColor(2)
+                                                 : kBlackRgb;
+        ASSERT_EQ(s.image().pixel(x, y), want) << scale << " at " << x << "," << y;
+      }
+    }
+    // A one-pixel line along a row covers the row's device pixels up to, not with, its end.
+    Surface line(40, 10, kBlackRgb, scale);
+    line.drawLine(5, 4, 15, 4, 3);
+    const QRect span = line.toDevice(QRect(5, 4, 10, 1));
+    EXPECT_EQ(DevicePixelsNot(line, kBlackRgb).size(), size_t(span.width()) * span.height());
+    EXPECT_EQ(line.image().pixel(span.topLeft()), PaletteColor(3));
+    EXPECT_EQ(line.image().pixel(span.bottomRight()), PaletteColor(3));
+  }
+}
+
+TEST(SurfaceScaleTest, BlockCopiesTakeTheSheetsDevicePixels) {
+  for (double scale : kScales) {
+    // A sheet of 16-pixel cells, each device pixel of a distinct colour.
+    Surface sheet(64, 32, kBlackRgb, scale);
+    QImage pixels = sheet.image();
+    for (int y = 0; y < pixels.height(); ++y)
+      for (int x = 0; x < pixels.width(); ++x) pixels.setPixel(x, y, qRgb(x, y, 7));
+    pixels.setDevicePixelRatio(scale);
+    sheet.setImage(pixels);
+    Surface target(100, 100, kBlackRgb, scale);
+    target.copyBlock(30, 40, 16, 16, sheet, 32, 16);
+    const QRect to = target.toDevice(QRect(30, 40, 16, 16));
+    const QRect from = sheet.toDevice(QRect(32, 16, 16, 16));
+    // Where both spans agree (every integer scale, most places at others), pixel for pixel.
+    for (int dy = 0; dy < std::min(to.height(), from.height()); ++dy)
+      for (int dx = 0; dx < std::min(to.width(), from.width()); ++dx)
+        ASSERT_EQ(target.image().pixel(to.x() + dx, to.y() + dy),
+                  pixels.pixel(from.x() + dx, from.y() + dy))
+            << scale << " at " << dx << "," << dy;
+    // Nothing lands outside the block, and the whole block is covered.
+    const auto inked = DevicePixelsNot(target, kBlackRgb);
+    EXPECT_EQ(inked.size(), size_t(to.width()) * to.height()) << scale;
+
+    // A source of another scale is resampled: a plain block stays that colour.
+    Surface other(16, 16, qRgb(200, 10, 10), 1.0);
+    target.copyBlock(0, 0, 16, 16, other, 0, 0);
+    EXPECT_EQ(target.pixel(0, 0), qRgb(200, 10, 10));
+    EXPECT_EQ(target.pixel(15, 15), qRgb(200, 10, 10));
+    EXPECT_EQ(target.pixel(16, 16), kBlackRgb);
+  }
+}
+
+TEST(SurfaceScaleTest, TextKeepsItsLogicalMetricsAndIsDrawnAtTheDeviceSize) {
+  Surface one(120, 40, kBlackRgb);
+  one.setFont(FontSpec{QStringLiteral("MS Sans Serif"), 8, true, false});
+  one.setTextColor(14);
+  one.setPrintPosition(10, 5);
+  one.print(QStringLiteral("Credits:"));
+  const size_t inkAtOne = DevicePixelsNot(one, kBlackRgb).size();
+  for (double scale : kScales) {
+    Surface s(120, 40, kBlackRgb, scale);
+    s.setFont(one.font());
+    s.setTextColor(14);
+    EXPECT_EQ(s.textWidth(QStringLiteral("Credits:")), one.textWidth(QStringLiteral("Credits:")));
+    EXPECT_EQ(s.textHeight(), one.textHeight());
+    s.setPrintPosition(10, 5);
+    s.print(QStringLiteral("Credits:"));
+    EXPECT_EQ(s.printY(), 5 + one.textHeight());
+    // The glyphs are the larger font's, not the small one's pixels blown up: about scale^2 as
+    // much ink, within the logical text cell.
+    const auto inked = DevicePixelsNot(s, kBlackRgb);
+    EXPECT_GT(inked.size(), inkAtOne * scale * scale * 0.6) << scale;
+    EXPECT_LT(inked.size(), inkAtOne * scale * scale * 1.6) << scale;
+    const QRect cell = s.toDevice(
+        QRect(8, 5, one.textWidth(QStringLiteral("Credits:")) + 4, one.textHeight() + 1));
+    for (auto [x, y] : inked) {
+      ASSERT_TRUE(cell.contains(x, y)) << scale << " at " << x << "," << y;
+      ASSERT_EQ(s.image().pixel(x, y), PaletteColor(14));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace velmora
