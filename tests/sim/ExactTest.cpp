@@ -19,6 +19,7 @@
 #include "engine/PayRules.h"
 #include "tools/sim/Exact.h"
 #include "tools/sim/Simulation.h"
+#include "tools/sim/Volatility.h"
 
 namespace velmora::sim {
 namespace {
@@ -209,7 +210,13 @@ TEST(ExactPayback, TheManualPageShowsTheFiguresOfTheBuild) {
     const QString payback = QStringLiteral("<b>%1%</b>").arg(double(100 * x.payback()), 0, 'f', 2);
     EXPECT_TRUE(page.contains(heading)) << coins;
     EXPECT_TRUE(page.contains(payback)) << coins << " coins: " << payback.toStdString();
+    const QString screen =
+        QStringLiteral("<td class=\"pay\">%1</td>").arg(double(x.screenWinDeviation()), 0, 'f', 2);
+    EXPECT_TRUE(page.contains(screen)) << coins << " coins: " << screen.toStdString();
   }
+  EXPECT_TRUE(page.contains(QStringLiteral("<td>Volatility index, in wagers</td>")));
+  EXPECT_TRUE(
+      page.contains(QStringLiteral("<td>Sessions of 1,000 paid spins that end ahead</td>")));
 }
 
 // --- Against the machine ---------------------------------------------------------------------
@@ -330,6 +337,88 @@ TEST(ExactPayback, AgreesWithASeededMonteCarloRun) {
       }
     }
   }
+}
+
+// --- How much the machine swings -------------------------------------------------------------
+
+// The screen win's moments come from the same walk as the counters; its mean must be the sum of
+// the three sources worked out on their own, line by line and wheel by wheel.
+TEST(ExactVolatility, TheScreenWinsMeanIsItsSourcesSum) {
+  for (int coins : {1, 8, 9, 64}) {
+    SCOPED_TRACE(coins);
+    const ExactPayback x = ComputeExactPayback(coins);
+    EXPECT_NEAR(double(x.screenWin / (x.lines + x.sevens + x.allFruit)), 1.0, 1e-12);
+    EXPECT_GT(x.screenWinSquare, x.screenWin * x.screenWin);
+    EXPECT_GT(x.screenWinDeviation(), 0);
+  }
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int64_t kSwingSequences = 4000;
+#else
+constexpr int64_t kSwingSequences = 25000;
+#endif
+
+// The exact deviation of the paid spin's own win against the spread of a seeded run, and the
+// volatility index of one seed against the plain sample deviation of another, both within 4
+// standard errors.
+TEST(ExactVolatility, AgreesWithASeededSimulation) {
+  for (int coins : {1, 8, 64}) {
+    SCOPED_TRACE(coins);
+    const ExactPayback x = ComputeExactPayback(coins);
+    VolatilityRun run;
+    run.streams = 16;
+    run.warmUp = 2000;
+    run.sequencesPerStream = kSwingSequences;
+    run.sessions = 200;
+    run.seed = 7000 + static_cast<uint64_t>(coins);
+    const Volatility a = EstimateVolatility(x, run);
+    run.seed += 1000;
+    const Volatility b = EstimateVolatility(x, run);
+    const double exactScreen = double(x.screenWinDeviation());
+    std::printf(
+        "%d coins: screen s.d. exact %.4f sampled %.4f +- %.4f; index %.4f +- %.4f, "
+        "other seed sampled %.4f +- %.4f; ahead %.3f / %.3f\n",
+        coins, exactScreen, a.sampledScreenDeviation.value, a.sampledScreenDeviation.error,
+        a.deviation.value, a.deviation.error, b.sampledDeviation.value, b.sampledDeviation.error,
+        a.ahead100.value, a.ahead1000.value);
+    EXPECT_LE(std::fabs(exactScreen - a.sampledScreenDeviation.value),
+              4 * a.sampledScreenDeviation.error);
+    EXPECT_LE(std::fabs(a.deviation.value - b.sampledDeviation.value),
+              4 * std::hypot(a.deviation.error, b.sampledDeviation.error));
+    // The sequence adds the pool and the rolls to the screen win: it swings more.
+    EXPECT_GT(a.deviation.value, exactScreen);
+    // Leaning on the exact screen win makes the index surer than the plain sample figure.
+    EXPECT_LT(a.deviation.error, a.sampledDeviation.error);
+    for (const Estimated& e : {a.ahead100, a.ahead1000}) {
+      EXPECT_GT(e.value, 0);
+      EXPECT_LT(e.value, 1);
+      EXPECT_NEAR(e.error, std::sqrt(e.value * (1 - e.value) / run.sessions), 1e-12);
+    }
+  }
+}
+
+// A seeded estimate comes out the same at every run, and the report and the JSON carry it.
+TEST(ExactVolatility, ReportAndJsonCarryTheEstimates) {
+  const ExactPayback x = ComputeExactPayback(8);
+  VolatilityRun run;
+  run.streams = 4;
+  run.warmUp = 100;
+  run.sequencesPerStream = 2000;
+  run.sessions = 20;
+  const Volatility v = EstimateVolatility(x, run);
+  EXPECT_EQ(EstimateVolatility(x, run).deviation.value, v.deviation.value);
+  const std::string report = VolatilityReport(x, v);
+  char index[64];
+  std::snprintf(index, sizeof index, "%.3f +- %.3f", v.deviation.value, v.deviation.error);
+  EXPECT_NE(report.find(index), std::string::npos) << report;
+  const QJsonObject j = QJsonDocument::fromJson(
+                            QByteArray::fromStdString("{\"coins\":8" + VolatilityJson(x, v) + "}"))
+                            .object()[QStringLiteral("volatility")]
+                            .toObject();
+  EXPECT_DOUBLE_EQ(j["deviation"]["value"].toDouble(), v.deviation.value);
+  EXPECT_DOUBLE_EQ(j["ahead_1000"]["value"].toDouble(), v.ahead1000.value);
+  EXPECT_EQ(j["sessions"].toInt(), 20);
 }
 
 }  // namespace

@@ -177,6 +177,7 @@ struct LineStat {
   int cherries = 0;
   int bells = 0;
   bool pays = false;
+  long double win = 0;  // in coins, with the coins the line carries
 };
 
 // The walk over every normal-play screen. With the four corners and the centre fixed, the
@@ -188,6 +189,7 @@ struct ScreenWalk {
   std::vector<long double> cherryFalls;
   std::vector<long double> bellFalls;
   long double noWin = 0;
+  long double win = 0, winSquare = 0;  // the screen's own win in coins: mean, mean square
 };
 
 ScreenWalk WalkScreens(const MachineData& m, const WheelChances& q) {
@@ -203,7 +205,8 @@ ScreenWalk WalkScreens(const MachineData& m, const WheelChances& q) {
         LineStat& st = rule[static_cast<size_t>((a * kSymbols + b) * kSymbols + c)];
         if (award >= 0) {
           const AwardEffects e = NormalAwardEffects(award);
-          st = {e.cherriesTaken, e.bellsTaken, m.linePays[static_cast<size_t>(award)] > 0};
+          const int16_t pay = m.linePays[static_cast<size_t>(award)];
+          st = {e.cherriesTaken, e.bellsTaken, pay > 0, static_cast<long double>(pay)};
         }
         maxCherries = std::max(maxCherries, st.cherries);
         maxBells = std::max(maxBells, st.bells);
@@ -211,7 +214,9 @@ ScreenWalk WalkScreens(const MachineData& m, const WheelChances& q) {
   const auto coinLine = [&](int line) { return m.lineCoins[static_cast<size_t>(line)] > 0; };
   const auto stat = [&](int line, int a, int b, int c) {
     if (!coinLine(line)) return LineStat{};
-    return rule[static_cast<size_t>((a * kSymbols + b) * kSymbols + c)];
+    LineStat st = rule[static_cast<size_t>((a * kSymbols + b) * kSymbols + c)];
+    st.win *= m.lineCoins[static_cast<size_t>(line)];
+    return st;
   };
   const auto isSeven = [](int code) { return code == Seven ? 1 : 0; };
 
@@ -223,29 +228,41 @@ ScreenWalk WalkScreens(const MachineData& m, const WheelChances& q) {
   std::vector<Face> f[kWheels];
   for (int w = 0; w < kWheels; ++w) f[w] = FacesOf(q, w);
 
-  // One group of two wheels: the chances of its counters' falls, and for its screens without a
-  // line win, the chance by Sevens (0..2) and by whether both are fruit.
+  // One group of two wheels: the chances of its counters' falls; for its screens without a
+  // line win, the chance by Sevens (0..2) and by whether both are fruit; and by the same
+  // classes, the chance, mean and mean square of the group's line wins, for the screen win's
+  // moments.
+  struct Moments {
+    long double chance = 0, win = 0, winSquare = 0;
+  };
   struct Group {
     std::vector<long double> cherries, bells;
     long double quiet[3][2];
+    Moments wins[3][2];
   };
   const auto walkGroup = [&](Group& g, int w1, int w2, auto&& lines) {
     g.cherries.assign(static_cast<size_t>(groupCherries + 1), 0.0L);
     g.bells.assign(static_cast<size_t>(groupBells + 1), 0.0L);
     for (auto& row : g.quiet) row[0] = row[1] = 0;
+    for (auto& row : g.wins) row[0] = row[1] = Moments{};
     for (const Face& x : f[w1])
       for (const Face& y : f[w2]) {
         const long double p = x.chance * y.chance;
         const LineStat st = lines(x.code, y.code);
         g.cherries[static_cast<size_t>(st.cherries)] += p;
         g.bells[static_cast<size_t>(st.bells)] += p;
+        Moments& mo =
+            g.wins[isSeven(x.code) + isSeven(y.code)][IsFruit(x.code) && IsFruit(y.code) ? 1 : 0];
+        mo.chance += p;
+        mo.win += p * st.win;
+        mo.winSquare += p * st.win * st.win;
         if (!st.pays)
           g.quiet[isSeven(x.code) + isSeven(y.code)][IsFruit(x.code) && IsFruit(y.code) ? 1 : 0] +=
               p;
       }
   };
   const auto add = [](LineStat a, LineStat b) {
-    return LineStat{a.cherries + b.cherries, a.bells + b.bells, a.pays || b.pays};
+    return LineStat{a.cherries + b.cherries, a.bells + b.bells, a.pays || b.pays, a.win + b.win};
   };
 
   // Part of the walk: the screens with one symbol on wheel 0, into `walk`.
@@ -282,6 +299,29 @@ ScreenWalk WalkScreens(const MachineData& m, const WheelChances& q) {
                 walk.bellFalls[static_cast<size_t>(fixed.bells + i + j)] +=
                     pi * gb.bells[static_cast<size_t>(j)];
             }
+            // The screen win: the fixed lines and the screen bonuses (T) plus the two groups'
+            // line wins (A, B), independent given the fixed wheels and the groups' classes, so
+            // E[(T + A + B)^2] needs only each class's chance, mean and mean square.
+            long double win = 0, winSquare = 0;
+            for (int sa = 0; sa < 3; ++sa)
+              for (int fa = 0; fa < 2; ++fa)
+                for (int sb = 0; sb < 3; ++sb)
+                  for (int fb = 0; fb < 2; ++fb) {
+                    const Moments& a = ga.wins[sa][fa];
+                    const Moments& b = gb.wins[sb][fb];
+                    if (a.chance == 0 || b.chance == 0) continue;
+                    const int sevens = CountedSevens(fixedSevens + sa + sb, w4 == Seven);
+                    const bool allFruit = fixedFruit && fa == 1 && fb == 1;
+                    const long double t = fixed.win + m.sevensWin[static_cast<size_t>(sevens)] +
+                                          (allFruit ? m.allFruitWin : 0);
+                    const long double both = a.chance * b.chance;
+                    const long double groups = a.win * b.chance + b.win * a.chance;
+                    win += both * t + groups;
+                    winSquare += both * t * t + 2 * t * groups + a.winSquare * b.chance +
+                                 2 * a.win * b.win + b.winSquare * a.chance;
+                  }
+            walk.win += pf * win;
+            walk.winSquare += pf * winSquare;
             if (fixed.pays) continue;
             long double quiet = 0;
             for (int sa = 0; sa < 3; ++sa)
@@ -313,6 +353,8 @@ ScreenWalk WalkScreens(const MachineData& m, const WheelChances& q) {
     for (size_t d = 0; d < walk.cherryFalls.size(); ++d) walk.cherryFalls[d] += part.cherryFalls[d];
     for (size_t d = 0; d < walk.bellFalls.size(); ++d) walk.bellFalls[d] += part.bellFalls[d];
     walk.noWin += part.noWin;
+    walk.win += part.win;
+    walk.winSquare += part.winSquare;
   }
   return walk;
 }
@@ -428,6 +470,11 @@ Countdown SolveCountdown(int start, const std::vector<long double>& fall) {
   return result;
 }
 
+long double ExactPayback::screenWinDeviation() const {
+  const long double variance = screenWinSquare - screenWin * screenWin;
+  return std::sqrt(std::max(variance, 0.0L)) / coins;
+}
+
 ExactPayback ComputeExactPayback(int coins, const StopDraws* stops) {
   if (coins < 1 || coins > 64) throw std::invalid_argument("coins must be 1 to 64");
   const MachineData m = ReadMachine(coins);
@@ -498,6 +545,8 @@ ExactPayback ComputeExactPayback(int coins, const StopDraws* stops) {
   x.cherryFalls = walk.cherryFalls;
   x.bellFalls = walk.bellFalls;
   x.hitFrequency = 1 - walk.noWin;
+  x.screenWin = walk.win;
+  x.screenWinSquare = walk.winSquare;
   x.cherryCounter = SolveCountdown(kCherriesForRoll, walk.cherryFalls);
   x.bellCounter = SolveCountdown(kBellsToWinPool, walk.bellFalls);
   x.poolsPerSpin = x.bellCounter.roundsPerSpin;

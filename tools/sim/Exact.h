@@ -72,6 +72,11 @@ struct ExactPayback {
   long double cherryRollPay = 0;  // expected pay of one Cherry Roll spin
   long double barRollPay = 0;     // of one Bar Roll spin
   long double poolsPerSpin = 0;   // bell pools won (empty ones too)
+  // The paid spin's own win, its line pays, Sevens and All Fruit (the counters' awards and the
+  // pool apart): its mean and mean square, in coins, and its standard deviation in wagers.
+  long double screenWin = 0;
+  long double screenWinSquare = 0;
+  long double screenWinDeviation() const;
 
   std::vector<AwardOdds> lineAwards;         // in LinePays order
   std::array<long double, 10> sevenCount{};  // chance of each SevenCount 0..9 (centre rule)

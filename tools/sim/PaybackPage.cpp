@@ -150,7 +150,7 @@ QString Page(const std::vector<QJsonObject>& runs) {
       QStringLiteral("&nbsp; from line pays"),    QStringLiteral("&nbsp; from the Sevens bonus"),
       QStringLiteral("&nbsp; from All Fruit"),    QStringLiteral("&nbsp; from the Bell Pool"),
       QStringLiteral("&nbsp; from Cherry Rolls"), QStringLiteral("&nbsp; from Bar Rolls")};
-  std::vector<Column> shares, often, odds;
+  std::vector<Column> shares, often, swings, odds;
   for (const QJsonObject& run : runs) {
     const QString heading = CoinsLabel(run[QStringLiteral("coins")].toInt());
     const QJsonObject share = run[QStringLiteral("share_percent")].toObject();
@@ -170,6 +170,19 @@ QString Page(const std::vector<QJsonObject>& runs) {
                       Grouped(run[QStringLiteral("bar_rolls_per_1000")].toDouble(), 1),
                       OnceIn(o[QStringLiteral("pool_win")].toDouble()),
                       OnceIn(o[QStringLiteral("cherry_rolls_won")].toDouble())}});
+
+    const QJsonObject v = run[QStringLiteral("volatility")].toObject();
+    const auto estimate = [&](const char* key, double scale, int decimals, const QString& unit) {
+      const QJsonObject e = v[QLatin1String(key)].toObject();
+      return Grouped(scale * e[QStringLiteral("value")].toDouble(), decimals) + unit +
+             QStringLiteral(" &plusmn; ") +
+             Grouped(scale * e[QStringLiteral("error")].toDouble(), decimals);
+    };
+    swings.push_back({heading,
+                      {estimate("deviation", 1, 3, QString()),
+                       Grouped(v[QStringLiteral("screen_win_deviation")].toDouble(), 2),
+                       estimate("ahead_100", 100, 1, QStringLiteral("%")),
+                       estimate("ahead_1000", 100, 1, QStringLiteral("%"))}});
 
     Column a{heading, {}};
     for (const QJsonValue& award : o[QStringLiteral("line_awards")].toArray())
@@ -202,7 +215,8 @@ QString Page(const std::vector<QJsonObject>& runs) {
   html += QStringLiteral(
       "<h1>How much the machine pays back</h1>\n"
       "<p>Over a long run of play the machine pays back a steady share of everything you wager. "
-      "The figures on this page are not taken from trial runs: they are worked out exactly from "
+      "The pay-back and the odds on this page are not taken from trial runs: they are worked out "
+      "exactly from "
       "the machine's own wheels, pay lines and pays, for a player who bets the same number of "
       "coins on every paid spin and always takes the win (Double or Nothing is left out). They "
       "count everything the machine pays: the line pays, the <a href=\"pays.html\">Sevens and All "
@@ -228,6 +242,28 @@ QString Page(const std::vector<QJsonObject>& runs) {
              QStringLiteral("The Bell Pool is won once in so many paid spins"),
              QStringLiteral("Cherry Rolls are won (1 to 3 at a time) once in so many paid spins")},
             often, true);
+  const QJsonObject run0 = runs.front()[QStringLiteral("volatility")].toObject();
+  html += QStringLiteral(
+              "<h2>How much the machine swings</h2>\n"
+              "<p>The <i>volatility index</i> is the standard deviation of what one paid spin "
+              "returns with everything it brings (the Bell Pool it wins, the free rolls it "
+              "plays), in wagers: the larger it is, the more a session swings between wins and "
+              "losses around the average. The paid spin's own win (line pays, Sevens, All Fruit) "
+              "is worked out exactly. The rest depends on the cherry and bell counts, the pool "
+              "and the Bar Rolls waiting from earlier spins, so the index and the chances of "
+              "ending a session ahead are estimated from seeded trial runs of the machine "
+              "(%1 runs of %2 paid spins for the index, %3 sessions each starting a new game "
+              "for the chances); the figure after &plusmn; is the standard error of the "
+              "estimate. A session is ahead when it has won more than it has bet.</p>\n")
+              .arg(run0[QStringLiteral("streams")].toInt())
+              .arg(Grouped(run0[QStringLiteral("sequences_per_stream")].toDouble(), 0))
+              .arg(Grouped(run0[QStringLiteral("sessions")].toDouble(), 0));
+  html += Table(QStringLiteral("Coins per spin"),
+                {QStringLiteral("Volatility index, in wagers"),
+                 QStringLiteral("&nbsp; of the paid spin's own win alone"),
+                 QStringLiteral("Sessions of 100 paid spins that end ahead"),
+                 QStringLiteral("Sessions of 1,000 paid spins that end ahead")},
+                swings, true);
   html += QStringLiteral(
       "<h2>The odds of each award</h2>\n"
       "<p>On average, once in so many paid spins. A line award is counted on every line that "

@@ -20,6 +20,7 @@
 
 #include "Exact.h"
 #include "Simulation.h"
+#include "Volatility.h"
 #include "engine/GameHistory.h"
 #include "platform/NumberFormat.h"
 #include "platform/ProfileFile.h"
@@ -48,7 +49,12 @@ const char* kHelp =
     "  --exact          work the pay-back out exactly instead of playing: from the machine's\n"
     "                   strips, lines and pays and the stops its spin plan gives, for --coins\n"
     "                   coins on every paid spin; with the share of each source, the hit\n"
-    "                   frequency, the rolls per 1000 paid spins and the odds of each award.\n"
+    "                   frequency, the rolls per 1000 paid spins and the odds of each award;\n"
+    "                   and how much the machine swings: the standard deviation of one paid\n"
+    "                   spin sequence's return in wagers (the volatility index; the paid spin's\n"
+    "                   own win exact, the rest estimated from seeded runs, with its standard\n"
+    "                   error) and the chance that a session of 100 or 1,000 paid spins ends\n"
+    "                   ahead (seeded new games).\n"
     "                   --spins, --seed, --threads and --coin-value do not apply\n"
     "  --json           one JSON object on standard output instead of the report\n"
     "  --history FILE   also write the last ten spin sequences of the first machine's run to\n"
@@ -296,8 +302,17 @@ int main(int argc, char** argv) {
   const Options o = ParseOptions(argc, argv);
   if (o.exact) {
     const velmora::sim::ExactPayback exact = velmora::sim::ComputeExactPayback(o.coins);
-    std::fputs((o.json ? velmora::sim::ExactJson(exact) : velmora::sim::ExactReport(exact)).c_str(),
-               stdout);
+    const velmora::sim::Volatility swing = velmora::sim::EstimateVolatility(exact);
+    std::string out;
+    if (o.json) {
+      // The volatility members go inside the exact figures' object.
+      out = velmora::sim::ExactJson(exact);
+      out.erase(out.rfind('}'));
+      out += velmora::sim::VolatilityJson(exact, swing) + "}\n";
+    } else {
+      out = velmora::sim::ExactReport(exact) + velmora::sim::VolatilityReport(exact, swing);
+    }
+    std::fputs(out.c_str(), stdout);
     return 0;
   }
   const int coinItem = velmora::sim::CoinItemOf(o.coinValue);
