@@ -42,6 +42,11 @@ RunningGame::RunningGame(const QString& programDir, const QString& gameFileDir)
   InstallHelpKey(game_.state.AppPath);
   window_ = std::make_unique<Slots>(game_);
   window_->Load();
+  // The sound library is loaded on the sound's own thread once the machine is on the screen:
+  // after the first frame, so the start is not slowed, and well before a first spin needs it.
+  QObject::connect(
+      window_->faceView(), &SurfaceView::firstPainted, window_.get(), [this] { sound_.prepare(); },
+      Qt::QueuedConnection);
 }
 
 RunningGame::~RunningGame() = default;

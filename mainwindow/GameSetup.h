@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/Game.h"
+#include "platform/AudioWorker.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "platform/WavePlayer.h"

@@ -153,6 +153,10 @@ void SurfaceView::paintEvent(QPaintEvent* event) {
     painter.drawImage(area.topLeft(), surface_.image(), area);
   }
   ReportFirstPaintIfProbed();
+  if (!painted_) {
+    painted_ = true;
+    emit firstPainted();
+  }
 }
 
 PictureButton::PictureButton(QWidget* parent) : QWidget(parent) {

@@ -53,6 +53,10 @@ class SurfaceView : public QWidget {
   static constexpr int kNearPixels = 32;
   static constexpr size_t kMaxBoxes = 4;
 
+ signals:
+  // Once, when the surface is first painted on the screen.
+  void firstPainted();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
@@ -64,6 +68,7 @@ class SurfaceView : public QWidget {
   std::vector<QRect> pending_;  // what was drawn since the last paint, in boxes far apart
   std::vector<QRect> held_;     // what was drawn while held, not yet given to a paint
   bool holding_ = false;
+  bool painted_ = false;
 };
 
 // A picture that acts as a button: it shows one of its faces and reports presses.
@@ -106,6 +111,8 @@ class Slots : public QMainWindow, public GameWindow {
   void FinalSave();
   // What ends the program once the game is saved at its close (tests put a stand-in here).
   std::function<void()> endProgram = [] { QCoreApplication::quit(); };
+  // The machine face on the screen.
+  SurfaceView* faceView() const { return view_; }
 
   // GameWindow
   Surface& MachineSurface() override { return face_; }

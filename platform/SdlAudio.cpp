@@ -1,24 +1,26 @@
-// The real sound output: one SDL audio device fed by its queue. A new sound clears the queue
-// (the cut-off) and queues the clip converted to whatever format the device runs at. SDL is
-// loaded with the first sound: the library brings some thirty more (sound servers, codecs,
-// display back ends), whose loading would otherwise be a third of the game's start-up.
+// The real sound output: one SDL audio device fed by its queue, on the sound worker's thread. A
+// new sound clears the queue (the cut-off) and queues the clip converted to whatever format the
+// device runs at. SDL is loaded by the worker when the game asks it to get ready (after the
+// first frame is on the screen) or at the first sound: the library brings some thirty more
+// (sound servers, codecs, display back ends), whose loading would otherwise be a third of the
+// game's start-up.
 #include <SDL.h>
 #include <dlfcn.h>
 
-#include <QCoreApplication>
-#include <QTimer>
+#include <algorithm>
 #include <vector>
 
-#include "WavePlayer.h"
+#include "AudioWorker.h"
 
 namespace velmora {
 
 namespace {
 
-// The SDL functions the sound output calls, from the library loaded at the first sound.
+// The SDL functions the sound output calls, from the library the worker loads.
 struct SdlApi {
   decltype(&::SDL_SetHint) SetHint = nullptr;
-  decltype(&::SDL_setenv) setenv = nullptr;
+  decltype(&::SDL_SetHintWithPriority) SetHintWithPriority = nullptr;
+  decltype(&::SDL_WasInit) WasInit = nullptr;
   decltype(&::SDL_InitSubSystem) InitSubSystem = nullptr;
   decltype(&::SDL_QuitSubSystem) QuitSubSystem = nullptr;
   decltype(&::SDL_OpenAudioDevice) OpenAudioDevice = nullptr;
@@ -45,8 +47,11 @@ bool LoadSdl() {
     SdlApi api;
     api.SetHint = reinterpret_cast<decltype(api.SetHint)>(dlsym(handle, "SDL_SetHint"));
     if (!api.SetHint) return false;
-    api.setenv = reinterpret_cast<decltype(api.setenv)>(dlsym(handle, "SDL_setenv"));
-    if (!api.setenv) return false;
+    api.SetHintWithPriority = reinterpret_cast<decltype(api.SetHintWithPriority)>(
+        dlsym(handle, "SDL_SetHintWithPriority"));
+    if (!api.SetHintWithPriority) return false;
+    api.WasInit = reinterpret_cast<decltype(api.WasInit)>(dlsym(handle, "SDL_WasInit"));
+    if (!api.WasInit) return false;
     api.InitSubSystem =
         reinterpret_cast<decltype(api.InitSubSystem)>(dlsym(handle, "SDL_InitSubSystem"));
     if (!api.InitSubSystem) return false;
@@ -94,13 +99,6 @@ bool LoadSdl() {
   return loaded;
 }
 
-// Where SDL cannot open even its dummy driver the game simply plays without sound.
-class SilentAudio final : public AudioBackend {
- public:
-  void play(const WaveData&) override {}
-  void stop() override {}
-};
-
 // Opens the default output at the format the game asks for; 0 when none opens.
 SDL_AudioDeviceID OpenOutput(SDL_AudioSpec& have) {
   SDL_AudioSpec want{};
@@ -112,68 +110,84 @@ SDL_AudioDeviceID OpenOutput(SDL_AudioSpec& have) {
   return sdl.OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_ANY_CHANGE);
 }
 
-class SdlAudio final : public AudioBackend {
+// One SDL audio device fed by its queue, driven from the sound worker's thread alone.
+class SdlOutput final : public AudioOutput {
  public:
-  SdlAudio(SDL_AudioDeviceID device, const SDL_AudioSpec& obtained)
-      : device_(device), device_format_(obtained) {
+  bool load() override {
+    if (!LoadSdl()) return false;
+    // The Qt event loop owns Ctrl+C and the quit signals, not SDL.
+    sdl.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (sdl.InitSubSystem(SDL_INIT_AUDIO) == 0) return true;
+    return useDummyDriver();
+  }
+
+  bool open() override {
+    SDL_AudioSpec have{};
+    device_ = OpenOutput(have);
+    // No sound server or card: the dummy driver consumes the queue in real time, so everything
+    // behaves as with a device, only silently.
+    if (device_ == 0 && !onDummy_ && useDummyDriver()) device_ = OpenOutput(have);
+    if (device_ == 0) return false;
+    if (have.format != format_.format || have.channels != format_.channels ||
+        have.freq != format_.freq)
+      converted_.clear();
+    format_ = have;
     sdl.PauseAudioDevice(device_, 0);
-    // An open device keeps SDL's mixing thread waking every few milliseconds; between sounds
-    // the machine sits idle for long stretches, so the device is let go after a few quiet
-    // seconds and opened again by the next sound.
-    idle_.setSingleShot(true);
-    QObject::connect(&idle_, &QTimer::timeout, [this] { closeWhenQuiet(); });
-    if (QCoreApplication::instance() != nullptr) idle_.start(kQuietMs);
-  }
-  ~SdlAudio() override {
-    close();
-    sdl.QuitSubSystem(SDL_INIT_AUDIO);
-  }
-  SdlAudio(const SdlAudio&) = delete;
-  SdlAudio& operator=(const SdlAudio&) = delete;
-
-  void play(const WaveData& wave) override {
-    if (device_ == 0) {
-      SDL_AudioSpec have{};
-      device_ = OpenOutput(have);
-      if (device_ == 0) return;
-      device_format_ = have;
-      sdl.PauseAudioDevice(device_, 0);
-    }
-    sdl.ClearQueuedAudio(device_);
-    const std::vector<Uint8> pcm = convertForDevice(wave);
-    if (!pcm.empty()) sdl.QueueAudio(device_, pcm.data(), static_cast<Uint32>(pcm.size()));
-    if (QCoreApplication::instance() != nullptr) idle_.start(wave.durationMs() + kQuietMs);
+    return true;
   }
 
-  void stop() override {
-    if (device_ != 0) sdl.ClearQueuedAudio(device_);
-  }
-
- private:
-  static constexpr int kQuietMs = 3000;
-
-  void closeWhenQuiet() {
-    if (device_ != 0 && sdl.GetQueuedAudioSize(device_) > 0) {
-      idle_.start(kQuietMs);
-      return;
-    }
-    close();
-  }
-
-  void close() {
+  void close() override {
     if (device_ == 0) return;
-    sdl.ClearQueuedAudio(device_);
     sdl.CloseAudioDevice(device_);
     device_ = 0;
   }
 
-  std::vector<Uint8> convertForDevice(const WaveData& wave) const {
+  void clear() override {
+    if (device_ != 0) sdl.ClearQueuedAudio(device_);
+  }
+
+  void queue(const WaveData& wave) override {
+    const std::vector<Uint8>& pcm = convertedFor(wave);
+    if (!pcm.empty()) sdl.QueueAudio(device_, pcm.data(), static_cast<Uint32>(pcm.size()));
+  }
+
+  bool playing() override { return device_ != 0 && sdl.GetQueuedAudioSize(device_) > 0; }
+
+  void unload() override {
+    close();
+    sdl.QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
+ private:
+  // The clip at the device's format. The wheel click plays nine times a spin and the other
+  // sounds again and again: each is converted once for the device and kept.
+  struct Converted {
+    WaveData wave;
+    std::vector<Uint8> pcm;
+  };
+  static constexpr size_t kKept = 16;
+
+  const std::vector<Uint8>& convertedFor(const WaveData& wave) {
+    for (auto kept = converted_.begin(); kept != converted_.end(); ++kept) {
+      if (kept->wave.sampleRate == wave.sampleRate && kept->wave.channels == wave.channels &&
+          kept->wave.bitsPerSample == wave.bitsPerSample && kept->wave.samples == wave.samples) {
+        // The newest first, so the sounds of the moment are found at once.
+        std::rotate(converted_.begin(), kept, kept + 1);
+        return converted_.front().pcm;
+      }
+    }
+    if (converted_.size() == kKept) converted_.pop_back();
+    converted_.insert(converted_.begin(), Converted{wave, convert(wave)});
+    return converted_.front().pcm;
+  }
+
+  std::vector<Uint8> convert(const WaveData& wave) const {
     std::vector<Uint8> pcm;
     if (wave.samples.isEmpty()) return pcm;
     const SDL_AudioFormat format = wave.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
     SDL_AudioStream* stream =
         sdl.NewAudioStream(format, static_cast<Uint8>(wave.channels), wave.sampleRate,
-                           device_format_.format, device_format_.channels, device_format_.freq);
+                           format_.format, format_.channels, format_.freq);
     if (!stream) return pcm;
     if (sdl.AudioStreamPut(stream, wave.samples.constData(),
                            static_cast<int>(wave.samples.size())) == 0 &&
@@ -186,54 +200,26 @@ class SdlAudio final : public AudioBackend {
     return pcm;
   }
 
-  SDL_AudioDeviceID device_;
-  SDL_AudioSpec device_format_;
-  QTimer idle_;
-};
-
-// Opens the default output; on success the audio subsystem stays initialised for the backend.
-std::unique_ptr<AudioBackend> OpenDevice() {
-  if (sdl.InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
-  SDL_AudioSpec have{};
-  const SDL_AudioDeviceID device = OpenOutput(have);
-  if (device == 0) {
-    sdl.QuitSubSystem(SDL_INIT_AUDIO);
-    return nullptr;
-  }
-  return std::make_unique<SdlAudio>(device, have);
-}
-
-std::unique_ptr<AudioBackend> OpenSdlAudio() {
-  if (!LoadSdl()) return std::make_unique<SilentAudio>();
-  // The Qt event loop owns Ctrl+C and the quit signals, not SDL.
-  sdl.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  if (auto backend = OpenDevice()) return backend;
-  // No sound server or card: the dummy driver consumes the queue in real time, so everything
-  // behaves as with a device, only silently.
-  sdl.setenv("SDL_AUDIODRIVER", "dummy", 1);
-  if (auto backend = OpenDevice()) return backend;
-  return std::make_unique<SilentAudio>();
-}
-
-// Finding and opening a device takes tens of milliseconds (more where SDL probes for a card
-// that is not there), and many games start and end without a sound: the device is opened by
-// the first sound, not at start-up.
-class DeferredAudio final : public AudioBackend {
- public:
-  void play(const WaveData& wave) override {
-    if (!opened_) opened_ = OpenSdlAudio();
-    opened_->play(wave);
-  }
-  void stop() override {
-    if (opened_) opened_->stop();
+  // Starts the audio subsystem again on SDL's dummy driver, named by a hint rather than the
+  // environment, which the game's thread reads meanwhile; the hint outranks a driver the
+  // environment names.
+  bool useDummyDriver() {
+    onDummy_ = true;
+    if (sdl.WasInit(SDL_INIT_AUDIO) != 0) sdl.QuitSubSystem(SDL_INIT_AUDIO);
+    sdl.SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    return sdl.InitSubSystem(SDL_INIT_AUDIO) == 0;
   }
 
- private:
-  std::unique_ptr<AudioBackend> opened_;
+  SDL_AudioDeviceID device_ = 0;
+  SDL_AudioSpec format_{};
+  bool onDummy_ = false;
+  std::vector<Converted> converted_;
 };
 
 }  // namespace
 
-std::unique_ptr<AudioBackend> CreateSdlAudioBackend() { return std::make_unique<DeferredAudio>(); }
+std::unique_ptr<AudioWorker> CreateSdlAudioBackend() {
+  return std::make_unique<AudioWorker>(std::make_unique<SdlOutput>());
+}
 
 }  // namespace velmora

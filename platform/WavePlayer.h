@@ -30,10 +30,9 @@ class AudioBackend {
   virtual ~AudioBackend() = default;
   virtual void play(const WaveData& wave) = 0;  // start at once, cutting off anything playing
   virtual void stop() = 0;
+  // A sound will soon be wanted: whatever the first one needs can be readied now.
+  virtual void prepare() {}
 };
-
-// SDL2 audio; falls back to SDL's dummy driver where no device exists.
-std::unique_ptr<AudioBackend> CreateSdlAudioBackend();
 
 enum SoundMode : unsigned {
   SoundSync = 0,
@@ -51,6 +50,7 @@ class WavePlayer {
   // Plays a wave held in memory (the bytes of a wave file).
   bool playMemory(const QByteArray& wave, unsigned mode);
   void stop();
+  void prepare() { backend_->prepare(); }
   AudioBackend& backend() { return *backend_; }
   // What plays for a missing or unreadable sound unless SoundNoDefault is given.
   const WaveData& defaultSound() const { return default_; }

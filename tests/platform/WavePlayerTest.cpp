@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "platform/AudioWorker.h"
 #include "platform/Clock.h"
 #include "platform/WavePlayer.h"
 #include "support/FakeClock.h"
@@ -282,25 +283,40 @@ TEST_F(WavePlayerTest, QuittingEndsASynchronousSound) {
 // --- The SDL back end ---------------------------------------------------------------------------
 
 // Where this machine has real audio it would be heard; the dummy driver keeps CI quiet and
-// exercises the same queue and conversion code.
+// exercises the same queue and conversion code, on the sound worker's thread.
 TEST(SdlAudio, PlaysAndStopsOnTheDummyDriver) {
   qputenv("SDL_AUDIODRIVER", "dummy");
   {
-    std::unique_ptr<AudioBackend> backend = CreateSdlAudioBackend();
+    std::unique_ptr<AudioWorker> backend = CreateSdlAudioBackend();
     ASSERT_TRUE(backend);
-    // The device is opened by the first sound, not before.
+    // SDL is loaded when the game gets ready for sound or at the first sound, not before.
+    backend->stop();  // nothing to stop yet, and nothing loaded for it
+    backend->settle();
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
-    backend->stop();  // nothing to stop yet, and nothing opened for it
-    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    backend->prepare();
+    backend->settle();
+    EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
     for (const QByteArray& bytes : {MakeWave(22050, 1, 16, 2205), MakeWave(11025, 2, 8, 1100),
-                                    MakeWave(48000, 2, 16, 4800)}) {
+                                    MakeWave(48000, 2, 16, 4800), MakeWave(22050, 1, 16, 2205)}) {
       WaveData wave;
       ASSERT_TRUE(ParseWave(bytes, wave));
       backend->play(wave);
+      backend->settle();
       EXPECT_STREQ(SDL_GetCurrentAudioDriver(), "dummy");
     }
-    backend->play(WaveData{});  // no samples: nothing queued, nothing breaks
+    // A long clip is still queued on the game's device (the first one SDL opens) when the stop
+    // comes, and the stop empties the queue.
+    WaveData longClip;
+    ASSERT_TRUE(ParseWave(MakeWave(22050, 1, 16, 22050 * 5), longClip));
+    backend->play(longClip);
+    backend->settle();
+    EXPECT_GT(SDL_GetQueuedAudioSize(2), 0u);
     backend->stop();
+    backend->settle();
+    EXPECT_EQ(SDL_GetQueuedAudioSize(2), 0u);
+    backend->play(WaveData{});  // no samples: nothing queued, nothing breaks
+    backend->settle();
+    EXPECT_EQ(SDL_GetQueuedAudioSize(2), 0u);
     FakeClock clock;
     WavePlayer player(std::move(backend), clock);
     EXPECT_TRUE(player.playMemory(MakeWave(22050, 1, 16, 2205), SoundSync | SoundMemory));
@@ -311,11 +327,12 @@ TEST(SdlAudio, PlaysAndStopsOnTheDummyDriver) {
 
 TEST(SdlAudio, FallsBackToTheDummyDriverWhenNoDeviceOpens) {
   qputenv("SDL_AUDIODRIVER", "no-such-driver");
-  std::unique_ptr<AudioBackend> backend = CreateSdlAudioBackend();
+  std::unique_ptr<AudioWorker> backend = CreateSdlAudioBackend();
   ASSERT_TRUE(backend);
   WaveData wave;
   ASSERT_TRUE(ParseWave(MakeWave(22050, 1, 16, 441), wave));
   backend->play(wave);
+  backend->settle();
   EXPECT_STREQ(SDL_GetCurrentAudioDriver(), "dummy");
   backend->stop();
 }

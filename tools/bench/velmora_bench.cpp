@@ -7,6 +7,11 @@
 //   --startup RUNS   exec to the first painted frame and the peak memory of the game, against a
 //                    bare Qt main window (velmora-bare-window), RUNS times each, alternating.
 //   --auto-spins N   resident and anonymous memory over N Auto Spin spins at Very Fast.
+//   --frames SPINS   the frame intervals a player sees at Very Fast: the largest and the 99th
+//                    percentile of each spin, with sound on (SDL's dummy driver) and off, and a
+//                    bare Qt window paced the same way as the yardstick, each in fresh sessions
+//                    of SPINS spins (--sessions K, default 3) with a player's pauses between
+//                    them; the first spin of a session apart.
 #include <malloc.h>
 #include <unistd.h>
 
@@ -14,15 +19,21 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMainWindow>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <vector>
 
 #include "engine/Procedures.h"
+#include "engine/SoundCues.h"
 #include "mainwindow/GameSetup.h"
 #include "mainwindow/Slots.h"
 #include "platform/Clock.h"
@@ -213,6 +224,194 @@ int AutoSpinMemoryBenchmark(velmora::Game& game, int spins) {
   return 0;
 }
 
+// --- Frame lateness --------------------------------------------------------------------------
+
+// Very Fast: a frame is due 11 ms after the one before; one that comes more than 3 ms after that
+// is a hitch a player sees.
+constexpr double kNominalFrameMs = 11.0;
+constexpr double kLateMs = 3.0;
+// The player's pause between the end of a spin's sound and the next spin, in turn: some spins
+// come while the sound device is still open, some after it was let go.
+constexpr int kPausesMs[] = {1000, 2500, 3500, 4500};
+
+double SteadyMs() {
+  return double(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                    std::chrono::steady_clock::now().time_since_epoch())
+                    .count()) /
+         1e6;
+}
+
+// The moments a widget is painted while recording: each animation frame is shown by one paint
+// of the machine face.
+class PaintTimes : public QObject {
+ public:
+  explicit PaintTimes(QWidget* widget) : widget_(widget) { widget_->installEventFilter(this); }
+  ~PaintTimes() override { widget_->removeEventFilter(this); }
+  void start() {
+    times.clear();
+    recording_ = true;
+  }
+  void stop() { recording_ = false; }
+  std::vector<double> times;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (recording_ && watched == widget_ && event->type() == QEvent::Paint)
+      times.push_back(SteadyMs());
+    return false;
+  }
+
+ private:
+  QWidget* widget_;
+  bool recording_ = false;
+};
+
+// One spin's frame intervals: the largest, the 99th percentile and how many came late.
+struct FrameFigures {
+  double max = 0, p99 = 0;
+  int late = 0, frames = 0;
+};
+
+FrameFigures FiguresOf(const std::vector<double>& times) {
+  std::vector<double> intervals;
+  for (size_t i = 1; i < times.size(); ++i) intervals.push_back(times[i] - times[i - 1]);
+  FrameFigures f;
+  f.frames = static_cast<int>(times.size());
+  if (intervals.empty()) return f;
+  std::sort(intervals.begin(), intervals.end());
+  f.max = intervals.back();
+  const size_t at = static_cast<size_t>(std::ceil(0.99 * double(intervals.size()))) - 1;
+  f.p99 = intervals[std::min(at, intervals.size() - 1)];
+  for (const double v : intervals)
+    if (v > kNominalFrameMs + kLateMs) ++f.late;
+  return f;
+}
+
+void PrintSpin(int spin, const FrameFigures& f) {
+  std::printf("spin %d max %.3f p99 %.3f late %d frames %d\n", spin, f.max, f.p99, f.late,
+              f.frames);
+  std::fflush(stdout);
+}
+
+// The yardstick: a bare Qt window of the game's size whose wheel area is drawn and repainted at
+// once on the same clock and pacing as the game's frames, 131 frames a spin.
+class BareFace : public QWidget {
+ public:
+  BareFace() { setFixedSize(611, 441); }
+  int frame = 0;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPainter painter(this);
+    painter.fillRect(event->rect(), QColor::fromHsv((frame * 7) % 360, 200, 200));
+  }
+};
+
+int BareFramesSession(int spins) {
+  QMainWindow window;
+  auto* face = new BareFace;
+  window.setCentralWidget(face);
+  window.show();
+  Pump(1500);
+  PaintTimes paints(face);
+  velmora::SystemClock clock;
+  for (int spin = 0; spin < spins; ++spin) {
+    paints.start();
+    uint32_t t = clock.tickCount();
+    for (int f = 0; f < velmora::kFrames; ++f) {
+      if (!clock.waitUntil(t + static_cast<uint32_t>(kNominalFrameMs))) return 1;
+      t = clock.tickCount();
+      face->frame = f;
+      face->repaint(QRect(17, 89, 576, 96));
+      QCoreApplication::processEvents();
+    }
+    paints.stop();
+    PrintSpin(spin, FiguresOf(paints.times));
+    Pump(600 + kPausesMs[spin % std::size(kPausesMs)]);
+  }
+  return 0;
+}
+
+// One session of the game as a player plays it at Very Fast: the spin's frames, the loss cue
+// (synchronous, as after a losing spin), then a pause.
+int FramesSession(velmora::Game& game, velmora::Slots& window, int spins) {
+  velmora::SpinSpeedCommand(game, 0);
+  PaintTimes paints(window.centralWidget());
+  for (int spin = 0; spin < spins; ++spin) {
+    velmora::PlanSpin(game);
+    paints.start();
+    velmora::AnimateSpin(game);
+    paints.stop();
+    velmora::PlayNumberedSound(game);
+    PrintSpin(spin, FiguresOf(paints.times));
+    Pump(kPausesMs[spin % std::size(kPausesMs)]);
+    if (QCoreApplication::closingDown()) break;
+  }
+  return 0;
+}
+
+// Runs this program for one session of a kind and gathers its spins' figures.
+bool RunFramesSession(const QString& kind, int spins, std::vector<FrameFigures>& out) {
+  QProcess process;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+  process.setProcessEnvironment(env);
+  process.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--frames-session"), kind, QString::number(spins)});
+  if (!process.waitForFinished(spins * 10000 + 30000)) {
+    process.kill();
+    return false;
+  }
+  for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
+    const QList<QByteArray> w = line.simplified().split(' ');
+    if (w.size() != 10 || w[0] != "spin") continue;
+    out.push_back({w[3].toDouble(), w[5].toDouble(), w[7].toInt(), w[9].toInt()});
+  }
+  return process.exitCode() == 0 && out.size() == static_cast<size_t>(spins);
+}
+
+int FramesBenchmark(int spins, int sessions) {
+  const char* kinds[3] = {"sound", "quiet", "bare"};
+  const char* names[3] = {"sound on (dummy)", "sound off", "bare Qt window"};
+  std::vector<FrameFigures> first[3], later[3];
+  // The kinds take turns, so the machine's other load falls on each alike.
+  for (int session = 0; session < sessions; ++session)
+    for (int k = 0; k < 3; ++k) {
+      std::vector<FrameFigures> got;
+      if (!RunFramesSession(QString::fromLatin1(kinds[k]), spins, got)) {
+        std::fprintf(stderr, "velmora-bench: a %s session did not finish\n", kinds[k]);
+        return 1;
+      }
+      first[k].push_back(got.front());
+      later[k].insert(later[k].end(), got.begin() + 1, got.end());
+    }
+  std::printf(
+      "Frame intervals at Very Fast (due every %.0f ms; late: more than %.0f ms after the one "
+      "before)\n%d sessions of %d spins, %d-%d s pauses; min / median / max over the spins\n",
+      kNominalFrameMs, kNominalFrameMs + kLateMs, sessions, spins, kPausesMs[0] / 1000,
+      kPausesMs[std::size(kPausesMs) - 1] / 1000);
+  std::printf("%-17s %-12s %6s %24s %24s %13s\n", "", "spins", "count", "largest interval ms",
+              "99th percentile ms", "spins late");
+  auto row = [](const char* name, const char* which, const std::vector<FrameFigures>& v) {
+    if (v.empty()) return;
+    std::vector<double> maxes, p99s;
+    int late = 0;
+    for (const FrameFigures& f : v) {
+      maxes.push_back(f.max);
+      p99s.push_back(f.p99);
+      if (f.late > 0) ++late;
+    }
+    const Spread m = SpreadOf(maxes), p = SpreadOf(p99s);
+    std::printf("%-17s %-12s %6zu %6.1f / %6.1f / %6.1f %6.1f / %6.1f / %6.1f %6d of %zu\n", name,
+                which, v.size(), m.min, m.median, m.max, p.min, p.median, p.max, late, v.size());
+  };
+  for (int k = 0; k < 3; ++k) {
+    row(names[k], "first", first[k]);
+    row("", "later", later[k]);
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -222,6 +421,9 @@ int main(int argc, char** argv) {
   int idleSeconds = 10;
   int startupRuns = 0;
   int autoSpins = 0;
+  int frameSpins = 0;
+  int sessions = 3;
+  QString sessionKind;
   bool sound = true;
   std::vector<int> speeds = {0, 1, 2, 3};
   for (int i = 1; i < argc; ++i) {
@@ -234,7 +436,14 @@ int main(int argc, char** argv) {
       startupRuns = atoi(argv[++i]);
     else if (a == QLatin1String("--auto-spins") && i + 1 < argc)
       autoSpins = atoi(argv[++i]);
-    else if (a == QLatin1String("--speeds") && i + 1 < argc) {
+    else if (a == QLatin1String("--frames") && i + 1 < argc)
+      frameSpins = atoi(argv[++i]);
+    else if (a == QLatin1String("--sessions") && i + 1 < argc)
+      sessions = std::max(1, atoi(argv[++i]));
+    else if (a == QLatin1String("--frames-session") && i + 2 < argc) {
+      sessionKind = QString::fromLocal8Bit(argv[++i]);
+      frameSpins = atoi(argv[++i]);
+    } else if (a == QLatin1String("--speeds") && i + 1 < argc) {
       speeds.clear();
       for (const QString& n : QString::fromLocal8Bit(argv[++i]).split(QLatin1Char(',')))
         if (const int speed = n.toInt(); speed >= 0 && speed < 4) speeds.push_back(speed);
@@ -245,11 +454,15 @@ int main(int argc, char** argv) {
           stderr,
           "usage: velmora-bench [--spins N] [--speeds 0,1,2,3] [--idle SECONDS] [--no-sound]\n"
           "       velmora-bench --startup RUNS\n"
-          "       velmora-bench --auto-spins N\n");
+          "       velmora-bench --auto-spins N\n"
+          "       velmora-bench --frames SPINS [--sessions K]\n");
       return 2;
     }
   }
   if (startupRuns > 0) return StartupBenchmark(startupRuns);
+  if (frameSpins > 0 && sessionKind.isEmpty()) return FramesBenchmark(frameSpins, sessions);
+  if (sessionKind == QLatin1String("bare")) return BareFramesSession(frameSpins);
+  if (!sessionKind.isEmpty()) sound = sessionKind == QLatin1String("sound");
 
   QTemporaryDir home;
   velmora::RunningGame running(QCoreApplication::applicationDirPath(),
@@ -260,6 +473,7 @@ int main(int argc, char** argv) {
   game.state.SoundOn = sound ? 1 : 0;
   Pump(1500);
   if (autoSpins > 0) return AutoSpinMemoryBenchmark(game, autoSpins);
+  if (!sessionKind.isEmpty()) return FramesSession(game, window, frameSpins);
 
   const pid_t xserver = FindXServer();
   std::printf("Spin animation in the real window (%d spins per speed, sound %s)\n", spins,
