@@ -11,8 +11,52 @@ help=$("$exe" --help) || fail "--help exit status $?"
 for status in "Exit status: 0 done" "1 the simulation failed" "2 bad options"; do
   grep -qF -- "$status" <<<"$help" || fail "--help does not name '$status'"
 done
-"$exe" --no-such-option >/dev/null 2>&1
-[[ $? == 2 ]] || fail "an unknown option does not exit 2"
+for option in "-h, --help" "-v, --version" "--spins <N>" "--coin-value <V>" "--history <FILE>"; do
+  grep -qF -- "$option" <<<"$help" || fail "--help does not list '$option'"
+done
+
+# The same help, version and error line as the game's own command line: one line on standard
+# error naming the program and pointing at --help, and exit status 2.
+out=$(mktemp) err=$(mktemp)
+# arguments | expected status | text expected on stdout | text expected on stderr
+cases=(
+  "-h|0|Usage: |"
+  "-v|0|velmora-sim |"
+  "--version|0|velmora-sim |"
+  "--no-such-option|2||velmora-sim: Unknown option 'no-such-option'. Try 'velmora-sim --help'."
+  "-x|2||velmora-sim: Unknown option 'x'."
+  "stray|2||velmora-sim: Unexpected argument 'stray'."
+  "--spins|2||velmora-sim: Missing value after '--spins'."
+  "--json=1|2||velmora-sim: Unexpected value after '--json'."
+  "--spins 0|2||velmora-sim: --spins must be a whole number from 1 to 1000000000000."
+  "--spins=1e3|2||--spins must be"
+  "--coins 65|2||--coins must be a whole number from 1 to 64."
+  "--threads 1025|2||--threads must be"
+  "--seed -1|2||--seed must be"
+  "--seed 18446744073709551616|2||--seed must be"
+  "--coin-value 0.3|2||--coin-value must be one of 1, 0.5, 0.25, 0.1, 0.05."
+  "--coin-value 0.251|2||--coin-value must be"
+  "--exact --seed 1|2||--exact plays no spins"
+)
+for c in "${cases[@]}"; do
+  IFS='|' read -r args status stdout_text stderr_text <<<"$c"
+  # shellcheck disable=SC2086
+  timeout 20 "$exe" $args >"$out" 2>"$err"
+  got=$?
+  [[ $got == "$status" ]] || fail "velmora-sim $args: exit status $got, not $status"
+  if [[ -n $stdout_text ]]; then
+    grep -qF -- "$stdout_text" "$out" || fail "velmora-sim $args: stdout lacks '$stdout_text'"
+    [[ ! -s $err ]] || fail "velmora-sim $args: wrote to stderr: $(head -c 200 "$err")"
+  fi
+  if [[ -n $stderr_text ]]; then
+    [[ ! -s $out ]] || fail "velmora-sim $args: wrote to stdout"
+    [[ $(wc -l <"$err") == 1 ]] || fail "velmora-sim $args: stderr is not one line: $(cat "$err")"
+    grep -qF -- "$stderr_text" "$err" || fail "velmora-sim $args: stderr lacks '$stderr_text': $(cat "$err")"
+  fi
+done
+rm -f "$out" "$err"
+# The cents of a coin value may be written out: 0.250 is a quarter.
+"$exe" --spins 10 --coin-value 0.250 --threads 1 >/dev/null || fail "--coin-value 0.250 refused"
 
 report=$("$exe" --spins 2000 --seed 11 --threads 2) || fail "a seeded run failed"
 for line in "Total wagered" "Total paid" "  line pays" "Pool left in hand"; do
@@ -20,6 +64,12 @@ for line in "Total wagered" "Total paid" "  line pays" "Pool left in hand"; do
   [[ $amount =~ ^\$[0-9]{1,3}(,[0-9]{3})*\.[0-9]{2}$ ]] || fail "$line reads '$amount'"
 done
 grep -qF '$4,000.00' <<<"$report" || fail "2000 spins of 8 coins at \$0.25 did not wager \$4,000.00"
+
+# A seeded run on one machine gives the same figures every time: its JSON, field by field
+# (spins per second aside).
+json=$("$exe" --spins 2000 --seed 11 --threads 1 --json) || fail "--json exit status $?"
+want='{"bar_roll_spins":91,"cherry_roll_spins":60,"hit_frequency":0.599,"paid":{"all_fruit":720,"bar_rolls":284.75,"bell_pool":433.5,"cherry_rolls":665.25,"lines":2797.25,"sevens":70,"total":4970.75},"paid_spins":2000,"payback_percent":124.2687,"payback_percent_with_pool":124.4375,"pool_left":6.75,"pools_won":8,"wagered":4000}'
+[[ $(sed -E 's/"spins_per_second":[0-9]+,//' <<<"$json") == "$want" ]] || fail "--json reads '$json'"
 
 history=$(mktemp -d)
 "$exe" --spins 40 --seed 3 --threads 1 --history "$history/VELMOHIS.json" >/dev/null \
@@ -37,11 +87,7 @@ for line in "Pay-back" "  bell pool" "Hit frequency" "Cherry Rolls per 1000 paid
   grep -qF -- "$line" <<<"$exact" || fail "--exact does not show '$line'"
 done
 json=$("$exe" --exact --coins 64 --json) || fail "--exact --json exit status $?"
-[[ $json == '{"coins":64,'*'"payback_percent":'* ]] || fail "--exact --json reads '${json:0:80}'"
-"$exe" --exact --seed 1 >/dev/null 2>&1
-[[ $? == 2 ]] || fail "--exact with --seed does not exit 2"
-"$exe" --exact --coins 65 >/dev/null 2>&1
-[[ $? == 2 ]] || fail "--exact with 65 coins does not exit 2"
+[[ $json == '{'*'"coins":64,'*'"payback_percent":'* ]] || fail "--exact --json reads '${json:0:80}'"
 
 if command -v taskset >/dev/null; then
   one=$(taskset -c 0 "$exe" --spins 100 --seed 1 | head -1)

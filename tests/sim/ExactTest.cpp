@@ -178,7 +178,7 @@ TEST(ExactPayback, ScreenWalkAgreesWithTheLines) {
 
 TEST(ExactPayback, ReportAndJsonCarryTheSameFigures) {
   const ExactPayback x = ComputeExactPayback(16);
-  const QJsonObject j = QJsonDocument::fromJson(QByteArray::fromStdString(ExactJson(x))).object();
+  const QJsonObject j = ExactJson(x);
   ASSERT_FALSE(j.isEmpty());
   EXPECT_EQ(j["coins"].toInt(), 16);
   EXPECT_DOUBLE_EQ(j["payback_percent"].toDouble(), double(100 * x.payback()));
@@ -412,10 +412,7 @@ TEST(ExactVolatility, ReportAndJsonCarryTheEstimates) {
   char index[64];
   std::snprintf(index, sizeof index, "%.3f +- %.3f", v.deviation.value, v.deviation.error);
   EXPECT_NE(report.find(index), std::string::npos) << report;
-  const QJsonObject j = QJsonDocument::fromJson(
-                            QByteArray::fromStdString("{\"coins\":8" + VolatilityJson(x, v) + "}"))
-                            .object()[QStringLiteral("volatility")]
-                            .toObject();
+  const QJsonObject j = VolatilityJson(x, v);
   EXPECT_DOUBLE_EQ(j["deviation"]["value"].toDouble(), v.deviation.value);
   EXPECT_DOUBLE_EQ(j["ahead_1000"]["value"].toDouble(), v.ahead1000.value);
   EXPECT_EQ(j["sessions"].toInt(), 20);

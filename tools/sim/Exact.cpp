@@ -4,6 +4,8 @@
 // factorises, and the counters' stationary distributions.
 #include "Exact.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -376,12 +378,6 @@ std::string OneIn(long double perSpin) {
   return "once in " + Grouped(n, n < 100 ? 2 : n < 10000 ? 1 : 0);
 }
 
-std::string Number(long double v) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.18Lg", v);
-  return text;
-}
-
 const char* const kLineAwardNames[12] = {"three Sevens",
                                          "three Triple Bars",
                                          "three Double Bars",
@@ -611,50 +607,57 @@ std::string ExactReport(const ExactPayback& x) {
   return out;
 }
 
-std::string ExactJson(const ExactPayback& x) {
+QJsonObject ExactJson(const ExactPayback& x) {
+  // The figures are worked out in long double; JSON readers take numbers as doubles, and a
+  // double written in its shortest form reads back as the same double.
   const auto array = [](const auto& values) {
-    std::string s = "[";
-    for (size_t i = 0; i < values.size(); ++i) {
-      if (i) s += ",";
-      if constexpr (std::is_floating_point_v<std::decay_t<decltype(values[i])>>) {
-        s += Number(values[i]);
+    QJsonArray a;
+    for (const auto& v : values) {
+      if constexpr (std::is_floating_point_v<std::decay_t<decltype(v)>>) {
+        a.append(static_cast<double>(v));
       } else {
-        s += std::to_string(values[i]);
+        a.append(static_cast<qint64>(v));
       }
     }
-    return s + "]";
+    return a;
   };
-  const auto share = [&](long double coins) { return Number(100 * coins / x.coins); };
-  std::string j = "{";
-  j += "\"coins\":" + std::to_string(x.coins);
-  j += ",\"line_coins\":" + array(x.lineCoins);
-  j += ",\"payback_percent\":" + share(x.total());
-  j += ",\"share_percent\":{\"lines\":" + share(x.lines) + ",\"sevens\":" + share(x.sevens) +
-       ",\"all_fruit\":" + share(x.allFruit) + ",\"bell_pool\":" + share(x.bellPool) +
-       ",\"cherry_rolls\":" + share(x.cherryRolls) + ",\"bar_rolls\":" + share(x.barRolls) + "}";
-  j += ",\"hit_frequency\":" + Number(x.hitFrequency);
-  j += ",\"cherry_rolls_per_1000\":" + Number(1000 * x.cherryRollsPerSpin);
-  j += ",\"bar_rolls_per_1000\":" + Number(1000 * x.barRollsPerSpin);
-  j += ",\"cherry_roll_pay_coins\":" + Number(x.cherryRollPay);
-  j += ",\"bar_roll_pay_coins\":" + Number(x.barRollPay);
-  j += ",\"odds\":{\"line_awards\":[";
+  const auto share = [&](long double coins) { return static_cast<double>(100 * coins / x.coins); };
+  QJsonArray lineAwards;
   for (size_t a = 0; a < x.lineAwards.size(); ++a) {
     const AwardOdds& o = x.lineAwards[a];
-    if (a) j += ",";
-    j += "{\"award\":" + std::to_string(a) + ",\"name\":\"" + o.name +
-         "\",\"pays\":" + std::to_string(o.pays) + ",\"per_spin\":" + Number(o.perSpin) + "}";
+    lineAwards.append(QJsonObject{{QStringLiteral("award"), static_cast<qint64>(a)},
+                                  {QStringLiteral("name"), QString::fromStdString(o.name)},
+                                  {QStringLiteral("pays"), o.pays},
+                                  {QStringLiteral("per_spin"), static_cast<double>(o.perSpin)}});
   }
-  j += "],\"seven_count\":" + array(x.sevenCount);
-  j += ",\"all_fruit\":" + Number(x.allFruitChance);
-  j += ",\"pool_win\":" + Number(x.poolsPerSpin);
-  j += ",\"cherry_rolls_won\":" + Number(x.cherryCounter.roundsPerSpin) + "}";
-  j += ",\"cherry_counter\":" + array(x.cherryCounter.stationary);
-  j += ",\"bells_counter\":" + array(x.bellCounter.stationary);
-  j += ",\"stop_draws\":" + array(x.stopDraws);
-  j += ",\"draws\":" + std::to_string(kDrawCount);
-  j += ",\"relative_error_bound\":" + Number(kRelativeErrorBound);
-  j += "}\n";
-  return j;
+  const QJsonObject odds{
+      {QStringLiteral("line_awards"), lineAwards},
+      {QStringLiteral("seven_count"), array(x.sevenCount)},
+      {QStringLiteral("all_fruit"), static_cast<double>(x.allFruitChance)},
+      {QStringLiteral("pool_win"), static_cast<double>(x.poolsPerSpin)},
+      {QStringLiteral("cherry_rolls_won"), static_cast<double>(x.cherryCounter.roundsPerSpin)}};
+  const QJsonObject shares{{QStringLiteral("lines"), share(x.lines)},
+                           {QStringLiteral("sevens"), share(x.sevens)},
+                           {QStringLiteral("all_fruit"), share(x.allFruit)},
+                           {QStringLiteral("bell_pool"), share(x.bellPool)},
+                           {QStringLiteral("cherry_rolls"), share(x.cherryRolls)},
+                           {QStringLiteral("bar_rolls"), share(x.barRolls)}};
+  return QJsonObject{
+      {QStringLiteral("coins"), x.coins},
+      {QStringLiteral("line_coins"), array(x.lineCoins)},
+      {QStringLiteral("payback_percent"), share(x.total())},
+      {QStringLiteral("share_percent"), shares},
+      {QStringLiteral("hit_frequency"), static_cast<double>(x.hitFrequency)},
+      {QStringLiteral("cherry_rolls_per_1000"), static_cast<double>(1000 * x.cherryRollsPerSpin)},
+      {QStringLiteral("bar_rolls_per_1000"), static_cast<double>(1000 * x.barRollsPerSpin)},
+      {QStringLiteral("cherry_roll_pay_coins"), static_cast<double>(x.cherryRollPay)},
+      {QStringLiteral("bar_roll_pay_coins"), static_cast<double>(x.barRollPay)},
+      {QStringLiteral("odds"), odds},
+      {QStringLiteral("cherry_counter"), array(x.cherryCounter.stationary)},
+      {QStringLiteral("bells_counter"), array(x.bellCounter.stationary)},
+      {QStringLiteral("stop_draws"), array(x.stopDraws)},
+      {QStringLiteral("draws"), static_cast<qint64>(kDrawCount)},
+      {QStringLiteral("relative_error_bound"), static_cast<double>(kRelativeErrorBound)}};
 }
 
 }  // namespace velmora::sim

@@ -14,6 +14,7 @@
 // that sevenfold. kRelativeErrorBound states 1e-12 to leave room.
 #pragma once
 
+#include <QJsonObject>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -93,6 +94,7 @@ struct ExactPayback {
 ExactPayback ComputeExactPayback(int coins, const StopDraws* stops = nullptr);
 
 std::string ExactReport(const ExactPayback& exact);
-std::string ExactJson(const ExactPayback& exact);
+// The figures as the JSON object of `velmora-sim --exact --json`.
+QJsonObject ExactJson(const ExactPayback& exact);
 
 }  // namespace velmora::sim

@@ -94,12 +94,6 @@ std::string Percent(const Estimated& e) {
   return text;
 }
 
-std::string Number(double v) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.17g", v);
-  return text;
-}
-
 }  // namespace
 
 Volatility EstimateVolatility(const ExactPayback& exact, const VolatilityRun& run) {
@@ -196,22 +190,21 @@ std::string VolatilityReport(const ExactPayback& x, const Volatility& v) {
   return out;
 }
 
-std::string VolatilityJson(const ExactPayback& x, const Volatility& v) {
+QJsonObject VolatilityJson(const ExactPayback& x, const Volatility& v) {
   const auto estimate = [](const Estimated& e) {
-    return "{\"value\":" + Number(e.value) + ",\"error\":" + Number(e.error) + "}";
+    return QJsonObject{{QStringLiteral("value"), e.value}, {QStringLiteral("error"), e.error}};
   };
-  std::string j = ",\"volatility\":{";
-  j += "\"deviation\":" + estimate(v.deviation);
-  j += ",\"screen_win_deviation\":" + Number(static_cast<double>(x.screenWinDeviation()));
-  j += ",\"ahead_100\":" + estimate(v.ahead100);
-  j += ",\"ahead_1000\":" + estimate(v.ahead1000);
-  j += ",\"streams\":" + std::to_string(v.run.streams);
-  j += ",\"sequences_per_stream\":" + std::to_string(v.run.sequencesPerStream);
-  j += ",\"warm_up\":" + std::to_string(v.run.warmUp);
-  j += ",\"sessions\":" + std::to_string(v.run.sessions);
-  j += ",\"seed\":" + std::to_string(v.run.seed);
-  j += "}";
-  return j;
+  return QJsonObject{
+      {QStringLiteral("deviation"), estimate(v.deviation)},
+      {QStringLiteral("screen_win_deviation"), static_cast<double>(x.screenWinDeviation())},
+      {QStringLiteral("ahead_100"), estimate(v.ahead100)},
+      {QStringLiteral("ahead_1000"), estimate(v.ahead1000)},
+      {QStringLiteral("streams"), v.run.streams},
+      {QStringLiteral("sequences_per_stream"), static_cast<qint64>(v.run.sequencesPerStream)},
+      {QStringLiteral("warm_up"), static_cast<qint64>(v.run.warmUp)},
+      {QStringLiteral("sessions"), v.run.sessions},
+      // A whole number as JSON readers take numbers: exact while below 2^53.
+      {QStringLiteral("seed"), static_cast<qint64>(v.run.seed)}};
 }
 
 }  // namespace velmora::sim

@@ -4,6 +4,7 @@
 // an exact figure out of reach, and leaning on the exact calculation where it can.
 #pragma once
 
+#include <QJsonObject>
 #include <cstdint>
 #include <string>
 
@@ -49,8 +50,9 @@ struct Volatility {
 
 Volatility EstimateVolatility(const ExactPayback& exact, const VolatilityRun& run = {});
 
-// The report's lines and the JSON members (",\"volatility\":{...}") of the estimates.
+// The report's lines, and the JSON object of the estimates (the "volatility" member of the exact
+// figures' object).
 std::string VolatilityReport(const ExactPayback& exact, const Volatility& v);
-std::string VolatilityJson(const ExactPayback& exact, const Volatility& v);
+QJsonObject VolatilityJson(const ExactPayback& exact, const Volatility& v);
 
 }  // namespace velmora::sim

@@ -3,13 +3,15 @@
 #include <sched.h>
 #include <unistd.h>
 
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <atomic>
-#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <limits>
 #include <optional>
 #include <random>
@@ -29,38 +31,11 @@ namespace {
 
 using velmora::sim::Tally;
 
-constexpr const char* kVersion = "velmora-sim 4.6";
-
-const char* kHelp =
-    "Usage: velmora-sim [options]\n"
+constexpr const char* kDescription =
     "Plays paid spins of the Velmora Video Slots machine headless, with its real spin plan,\n"
-    "evaluation and free rolls, taking every win, and reports the pay-back.\n"
-    "\n"
-    "  --spins N        paid spins to play, 1 to 10^12 (default 1000000)\n"
-    "  --coins C        coins per paid spin, 1 to 64, placed as eights then single coins and\n"
-    "                   dealt over the pay lines as the game deals them (default 8)\n"
-    "  --coin-value V   dollars per coin: 1, 0.5, 0.25, 0.1 or 0.05 (default 0.25)\n"
-    "  --seed S         seed, 0 to 2^64-1: thread t draws from the stream of seed S + t and\n"
-    "                   ignores the game's time-of-day reseeds, so the same seed and thread count\n"
-    "                   give the same result. Without a seed the game's own generator runs,\n"
-    "                   reseeded from the time as in play, and no two runs agree.\n"
-    "  --threads T      machines playing at once, 1 to 1024 (default: one for each CPU this\n"
-    "                   process may run on, as its affinity mask allows)\n"
-    "  --exact          work the pay-back out exactly instead of playing: from the machine's\n"
-    "                   strips, lines and pays and the stops its spin plan gives, for --coins\n"
-    "                   coins on every paid spin; with the share of each source, the hit\n"
-    "                   frequency, the rolls per 1000 paid spins and the odds of each award;\n"
-    "                   and how much the machine swings: the standard deviation of one paid\n"
-    "                   spin sequence's return in wagers (the volatility index; the paid spin's\n"
-    "                   own win exact, the rest estimated from seeded runs, with its standard\n"
-    "                   error) and the chance that a session of 100 or 1,000 paid spins ends\n"
-    "                   ahead (seeded new games).\n"
-    "                   --spins, --seed, --threads and --coin-value do not apply\n"
-    "  --json           one JSON object on standard output instead of the report\n"
-    "  --history FILE   also write the last ten spin sequences of the first machine's run to\n"
-    "                   FILE, in the game's history file format (VELMOHIS.json)\n"
-    "  --help           this text\n"
-    "  --version        the program's version\n"
+    "evaluation and free rolls, taking every win, and reports the pay-back.";
+
+constexpr const char* kHelpEpilogue =
     "\n"
     "Credits never run out: the machine borrows $1000 whenever a bet would pass the credits;\n"
     "borrowing counts as neither a win nor a loss.\n"
@@ -68,6 +43,7 @@ const char* kHelp =
     "apart. Hit frequency is the share of paid spins whose own evaluation pays (in JSON a\n"
     "fraction from 0 to 1). Spins per second counts paid spins. Bell pools won counts the times\n"
     "the bells ran out, empty pools included (under 8 coins feed the pool nothing).\n"
+    "\n"
     "Exit status: 0 done, the report written; 1 the simulation failed (a machine stopped with\n"
     "an error, its threads could not be started, or the history file could not be written);\n"
     "2 bad options.\n";
@@ -80,8 +56,7 @@ struct Options {
   int threads = 0;
   bool json = false;
   bool exact = false;
-  std::string history;       // --history FILE
-  bool playOptions = false;  // --spins, --seed, --threads or --coin-value given
+  QString history;  // --history FILE
 };
 
 // The CPUs this process may run on (taskset, cgroups and containers narrow it), at least one.
@@ -93,125 +68,152 @@ int AvailableCpus() {
   return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
-[[noreturn]] void Fail(const std::string& message) {
-  std::fprintf(stderr, "velmora-sim: %s (see --help)\n", message.c_str());
-  std::exit(2);
-}
-
 // A whole number in [low, high], all of the text.
-bool ParseWhole(const std::string& text, uint64_t low, uint64_t high, uint64_t& out) {
-  if (text.empty() || text.size() > 20) return false;
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
+bool ParseWhole(const QString& text, uint64_t low, uint64_t high, uint64_t& out) {
+  if (text.isEmpty() || text.size() > 20) return false;
+  for (QChar c : text) {
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
   }
-  errno = 0;
-  char* end = nullptr;
-  const unsigned long long v = std::strtoull(text.c_str(), &end, 10);
-  if (errno != 0 || *end != '\0' || v < low || v > high) return false;
+  bool ok = false;
+  const qulonglong v = text.toULongLong(&ok);
+  if (!ok || v < low || v > high) return false;
   out = v;
   return true;
 }
 
 // An amount in dollars, all of the text: digits with an optional point and decimals, where any
 // decimal past the cents is a 0.
-std::optional<velmora::Money> ParseAmount(const std::string& text) {
-  const size_t point = text.find('.');
-  const std::string whole = text.substr(0, point);
-  const std::string decimals = point == std::string::npos ? "" : text.substr(point + 1);
-  auto digitsOnly = [](const std::string& part) {
-    return part.find_first_not_of("0123456789") == std::string::npos;
+std::optional<velmora::Money> ParseAmount(const QString& text) {
+  const qsizetype point = text.indexOf(QLatin1Char('.'));
+  const QString whole = point < 0 ? text : text.left(point);
+  const QString decimals = point < 0 ? QString() : text.mid(point + 1);
+  auto digitsOnly = [](const QString& part) {
+    for (QChar c : part) {
+      if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+    }
+    return true;
   };
   if (whole.size() + decimals.size() == 0 || whole.size() > 15 || !digitsOnly(whole) ||
       !digitsOnly(decimals)) {
     return std::nullopt;
   }
-  if (decimals.size() > 2 && decimals.find_first_not_of('0', 2) != std::string::npos) {
-    return std::nullopt;
+  for (qsizetype i = 2; i < decimals.size(); ++i) {
+    if (decimals[i] != QLatin1Char('0')) return std::nullopt;
   }
-  return velmora::Money::FromText(QString::fromStdString(text));
+  return velmora::Money::FromText(text);
 }
 
-Options ParseOptions(int argc, char** argv) {
-  Options o;
-  for (int i = 1; i < argc; ++i) {
-    std::string arg = argv[i];
-    std::string value;
-    bool hasValue = false;
-    if (const auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
-      value = arg.substr(eq + 1);
-      arg = arg.substr(0, eq);
-      hasValue = true;
-    }
-    auto needValue = [&](const char* range) {
-      if (!hasValue) {
-        if (i + 1 >= argc) Fail(arg + " needs a value: " + range);
-        value = argv[++i];
-      }
-    };
-    uint64_t whole = 0;
-    if (arg == "--help" || arg == "-h") {
-      std::fputs(kHelp, stdout);
-      std::exit(0);
-    } else if (arg == "--version") {
-      std::puts(kVersion);
-      std::exit(0);
-    } else if (arg == "--json") {
-      if (hasValue) Fail("--json takes no value");
-      o.json = true;
-    } else if (arg == "--exact") {
-      if (hasValue) Fail("--exact takes no value");
-      o.exact = true;
-    } else if (arg == "--history") {
-      o.playOptions = true;
-      needValue("a file name");
-      if (value.empty()) Fail("--history needs a file name");
-      o.history = value;
-    } else if (arg == "--spins") {
-      o.playOptions = true;
-      const char* range = "a whole number from 1 to 1000000000000";
-      needValue(range);
-      if (!ParseWhole(value, 1, 1000000000000ull, whole))
-        Fail("--spins must be " + std::string(range));
-      o.spins = static_cast<int64_t>(whole);
-    } else if (arg == "--coins") {
-      const char* range = "a whole number from 1 to 64";
-      needValue(range);
-      if (!ParseWhole(value, 1, 64, whole)) Fail("--coins must be " + std::string(range));
-      o.coins = static_cast<int>(whole);
-    } else if (arg == "--coin-value") {
-      o.playOptions = true;
-      const char* range = "one of 1, 0.5, 0.25, 0.1, 0.05";
-      needValue(range);
-      const std::optional<velmora::Money> v = ParseAmount(value);
-      if (!v || velmora::sim::CoinItemOf(*v) < 0) {
-        Fail("--coin-value must be " + std::string(range));
-      }
-      o.coinValue = *v;
-    } else if (arg == "--seed") {
-      o.playOptions = true;
-      const char* range = "a whole number from 0 to 18446744073709551615";
-      needValue(range);
-      if (!ParseWhole(value, 0, std::numeric_limits<uint64_t>::max(), whole)) {
-        Fail("--seed must be " + std::string(range));
-      }
-      o.seed = whole;
-    } else if (arg == "--threads") {
-      o.playOptions = true;
-      const char* range = "a whole number from 1 to 1024";
-      needValue(range);
-      if (!ParseWhole(value, 1, 1024, whole)) Fail("--threads must be " + std::string(range));
-      o.threads = static_cast<int>(whole);
-    } else {
-      Fail("unknown option '" + arg + "'");
-    }
+// Reads the command line into `o`, in the layout and with the error line of the game's own.
+// Returns the exit status when the program should end at once (help, version, a bad option),
+// or -1 to run.
+int ReadCommandLine(const QStringList& arguments, Options& o) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QString::fromLatin1(kDescription));
+  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                QStringLiteral("Shows this help and exits."));
+  const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                   QStringLiteral("Shows the version and exits."));
+  const QCommandLineOption spins(
+      QStringLiteral("spins"), QStringLiteral("Paid spins to play, 1 to 10^12 (default 1000000)."),
+      QStringLiteral("N"));
+  const QCommandLineOption coins(QStringLiteral("coins"),
+                                 QStringLiteral("Coins per paid spin, 1 to 64, placed as eights "
+                                                "then single coins and dealt over the pay lines "
+                                                "as the game deals them (default 8)."),
+                                 QStringLiteral("C"));
+  const QCommandLineOption coinValue(
+      QStringLiteral("coin-value"),
+      QStringLiteral("Dollars per coin: 1, 0.5, 0.25, 0.1 or 0.05 (default 0.25)."),
+      QStringLiteral("V"));
+  const QCommandLineOption seed(
+      QStringLiteral("seed"),
+      QStringLiteral("Seed, 0 to 2^64-1: thread t draws from the stream of seed S + t and "
+                     "ignores the game's time-of-day reseeds, so the same seed and thread count "
+                     "give the same result. Without a seed the game's own generator runs, "
+                     "reseeded from the time as in play, and no two runs agree."),
+      QStringLiteral("S"));
+  const QCommandLineOption threads(
+      QStringLiteral("threads"),
+      QStringLiteral("Machines playing at once, 1 to 1024 (default: one for each CPU this "
+                     "process may run on, as its affinity mask allows)."),
+      QStringLiteral("T"));
+  const QCommandLineOption exact(
+      QStringLiteral("exact"),
+      QStringLiteral("Works the pay-back out exactly instead of playing: from the machine's "
+                     "strips, lines and pays and the stops its spin plan gives, for --coins "
+                     "coins on every paid spin; with the share of each source, the hit "
+                     "frequency, the rolls per 1000 paid spins and the odds of each award; and "
+                     "how much the machine swings: the standard deviation of one paid spin "
+                     "sequence's return in wagers (the volatility index; the paid spin's own win "
+                     "exact, the rest estimated from seeded runs, with its standard error) and "
+                     "the chance that a session of 100 or 1,000 paid spins ends ahead (seeded "
+                     "new games). --spins, --seed, --threads and --coin-value do not apply."));
+  const QCommandLineOption json(
+      QStringLiteral("json"),
+      QStringLiteral("One JSON object on standard output instead of the report."));
+  const QCommandLineOption history(
+      QStringLiteral("history"),
+      QStringLiteral("Also writes the last ten spin sequences of the first machine's run to "
+                     "FILE, in the game's history file format (VELMOHIS.json)."),
+      QStringLiteral("FILE"));
+  parser.addOptions({help, version, spins, coins, coinValue, seed, threads, exact, json, history});
+
+  const bool parsed = parser.parse(arguments);
+  if (parsed && parser.isSet(help)) {
+    std::fputs(qPrintable(parser.helpText()), stdout);
+    std::fputs(kHelpEpilogue, stdout);
+    return 0;
   }
-  if (o.exact && o.playOptions)
-    Fail(
+  if (parsed && parser.isSet(version)) {
+    std::printf("velmora-sim %s\n", VELMORA_VERSION);
+    return 0;
+  }
+  QString error = parser.errorText();
+  if (parsed && !parser.positionalArguments().isEmpty())
+    error = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().front());
+
+  uint64_t whole = 0;
+  auto wholeOption = [&](const QCommandLineOption& option, uint64_t low, uint64_t high,
+                         const char* range) {
+    if (!error.isEmpty() || !parser.isSet(option)) return false;
+    if (ParseWhole(parser.value(option), low, high, whole)) return true;
+    error = QStringLiteral("--%1 must be %2.").arg(option.names().front(), QLatin1String(range));
+    return false;
+  };
+  if (wholeOption(spins, 1, 1000000000000ull, "a whole number from 1 to 1000000000000"))
+    o.spins = static_cast<int64_t>(whole);
+  if (wholeOption(coins, 1, 64, "a whole number from 1 to 64")) o.coins = static_cast<int>(whole);
+  if (wholeOption(seed, 0, std::numeric_limits<uint64_t>::max(),
+                  "a whole number from 0 to 18446744073709551615"))
+    o.seed = whole;
+  if (wholeOption(threads, 1, 1024, "a whole number from 1 to 1024"))
+    o.threads = static_cast<int>(whole);
+  if (error.isEmpty() && parser.isSet(coinValue)) {
+    const std::optional<velmora::Money> v = ParseAmount(parser.value(coinValue));
+    if (v && velmora::sim::CoinItemOf(*v) >= 0)
+      o.coinValue = *v;
+    else
+      error = QStringLiteral("--coin-value must be one of 1, 0.5, 0.25, 0.1, 0.05.");
+  }
+  if (error.isEmpty() && parser.isSet(history)) {
+    o.history = parser.value(history);
+    if (o.history.isEmpty()) error = QStringLiteral("--history needs a file name.");
+  }
+  o.json = parser.isSet(json);
+  o.exact = parser.isSet(exact);
+  const bool playOptions = parser.isSet(spins) || parser.isSet(seed) || parser.isSet(threads) ||
+                           parser.isSet(coinValue) || parser.isSet(history);
+  if (error.isEmpty() && o.exact && playOptions)
+    error = QStringLiteral(
         "--exact plays no spins: --spins, --seed, --threads, --coin-value and --history do not "
-        "apply");
+        "apply.");
+  if (!parsed || !error.isEmpty()) {
+    std::fprintf(stderr, "velmora-sim: %s Try 'velmora-sim --help'.\n", qPrintable(error));
+    return 2;
+  }
   if (o.threads == 0) o.threads = std::min(AvailableCpus(), 1024);
   if (o.threads > o.spins) o.threads = static_cast<int>(o.spins);
-  return o;
+  return -1;
 }
 
 // Counts and money in the game's own number patterns; counts stay far below 2^53, so exact.
@@ -223,9 +225,16 @@ std::string Dollars(velmora::Money amount) {
   return velmora::FormatNumber(amount, QStringLiteral("$#,##0.00")).toStdString();
 }
 
-// An amount as a JSON number, to the cent.
-std::string JsonAmount(velmora::Money amount) {
-  return velmora::FormatNumber(amount, QStringLiteral("0.00")).toStdString();
+// An amount as a JSON number, to the cent: the nearest double to the amount in dollars, which
+// a reader takes back to the same cents.
+double JsonAmount(velmora::Money amount) { return static_cast<double>(amount.Cents()) / 100; }
+
+// A figure rounded to `decimals` places as printf rounds it, the form the report has always
+// given.
+double Rounded(double value, int decimals) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  return std::strtod(text, nullptr);
 }
 
 // A share as a fraction for the report (a figure to read, never an amount).
@@ -268,20 +277,27 @@ void PrintReport(const Options& o, const Tally& t, double seconds) {
 
 void PrintJson(const Tally& t, double seconds) {
   const double sps = seconds > 0 ? double(t.paidSpins) / seconds : 0;
-  std::printf(
-      "{\"paid_spins\":%lld,\"cherry_roll_spins\":%lld,\"bar_roll_spins\":%lld,\"wagered\":%s,"
-      "\"paid\":{\"lines\":%s,\"sevens\":%s,\"all_fruit\":%s,\"bell_pool\":%s,\"cherry_"
-      "rolls\":%s,"
-      "\"bar_rolls\":%s,\"total\":%s},\"pool_left\":%s,\"payback_percent\":%.4f,"
-      "\"payback_percent_with_pool\":%.4f,\"hit_frequency\":%.6f,\"pools_won\":%lld,\"spins_per_"
-      "second\":%.0f}\n",
-      static_cast<long long>(t.paidSpins), static_cast<long long>(t.cherryRollSpins),
-      static_cast<long long>(t.barRollSpins), JsonAmount(t.wagered).c_str(),
-      JsonAmount(t.lines).c_str(), JsonAmount(t.sevens).c_str(), JsonAmount(t.allFruit).c_str(),
-      JsonAmount(t.bellPool).c_str(), JsonAmount(t.cherryRolls).c_str(),
-      JsonAmount(t.barRolls).c_str(), JsonAmount(t.total).c_str(), JsonAmount(t.poolLeft).c_str(),
-      100 * Share(t.total, t.wagered), 100 * Share(t.total + t.poolLeft, t.wagered),
-      Share(double(t.hits), double(t.paidSpins)), static_cast<long long>(t.poolsWon), sps);
+  const QJsonObject paid{{QStringLiteral("lines"), JsonAmount(t.lines)},
+                         {QStringLiteral("sevens"), JsonAmount(t.sevens)},
+                         {QStringLiteral("all_fruit"), JsonAmount(t.allFruit)},
+                         {QStringLiteral("bell_pool"), JsonAmount(t.bellPool)},
+                         {QStringLiteral("cherry_rolls"), JsonAmount(t.cherryRolls)},
+                         {QStringLiteral("bar_rolls"), JsonAmount(t.barRolls)},
+                         {QStringLiteral("total"), JsonAmount(t.total)}};
+  const QJsonObject report{
+      {QStringLiteral("paid_spins"), qint64(t.paidSpins)},
+      {QStringLiteral("cherry_roll_spins"), qint64(t.cherryRollSpins)},
+      {QStringLiteral("bar_roll_spins"), qint64(t.barRollSpins)},
+      {QStringLiteral("wagered"), JsonAmount(t.wagered)},
+      {QStringLiteral("paid"), paid},
+      {QStringLiteral("pool_left"), JsonAmount(t.poolLeft)},
+      {QStringLiteral("payback_percent"), Rounded(100 * Share(t.total, t.wagered), 4)},
+      {QStringLiteral("payback_percent_with_pool"),
+       Rounded(100 * Share(t.total + t.poolLeft, t.wagered), 4)},
+      {QStringLiteral("hit_frequency"), Rounded(Share(double(t.hits), double(t.paidSpins)), 6)},
+      {QStringLiteral("pools_won"), qint64(t.poolsWon)},
+      {QStringLiteral("spins_per_second"), qint64(std::llround(sps))}};
+  std::fputs(QJsonDocument(report).toJson(QJsonDocument::Compact).append('\n').constData(), stdout);
 }
 
 void DrawProgress(int64_t done, int64_t total, double seconds) {
@@ -299,20 +315,26 @@ void DrawProgress(int64_t done, int64_t total, double seconds) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const Options o = ParseOptions(argc, argv);
+  // The application object names the program in the help's usage line; nothing here needs
+  // more than Qt Core.
+  QCoreApplication app(argc, argv);
+  Options o;
+  if (const int status = ReadCommandLine(QCoreApplication::arguments(), o); status >= 0)
+    return status;
   if (o.exact) {
     const velmora::sim::ExactPayback exact = velmora::sim::ComputeExactPayback(o.coins);
     const velmora::sim::Volatility swing = velmora::sim::EstimateVolatility(exact);
-    std::string out;
     if (o.json) {
       // The volatility members go inside the exact figures' object.
-      out = velmora::sim::ExactJson(exact);
-      out.erase(out.rfind('}'));
-      out += velmora::sim::VolatilityJson(exact, swing) + "}\n";
+      QJsonObject figures = velmora::sim::ExactJson(exact);
+      figures.insert(QStringLiteral("volatility"), velmora::sim::VolatilityJson(exact, swing));
+      std::fputs(QJsonDocument(figures).toJson(QJsonDocument::Compact).append('\n').constData(),
+                 stdout);
     } else {
-      out = velmora::sim::ExactReport(exact) + velmora::sim::VolatilityReport(exact, swing);
+      std::fputs(
+          (velmora::sim::ExactReport(exact) + velmora::sim::VolatilityReport(exact, swing)).c_str(),
+          stdout);
     }
-    std::fputs(out.c_str(), stdout);
     return 0;
   }
   const int coinItem = velmora::sim::CoinItemOf(o.coinValue);
@@ -331,7 +353,7 @@ int main(int argc, char** argv) {
         if (o.seed)
           random = std::make_unique<velmora::SeededRandom>(*o.seed + static_cast<uint64_t>(t));
         try {
-          const bool keepHistory = t == 0 && !o.history.empty();
+          const bool keepHistory = t == 0 && !o.history.isEmpty();
           velmora::sim::Machine machine(o.coins, coinItem, std::move(random), keepHistory);
           machine.Play(share, &done);
           tallies[static_cast<size_t>(t)] = machine.Finish();
@@ -364,10 +386,10 @@ int main(int argc, char** argv) {
   const double seconds = elapsed();
   if (progressShown) std::fprintf(stderr, "\r%*s\r", 78, "");
   if (failed) return 1;
-  if (!o.history.empty()) {
+  if (!o.history.isEmpty()) {
     QString reason;
-    if (!velmora::CommitFile(QString::fromStdString(o.history), history, &reason)) {
-      std::fprintf(stderr, "velmora-sim: cannot write %s: %s\n", o.history.c_str(),
+    if (!velmora::CommitFile(o.history, history, &reason)) {
+      std::fprintf(stderr, "velmora-sim: cannot write %s: %s\n", qPrintable(o.history),
                    reason.toStdString().c_str());
       return 1;
     }
