@@ -26,6 +26,11 @@ struct Game {
   bool playFrames = true;
   // Set once the player has been told that the game could not be saved: told once per run.
   bool saveFailureTold = false;
+  // The same for the history file; and, when what stands at the history file's name could not
+  // be read as one (a folder, a FIFO, a device), that it is never written over, and why.
+  bool historyFailureTold = false;
+  bool historyRefused = false;
+  QString historyRefusal;
   // Above 0 while a load applies a stored game through the menu handlers: their changes are
   // one change, kept once the load is done.
   int keepHeld = 0;

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -258,28 +259,35 @@ void WriteGame(GameState& table, ProfileText& file, int slot, const QString& nam
   }
 }
 
-// The commit of one save. A failure is told to the player once per run, in a message box with
-// the path and the system's reason, and play goes on; later ones (and one while the program is
-// closing, when no window may open any more) go to the error output only.
+// The commit of one save. The folder is made again when it has gone (or was never made), and
+// one that cannot be made gives its own reason.
 bool CommitSave(Game& game, ProfileBatch& batch) {
-  if (batch.commit()) return true;
-  const QString what =
-      QCoreApplication::translate("GameFile", "The game could not be saved to %1 (%2).")
-          .arg(QDir::toNativeSeparators(batch.path()), batch.errorString());
-  if (!game.saveFailureTold && game.window != nullptr && !game.window->IsClosing()) {
-    game.saveFailureTold = true;
-    game.window->ShowMessage(
-        what + QCoreApplication::translate("GameFile",
-                                           "  You can go on playing, but the game is "
-                                           "not kept until a save succeeds."),
-        QCoreApplication::translate("GameFile", "Game Not Saved"));
-  } else {
-    std::fprintf(stderr, "velmora: %s\n", qPrintable(what));
+  QString reason;
+  if (MakeFolders(QFileInfo(batch.path()).absolutePath(), &reason)) {
+    if (batch.commit()) return true;
+    reason = batch.errorString();
   }
+  TellSaveFailure(game, game.saveFailureTold,
+                  QCoreApplication::translate("GameFile", "The game could not be saved to %1 (%2).")
+                      .arg(QDir::toNativeSeparators(batch.path()), reason),
+                  QCoreApplication::translate("GameFile",
+                                              "  You can go on playing, but the game is "
+                                              "not kept until a save succeeds."),
+                  QCoreApplication::translate("GameFile", "Game Not Saved"));
   return false;
 }
 
 }  // namespace
+
+void TellSaveFailure(Game& game, bool& told, const QString& what, const QString& advice,
+                     const QString& title) {
+  if (!told && game.window != nullptr && !game.window->IsClosing()) {
+    told = true;
+    game.window->ShowMessage(what + advice, title);
+  } else {
+    std::fprintf(stderr, "velmora: %s\n", qPrintable(what));
+  }
+}
 
 bool InitGameFile(Game& game) {
   ProfileBatch batch(GameFilePath(game.state));

@@ -27,6 +27,12 @@ bool SaveBannerText(Game& game);
 // menu handlers) and rebuilds the strips.
 void LoadGame(Game& game, int slot);
 
+// A failed save told to the player: the first of a run (`told` not yet set) in a message box with
+// `what`, `advice` after it and `title`; later ones, and one while the program is closing, when
+// no window may open any more, go to the error output only.
+void TellSaveFailure(Game& game, bool& told, const QString& what, const QString& advice,
+                     const QString& title);
+
 // Screen and window sizes in twips (15 twips a pixel), for placing the main window.
 struct ScreenTwips {
   int screenWidth = 0;

@@ -1,8 +1,11 @@
 // Reading and committing the history file.
 #include "HistoryFile.h"
 
-#include <QFile>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
+#include "GameFile.h"
 #include "engine/Game.h"
 #include "platform/ProfileFile.h"
 
@@ -20,15 +23,34 @@ QString HistoryFilePath(const GameState& state) {
 }
 
 void LoadHistory(Game& game) {
-  QFile file(HistoryFilePath(game.state));
+  QByteArray bytes;
+  QString reason;
   std::deque<SequenceRecord> records;
-  if (file.open(QIODevice::ReadOnly) && file.size() <= kLargestHistoryFile)
-    records = HistoryFromJson(file.readAll());
+  // Something there that is not a history the game can read (a folder, a FIFO, a device, a
+  // giant, an unreadable file) is not the game's to replace: the saves say so instead.
+  game.historyRefused =
+      !ReadRegularFile(HistoryFilePath(game.state), kLargestHistoryFile, bytes, nullptr, &reason);
+  game.historyRefusal = reason;
+  if (!game.historyRefused) records = HistoryFromJson(bytes);
   game.history.setRecords(std::move(records));
 }
 
 bool SaveHistory(Game& game) {
-  return CommitFile(HistoryFilePath(game.state), HistoryToJson(game.history.records()));
+  const QString path = HistoryFilePath(game.state);
+  QString reason = game.historyRefusal;
+  if (!game.historyRefused && MakeFolders(QFileInfo(path).absolutePath(), &reason) &&
+      CommitFile(path, HistoryToJson(game.history.records()), &reason)) {
+    return true;
+  }
+  TellSaveFailure(
+      game, game.historyFailureTold,
+      QCoreApplication::translate("GameFile", "The game history could not be saved to %1 (%2).")
+          .arg(QDir::toNativeSeparators(path), reason),
+      QCoreApplication::translate("GameFile",
+                                  "  You can go on playing, but the last spins are not kept "
+                                  "until a save succeeds."),
+      QCoreApplication::translate("GameFile", "History Not Saved"));
+  return false;
 }
 
 void ClearHistory(Game& game) {

@@ -12,10 +12,13 @@ struct GameState;
 // WindowsDir + "VELMOHIS.json".
 QString HistoryFilePath(const GameState& state);
 // Start-up: the records the file holds. A missing, damaged or foreign file gives an empty
-// history; the game goes on either way.
+// history; the game goes on either way. Something there that cannot be read as a file (a
+// folder, a FIFO, a device, a file far too large or unreadable) also gives none, and is never
+// written over: every save of the run fails.
 void LoadHistory(Game& game);
 // After every spin sequence: the records in one atomic commit. False when it could not be
-// written (the file on disk is then as it was).
+// written (the file on disk is then as it was); the first failure of a run is told to the
+// player as a failed save of the game file is.
 bool SaveHistory(Game& game);
 // New Game and Load: the records belonged to the game that left the table.
 void ClearHistory(Game& game);

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -59,6 +60,11 @@ bool HasLineBreak(const QString& text) {
 
 QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
+// The system has no words of its own for a name that holds something other than a file.
+QString NotRegularReason() {
+  return QCoreApplication::translate("ProfileFile", "Not a regular file");
+}
+
 // Writes all of bytes, going on after short writes; false with errno set on a failure.
 bool WriteAll(int fd, const QByteArray& bytes) {
   const char* at = bytes.constData();
@@ -84,6 +90,21 @@ bool WriteAll(int fd, const QByteArray& bytes) {
 // a commit) is removed by the next commit.
 QString TemporaryName(const QString& fileName, qint64 pid, int n) {
   return QStringLiteral("%1.%2-%3.tmp").arg(fileName).arg(pid).arg(n);
+}
+
+int MakeFolderLevels(const QByteArray& folder) {
+  struct stat info {};
+  if (::stat(folder.constData(), &info) == 0) return S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
+  for (qsizetype at = 1; at <= folder.size(); ++at) {
+    if (at < folder.size() && folder[at] != '/') continue;
+    const QByteArray level = folder.first(at);
+    if (::mkdir(level.constData(), 0777) == 0) continue;
+    const int error = errno;
+    if (error != EEXIST) return error;
+    if (::stat(level.constData(), &info) != 0) return errno;
+    if (!S_ISDIR(info.st_mode)) return ENOTDIR;
+  }
+  return 0;
 }
 
 void RemoveStaleTemporaries(const QFileInfo& target) {
@@ -347,42 +368,69 @@ bool ProfileFile::write(const QString& section, const QString& key, const QStrin
 }
 
 bool ProfileFile::load(ProfileText& text, QString* reason) const {
-  auto fail = [reason](int error) {
-    if (reason != nullptr) *reason = SystemReason(error);
+  QByteArray bytes;
+  if (!ReadRegularFile(path_, kLargestGameFile, bytes, nullptr, reason)) return false;
+  text = ProfileText(bytes);
+  return true;
+}
+
+bool ReadRegularFile(const QString& path, qint64 limit, QByteArray& bytes, bool* missing,
+                     QString* reason) {
+  bytes.clear();
+  if (missing != nullptr) *missing = false;
+  auto fail = [reason](const QString& why) {
+    if (reason != nullptr) *reason = why;
     return false;
   };
-  const QByteArray native = QFile::encodeName(path_);
-  const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+  const QByteArray native = QFile::encodeName(path);
+  // Without blocking: a FIFO of the file's name opens at once (and is refused below) instead of
+  // waiting for a writer that never comes.
+  const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     // No file there (or no folder to hold it) reads as an empty file.
     if (errno == ENOENT || errno == ENOTDIR) {
-      text = ProfileText();
+      if (missing != nullptr) *missing = true;
       return true;
     }
-    return fail(errno);
+    return fail(SystemReason(errno));
   }
   struct stat info {};
-  if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-    const int error = S_ISDIR(info.st_mode) ? EISDIR : errno;
+  if (::fstat(fd, &info) != 0) {
+    const int error = errno;
     ::close(fd);
-    return fail(error);
+    return fail(SystemReason(error));
   }
-  QByteArray bytes;
+  // Only a plain file is one of ours: a folder, a FIFO, a device (a link to /dev/zero reads
+  // for ever) or a socket is not read at all.
+  if (!S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return fail(S_ISDIR(info.st_mode) ? SystemReason(EISDIR) : NotRegularReason());
+  }
+  if (info.st_size > limit) {
+    ::close(fd);
+    return fail(SystemReason(EFBIG));
+  }
   if (info.st_size > 0) bytes.reserve(static_cast<qsizetype>(info.st_size));
   char chunk[65536];
   for (;;) {
     const ssize_t got = ::read(fd, chunk, sizeof chunk);
     if (got < 0) {
-      if (errno == EINTR) continue;
+      if (errno == EINTR || errno == EAGAIN) continue;
       const int error = errno;
       ::close(fd);
-      return fail(error);
+      bytes.clear();
+      return fail(SystemReason(error));
     }
     if (got == 0) break;
+    // A file still growing while it is read stops at the limit, as a larger one would.
+    if (bytes.size() + got > limit) {
+      ::close(fd);
+      bytes.clear();
+      return fail(SystemReason(EFBIG));
+    }
     bytes.append(chunk, static_cast<qsizetype>(got));
   }
   ::close(fd);
-  text = ProfileText(bytes);
   return true;
 }
 
@@ -403,6 +451,12 @@ bool CommitFile(const QString& path, const QByteArray& bytes, QString* reason) {
   // A file the player made read-only is left alone.
   if (exists && ::access(native.constData(), W_OK) != 0) return fail(errno);
   if (exists && S_ISDIR(existing.st_mode)) return fail(EISDIR);
+  // Nor is anything else that is not a plain file replaced (a FIFO or a link to a device the
+  // player put there): the save says so instead.
+  if (exists && !S_ISREG(existing.st_mode)) {
+    if (reason != nullptr) *reason = NotRegularReason();
+    return false;
+  }
 
   RemoveStaleTemporaries(target);
   const QString folder = target.absolutePath() + QLatin1Char('/');
@@ -434,6 +488,12 @@ bool CommitFile(const QString& path, const QByteArray& bytes, QString* reason) {
   // Some file systems cannot sync a directory at all; their rename is as durable as it gets.
   if (synced != 0 && syncError != EINVAL) return fail(syncError);
   return true;
+}
+
+bool MakeFolders(const QString& folder, QString* reason) {
+  const int error = MakeFolderLevels(QFile::encodeName(QDir::cleanPath(folder)));
+  if (error != 0 && reason != nullptr) *reason = SystemReason(error);
+  return error == 0;
 }
 
 bool ProfileFile::commit(const ProfileText& text, QString* reason) const {

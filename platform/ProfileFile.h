@@ -73,6 +73,11 @@ class ProfileText {
   bool changed_ = false;
 };
 
+// The most a game file may hold to be read: far above anything the game writes (ten slots, the
+// current game and the settings take a few kilobytes), with room for a hundred megabytes of
+// the player's own text kept beside them. A larger file is not read and not written over.
+inline constexpr qint64 kLargestGameFile = qint64{256} * 1024 * 1024;
+
 class ProfileFile {
  public:
   explicit ProfileFile(QString path) : path_(std::move(path)) {}
@@ -85,8 +90,10 @@ class ProfileFile {
   // One key written and committed at once.
   bool write(const QString& section, const QString& key, const QString& value) const;
 
-  // The file's text as it stands (empty when there is no file). False, with the system's
-  // reason, when a file is there but cannot be read.
+  // The file's text as it stands (empty when there is no file). False, with the reason, when
+  // something is there but cannot be read as the game file: no plain file (a folder, a FIFO, a
+  // device), larger than kLargestGameFile, or unreadable. Reads then see an empty file, and a
+  // batch on it is never committed.
   bool load(ProfileText& text, QString* reason = nullptr) const;
   // Replaces the file with the text in one step: a temporary file beside it, every write and
   // the flush checked, fsync, rename over the file, fsync of the directory. On any failure
@@ -130,8 +137,19 @@ class ProfileBatch {
 // Replaces the file at path with bytes in one step, as ProfileFile::commit does: a temporary
 // file beside it, every write and the flush checked, fsync, rename over the file, fsync of the
 // directory. On any failure the file on disk is left as it was; false with the system's reason.
+// Something at path that is not a plain file is not replaced.
 // The history file is committed the same way.
 bool CommitFile(const QString& path, const QByteArray& bytes, QString* reason = nullptr);
+
+// Makes the folder and any of its parents that are missing, as `mkdir -p` does. False, with the
+// reason of the first level that could not be made, when it cannot be made.
+bool MakeFolders(const QString& folder, QString* reason = nullptr);
+
+// The whole of the plain file at path, read without blocking and never more than `limit`
+// bytes. No file there gives true, no bytes and *missing set; anything else that is not a
+// plain file of at most `limit` bytes gives false with the reason.
+bool ReadRegularFile(const QString& path, qint64 limit, QByteArray& bytes, bool* missing = nullptr,
+                     QString* reason = nullptr);
 
 // Windows-1252 text to and from Unicode.
 QString DecodeWindows1252(const QByteArray& bytes);

@@ -1,5 +1,7 @@
 // The game file: fresh slots, saving and loading a game, the window position, and files that
 // a player has edited by hand.
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <cerrno>
@@ -504,25 +506,40 @@ TEST_F(GameFileTest, EverySaveIsOneCommit) {
 // A save that cannot be written tells the player once per run where and why, and play goes on;
 // what is on disk is not touched.
 TEST_F(GameFileTest, AFailedSaveIsToldOnceAndPlayGoesOn) {
+  const auto reasonOf = [](int error) { return QString::fromLocal8Bit(std::strerror(error)); };
   struct Case {
     const char* name;
     std::function<QString()> prepare;  // returns the game folder
-    int error;
+    QString reason;
   } cases[] = {
       {"the game folder is a file",
        [this] {
          plant("not a folder");
          return path();
        },
-       ENOTDIR},
+       reasonOf(ENOTDIR)},
       {"VELMO.INI is a folder",
        [this] {
          QDir(dir.path()).mkpath(QStringLiteral("VELMO.INI"));
          return dir.path();
        },
-       EISDIR},
-      {"no such folder (no home folder)",
-       [this] { return dir.path() + QStringLiteral("/gone/home"); }, ENOENT},
+       reasonOf(EISDIR)},
+      // The folder is made at the save; why it cannot be made is the reason given.
+      {"a game folder that cannot be made",
+       [this] { return dir.path() + QLatin1Char('/') + QString(300, QLatin1Char('n')); },
+       reasonOf(ENAMETOOLONG)},
+      {"VELMO.INI is a FIFO",
+       [this] {
+         EXPECT_EQ(::mkfifo(qPrintable(path()), 0644), 0);
+         return dir.path();
+       },
+       QStringLiteral("Not a regular file")},
+      {"VELMO.INI is a link to /dev/zero",
+       [this] {
+         EXPECT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path()));
+         return dir.path();
+       },
+       QStringLiteral("Not a regular file")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -538,8 +555,7 @@ TEST_F(GameFileTest, AFailedSaveIsToldOnceAndPlayGoesOn) {
     const QString message = window().messages.front();
     EXPECT_TRUE(message.startsWith(QStringLiteral("Game Not Saved: "))) << message.toStdString();
     EXPECT_TRUE(message.contains(folder + QStringLiteral("/VELMO.INI"))) << message.toStdString();
-    EXPECT_TRUE(message.contains(QString::fromLocal8Bit(std::strerror(c.error))))
-        << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("(%1)").arg(c.reason))) << message.toStdString();
 
     // The next failures of the run are not shown again.
     EXPECT_FALSE(ExitSave(game(), TwipsPoint{1650, 900}, kScreen));
@@ -547,15 +563,30 @@ TEST_F(GameFileTest, AFailedSaveIsToldOnceAndPlayGoesOn) {
     EXPECT_FALSE(InitGameFile(game()));
     EXPECT_EQ(window().messages.size(), 1);
   }
+  QFile::remove(path());
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList())
       << "no temporary files are left";
 
   // No window opens while the program is closing.
+  state().WindowsDir = path() + QStringLiteral("/");
+  plant("not a folder");
   game().saveFailureTold = false;
   window().messages.clear();
   window().closing = true;
   EXPECT_FALSE(ExitSave(game(), TwipsPoint{1650, 900}, kScreen));
   EXPECT_TRUE(window().messages.isEmpty());
+}
+
+// A game folder removed while the game runs (or never made) is made again by the next save.
+TEST_F(GameFileTest, AGameFolderThatIsMissingIsMadeAtTheSave) {
+  const QString folder = dir.path() + QStringLiteral("/gone/home");
+  state().WindowsDir = folder + QLatin1Char('/');
+  state().Credits = 1234_usd;
+  EXPECT_TRUE(SaveCurrentGame(game()));
+  EXPECT_TRUE(window().messages.isEmpty());
+  ResetGameState(state());
+  LoadGame(game(), kCurrentGameSlot);
+  EXPECT_EQ(state().Credits, 1234_usd);
 }
 
 TEST_F(GameFileTest, AFullDiskLeavesTheWholeOldFile) {

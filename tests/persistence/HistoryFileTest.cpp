@@ -1,6 +1,7 @@
 // The history file beside the game file: the last ten records committed whole after every
 // sequence, read back at start-up, and any file that is not a history read as none.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -8,6 +9,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
+#include <functional>
 
 #include "engine/GameHistory.h"
 #include "persistence/HistoryFile.h"
@@ -119,14 +123,64 @@ TEST_F(HistoryFileFixture, ClearingEmptiesTheFileAndAFailedSaveLeavesTheOldOne) 
   EXPECT_TRUE(root[QStringLiteral("records")].isArray());
   EXPECT_TRUE(root[QStringLiteral("records")].toArray().isEmpty());
 
-  // A folder that cannot be written: the save says so and nothing stops.
+  // A folder that cannot be made (a file stands in its way): the save fails, tells it once
+  // as a failed save of the game file is told, and nothing stops.
   tg.game.history.setRecords({RecordOfSpin(4)});
   ASSERT_TRUE(SaveHistory(tg.game));
   const QByteArray before = bytes();
-  tg.state().WindowsDir = dir.path() + QStringLiteral("/no/such/folder/");
+  tg.state().WindowsDir = path() + QStringLiteral("/folder/");
   tg.game.history.setRecords({RecordOfSpin(5)});
   EXPECT_FALSE(SaveHistory(tg.game));
+  EXPECT_FALSE(SaveHistory(tg.game));
   EXPECT_EQ(bytes(), before);
+  ASSERT_EQ(tg.window.messages.size(), 1);
+  EXPECT_TRUE(tg.window.messages.front().startsWith(QStringLiteral("History Not Saved: ")));
+  EXPECT_TRUE(tg.window.messages.front().contains(
+      QStringLiteral("(%1)").arg(QString::fromLocal8Bit(std::strerror(ENOTDIR)))));
+}
+
+// What stands at the history's name and cannot be read as a file is not read (a FIFO would
+// hang the start, a link to /dev/zero read until memory runs out), and never written over: the
+// saves fail and the first one says so.
+TEST_F(HistoryFileFixture, WhatCannotBeReadAsAFileIsNeverWrittenOver) {
+  const QString notRegular = QStringLiteral("Not a regular file");
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    QString reason;
+  } cases[] = {
+      {"a FIFO", [this] { ASSERT_EQ(::mkfifo(qPrintable(path()), 0644), 0); }, notRegular},
+      {"a link to /dev/zero",
+       [this] { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path())); }, notRegular},
+      {"a folder", [this] { ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("VELMOHIS.json"))); },
+       QString::fromLocal8Bit(std::strerror(EISDIR))},
+      {"a file far too large to be one", [this] { plant(QByteArray(5 * 1024 * 1024, ' ')); },
+       QString::fromLocal8Bit(std::strerror(EFBIG))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QDir(path()).removeRecursively();
+    QFile::remove(path());
+    c.make();
+    const QFileInfo made(path());
+    const qint64 size = made.isFile() ? made.size() : -1;
+    tg.game.historyFailureTold = false;
+    tg.window.messages.clear();
+    tg.game.history.setRecords({RecordOfSpin(5)});
+    LoadHistory(tg.game);
+    EXPECT_TRUE(tg.game.history.records().empty());
+    tg.game.history.setRecords({RecordOfSpin(6)});
+    EXPECT_FALSE(SaveHistory(tg.game));
+    EXPECT_FALSE(SaveHistory(tg.game));
+    ASSERT_EQ(tg.window.messages.size(), 1);
+    EXPECT_TRUE(tg.window.messages.front().contains(path()))
+        << tg.window.messages.front().toStdString();
+    EXPECT_TRUE(tg.window.messages.front().contains(QStringLiteral("(%1)").arg(c.reason)))
+        << tg.window.messages.front().toStdString();
+    const QFileInfo after(path());
+    EXPECT_TRUE(after.exists() || after.isSymLink());
+    EXPECT_EQ(after.isFile() ? after.size() : -1, size);
+  }
 }
 
 }  // namespace

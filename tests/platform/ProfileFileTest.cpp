@@ -2,6 +2,7 @@
 // must, CR LF lines, Windows-1252 text, failed writes and damaged files, batches of writes
 // stored in one commit, and commits that fail part-way.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 
 #include "platform/ProfileFile.h"
 #include "support/FileWatch.h"
@@ -395,6 +397,85 @@ TEST_F(ProfileFileTest, FailedCommitsGiveTheSystemsReasonAndLeaveNoTemporaryFile
     EXPECT_EQ(bad.errorString(), QString::fromLocal8Bit(std::strerror(c.error)));
   }
   EXPECT_EQ(files(), QStringList{QStringLiteral("VELMO.INI")});
+}
+
+// Only a plain file of a sane size is read, without ever blocking: a FIFO of the file's name
+// would wait for a writer, a link to /dev/zero would read until memory runs out. Anything else
+// reads as no file, and a batch on it is never committed, so it is still there afterwards.
+TEST_F(ProfileFileTest, OnlyAPlainFileIsReadAndNothingElseIsWrittenOver) {
+  const QString notRegular = QStringLiteral("Not a regular file");
+  struct Case {
+    const char* name;
+    std::function<void(const QString&)> make;
+    QString reason;
+    mode_t type;  // what stays at the path
+  } cases[] = {
+      {"a FIFO", [](const QString& at) { ASSERT_EQ(::mkfifo(qPrintable(at), 0644), 0); },
+       notRegular, S_IFIFO},
+      {"a link to /dev/zero",
+       [](const QString& at) { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), at)); },
+       notRegular, S_IFCHR},
+      {"a sparse file past the largest game file",
+       [](const QString& at) {
+         QFile file(at);
+         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+         ASSERT_TRUE(file.resize(kLargestGameFile + 1));
+       },
+       QString::fromLocal8Bit(std::strerror(EFBIG)), S_IFREG},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile::remove(path());
+    c.make(path());
+    ProfileText text(QByteArray("[A]\r\nX=1\r\n"));
+    QString reason;
+    EXPECT_FALSE(ProfileFile(path()).load(text, &reason));
+    EXPECT_EQ(reason, c.reason);
+    EXPECT_EQ(
+        ProfileFile(path()).read(QStringLiteral("A"), QStringLiteral("X"), QStringLiteral("d"), 5),
+        QStringLiteral("d"));
+    ProfileBatch batch(path());
+    EXPECT_TRUE(batch.write(QStringLiteral("A"), QStringLiteral("X"), QStringLiteral("2")));
+    EXPECT_FALSE(batch.commit());
+    EXPECT_EQ(batch.errorString(), c.reason);
+    // Nor does a commit of its own replace what is not a plain file.
+    QString commitReason;
+    EXPECT_EQ(CommitFile(path(), "[A]\r\nX=3\r\n", &commitReason), c.type == S_IFREG);
+    if (c.type != S_IFREG) {
+      EXPECT_EQ(commitReason, notRegular);
+    }
+    struct stat info {};
+    ASSERT_EQ(::stat(qPrintable(path()), &info), 0);
+    EXPECT_EQ(info.st_mode & S_IFMT, c.type);
+  }
+  QFile::remove(path());
+
+  // The limit holds for what is read, not only for what the file's size says.
+  store(QByteArray(100, 'x'));
+  QByteArray bytes;
+  bool missing = true;
+  EXPECT_TRUE(ReadRegularFile(path(), 100, bytes, &missing));
+  EXPECT_EQ(bytes.size(), 100);
+  EXPECT_FALSE(missing);
+  EXPECT_FALSE(ReadRegularFile(path(), 99, bytes));
+  EXPECT_TRUE(bytes.isEmpty());
+  EXPECT_TRUE(ReadRegularFile(dir_.filePath(QStringLiteral("absent")), 10, bytes, &missing));
+  EXPECT_TRUE(missing);
+}
+
+TEST_F(ProfileFileTest, FoldersAreMadeLevelByLevelOrGiveTheirReason) {
+  const QString deep = dir_.filePath(QStringLiteral("a/b/c"));
+  EXPECT_TRUE(MakeFolders(deep));
+  EXPECT_TRUE(QFileInfo(deep).isDir());
+  EXPECT_TRUE(MakeFolders(deep)) << "one that is there is no failure";
+  store("a file");
+  QString reason;
+  EXPECT_FALSE(MakeFolders(path() + QStringLiteral("/inside/deeper"), &reason));
+  EXPECT_EQ(reason, QString::fromLocal8Bit(std::strerror(ENOTDIR)));
+  EXPECT_FALSE(MakeFolders(path(), &reason)) << "a file of the folder's name";
+  EXPECT_EQ(reason, QString::fromLocal8Bit(std::strerror(ENOTDIR)));
+  EXPECT_FALSE(MakeFolders(dir_.filePath(QString(300, QLatin1Char('n'))), &reason));
+  EXPECT_EQ(reason, QString::fromLocal8Bit(std::strerror(ENAMETOOLONG)));
 }
 
 TEST_F(ProfileFileTest, TemporaryFilesOfAProcessThatDiedAreRemovedByTheNextCommit) {
