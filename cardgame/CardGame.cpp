@@ -11,6 +11,7 @@
 #include "engine/Game.h"
 #include "platform/NumberFormat.h"
 #include "platform/Palette.h"
+#include "windowkit/Accessibility.h"
 #include "windowkit/WindowPalette.h"
 #include "windowkit/WindowPlacement.h"
 
@@ -107,6 +108,17 @@ CardGame::CardGame(Game& game, QWidget* parent)
   Timer1->setInterval(10);
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1Tick(); });
 
+  // The cards for a screen reader, over the rows where they are drawn.
+  spokenInPlay_ = new SpokenText(this);
+  spokenInPlay_->setGeometry(10, kPlayY, 230, kCardHeight);
+  spokenPlayed_ = new SpokenText(this);
+  spokenPlayed_->setGeometry(10, kPlayY + kCardHeight, 230, 136 - kPlayY - kCardHeight);
+  spokenLastSix_ = new SpokenText(this);
+  spokenLastSix_->setGeometry(0, kHistoryY, kClientWidth, kCardHeight);
+  spokenStatus_ = new SpokenText(this, QAccessible::StatusBar);
+  spokenStatus_->setGeometry(236, 25, 81, 8);
+  spokenStatus_->setAccessibleDescription(tr("Guess result"));
+
   // Load: the title spans the window; the round has made its first shuffle and debited the
   // stake from the running result; the stake shown, the window centred.
   Label3->setGeometry(0, 136, kClientWidth, 25);
@@ -126,6 +138,7 @@ void CardGame::Timer1Tick() {
   Command1->setEnabled(true);
   Command2->setEnabled(true);
   focusOn(Command1);
+  updateSpokenCards();
 }
 
 void CardGame::focusOn(QPushButton* button) {
@@ -182,6 +195,9 @@ void CardGame::guess(bool higher) {
   focusOn(Command4);  // Take (Double next in the tab order), or OK
   round_.playGuessCue();
   showStake();
+  updateSpokenCards();
+  Announce(spokenStatus_, CardName(round_.cardInPlay()) + QStringLiteral(". ") + Label4->text() +
+                              QLatin1Char(' ') + Label2->accessibleName());
   busy_ = false;
 }
 
@@ -194,6 +210,7 @@ void CardGame::Command3Click() {
   Command2->show();
   focusOn(Command1);
   drawPlayRow();
+  updateSpokenCards();
 }
 
 void CardGame::Command4Click() {
@@ -218,12 +235,39 @@ void CardGame::RepaintCards() {
       DrawCardBack(game_.cards, surface_, 33 * DealPosition - 188, kPlayY);
     else
       DrawCardFace(state, game_.cards, surface_, cardInPlayX(), kPlayY, state.Deck[7]);
-    return;
+  } else {
+    drawPlayRow();
   }
-  drawPlayRow();
+  updateSpokenCards();
 }
 
-void CardGame::showStake() { Label2->setText(FormatNumber(game_.state.SpinWin, kStakePattern)); }
+void CardGame::updateSpokenCards() {
+  const GameState& state = game_.state;
+  auto names = [&state](int from, int to) {
+    QStringList cards;
+    for (int position = from; position < to; ++position)
+      cards << CardName(state.Deck[static_cast<size_t>(position)]);
+    return cards.join(QStringLiteral(", "));
+  };
+  if (DealPosition < CardRound::kFirstPosition) {
+    spokenInPlay_->setText(tr("Card in play: not dealt yet"));
+  } else if (guessPending()) {
+    spokenInPlay_->setText(tr("Card in play: face down"));
+  } else {
+    spokenInPlay_->setText(tr("Card in play: %1").arg(CardName(round_.cardInPlay())));
+  }
+  spokenPlayed_->setText(
+      DealPosition > CardRound::kFirstPosition
+          ? tr("Cards played: %1").arg(names(CardRound::kFirstPosition, DealPosition))
+          : tr("Cards played: none"));
+  spokenLastSix_->setText(tr("The Last 6 Cards: %1").arg(names(1, 7)));
+}
+
+void CardGame::showStake() {
+  const QString stake = FormatNumber(game_.state.SpinWin, kStakePattern);
+  Label2->setText(stake);
+  Label2->setAccessibleName(tr("Winnings: %1").arg(stake));
+}
 
 void CardGame::paintEvent(QPaintEvent*) {
   QPainter painter(this);

@@ -17,6 +17,7 @@
 namespace velmora {
 
 struct Game;
+class SpokenText;
 
 class CardGame : public QDialog, public ExitAware {
   Q_OBJECT
@@ -73,11 +74,18 @@ class CardGame : public QDialog, public ExitAware {
   void drawPlayRow();
   // Focus and the default button on the button that plays the next step.
   void focusOn(QPushButton* button);
+  // The cards shown, as texts a screen reader reads: the card in play, the cards played before
+  // it and the last six of the deck.
+  void updateSpokenCards();
 
   Game& game_;
   CardRound round_;
   Surface surface_;
   bool busy_ = false;  // a handler is running (the win and loss sounds let events through)
+  SpokenText* spokenInPlay_ = nullptr;
+  SpokenText* spokenPlayed_ = nullptr;
+  SpokenText* spokenLastSix_ = nullptr;
+  SpokenText* spokenStatus_ = nullptr;  // announces each guess's card and result
 
  public:
   // The deck position of the card in play (the round keeps it).

@@ -1,6 +1,7 @@
 // Double or Nothing's rules over the game state.
 #include "CardRound.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <utility>
 
@@ -19,6 +20,23 @@ int16_t CardRankOf(int card) {
 int16_t CardSuitOf(int card) { return static_cast<int16_t>((card - 1) / 13); }
 
 int16_t CardRowOf(int card) { return static_cast<int16_t>(card >= 14 && card <= 39 ? 1 : 0); }
+
+QString CardName(int card) {
+  static const char* const kRanks[] = {
+      QT_TRANSLATE_NOOP("Cards", "Ace"),   QT_TRANSLATE_NOOP("Cards", "Two"),
+      QT_TRANSLATE_NOOP("Cards", "Three"), QT_TRANSLATE_NOOP("Cards", "Four"),
+      QT_TRANSLATE_NOOP("Cards", "Five"),  QT_TRANSLATE_NOOP("Cards", "Six"),
+      QT_TRANSLATE_NOOP("Cards", "Seven"), QT_TRANSLATE_NOOP("Cards", "Eight"),
+      QT_TRANSLATE_NOOP("Cards", "Nine"),  QT_TRANSLATE_NOOP("Cards", "Ten"),
+      QT_TRANSLATE_NOOP("Cards", "Jack"),  QT_TRANSLATE_NOOP("Cards", "Queen"),
+      QT_TRANSLATE_NOOP("Cards", "King")};
+  static const char* const kSuits[] = {
+      QT_TRANSLATE_NOOP("Cards", "%1 of Clubs"), QT_TRANSLATE_NOOP("Cards", "%1 of Hearts"),
+      QT_TRANSLATE_NOOP("Cards", "%1 of Diamonds"), QT_TRANSLATE_NOOP("Cards", "%1 of Spades")};
+  if (card < 1 || card > 52) return QString();
+  return QCoreApplication::translate("Cards", kSuits[CardSuitOf(card)])
+      .arg(QCoreApplication::translate("Cards", kRanks[CardRankOf(card) - 1]));
+}
 
 void ShuffleDeck(Game& game) {
   auto& deck = game.state.Deck;

@@ -3,6 +3,7 @@
 // passes the player's presses to it; nothing of the outcome is decided in the window.
 #pragma once
 
+#include <QString>
 #include <cstdint>
 
 namespace velmora {
@@ -13,6 +14,8 @@ struct Game;
 int16_t CardRankOf(int card);  // 1 ace .. 13 king
 int16_t CardSuitOf(int card);  // 0 clubs, 1 hearts, 2 diamonds, 3 spades
 int16_t CardRowOf(int card);   // 1 for the red suits, else 0
+// A card's name as the player hears it ("Queen of Hearts"); empty for a number that is none.
+QString CardName(int card);
 
 // Deck(1..52) = 1..52, a reseed, then 20 passes each swapping every position with a random one.
 void ShuffleDeck(Game& game);

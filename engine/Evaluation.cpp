@@ -85,6 +85,7 @@ void EvaluateSpin(Game& game) {
 
   game.history.recordSpin(s);
   window.DrawStatusPanel();
+  window.SpinEvaluated();
 
   if (s.SpinWin > Money()) {
     window.PlayNamedSound(DrawWinCue(*game.random));

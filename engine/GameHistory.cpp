@@ -236,8 +236,7 @@ void GameHistory::beginSequence(const GameState& s) {
   current_ = std::move(r);
 }
 
-void GameHistory::recordSpin(const GameState& s) {
-  if (!current_) return;
+SpinRecord SpinRecordOf(const GameState& s) {
   SpinRecord spin;
   spin.reelMode = s.ReelMode;
   for (int w = 0; w < kWheels; ++w) spin.symbols[static_cast<size_t>(w)] = SymbolOnWheel(s, w);
@@ -256,6 +255,12 @@ void GameHistory::recordSpin(const GameState& s) {
     spin.rollSevens = RollSevensWin(s);
   }
   spin.win = s.SpinWin;
+  return spin;
+}
+
+void GameHistory::recordSpin(const GameState& s) {
+  if (!current_) return;
+  SpinRecord spin = SpinRecordOf(s);
   if (s.ReelMode == 0) {
     current_->spinNumber = s.Spins[static_cast<size_t>(s.VariantIndex)];
     current_->lineCoins = {};

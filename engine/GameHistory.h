@@ -75,6 +75,9 @@ struct SequenceRecord {
   bool operator==(const SequenceRecord&) const = default;
 };
 
+// The spin just evaluated as the history records it (its win not yet settled).
+SpinRecord SpinRecordOf(const GameState& state);
+
 class GameHistory {
  public:
   // The kept sequences, newest first, at most ten.

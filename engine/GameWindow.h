@@ -52,6 +52,9 @@ class GameWindow {
 
   // The spin results window, modal; returns when it has closed (Take credits the win).
   virtual void ShowPayoffs() = 0;
+  // The spin just evaluated is paid: its stops, LineWins and SpinWin are known, before its win
+  // is shown or taken. Nothing by default.
+  virtual void SpinEvaluated() {}
   // A warning message box with the game's title and text and an OK button.
   virtual void ShowMessage(const QString& text, const QString& title) = 0;
   // The win-stop dialog, modal; returns the text typed in it.

@@ -27,6 +27,8 @@ void SetRestFrame(GameState& state);
 void BuildReelStrips(Game& game);
 // The 40-digit strip text of a reel mode and strip column.
 QString StripText(int reelMode, int column);
+// A symbol's name as the player hears it ("Triple Bar"); empty for a code that is none.
+QString SymbolName(int code);
 
 // --- Spin plan and animation -------------------------------------------------------------
 void PlanSpin(Game& game);

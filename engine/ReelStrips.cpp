@@ -1,5 +1,6 @@
 // The reel strips of the three reel modes, the wheel-to-strip assignment, the tall strip
 // pictures the wheel animation scrolls through, and the pay tables.
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <iterator>
@@ -99,6 +100,19 @@ int16_t SymbolOnWheel(const GameState& state, int wheel) {
 }
 
 QString StripText(int reelMode, int column) { return kStripTexts[StripKindOf(reelMode, column)]; }
+
+QString SymbolName(int code) {
+  static const char* const kNames[] = {
+      QT_TRANSLATE_NOOP("Symbols", "Seven"),        QT_TRANSLATE_NOOP("Symbols", "Triple Bar"),
+      QT_TRANSLATE_NOOP("Symbols", "Double Bar"),   QT_TRANSLATE_NOOP("Symbols", "Single Bar"),
+      QT_TRANSLATE_NOOP("Symbols", "Watermelon"),   QT_TRANSLATE_NOOP("Symbols", "Bell"),
+      QT_TRANSLATE_NOOP("Symbols", "Plum"),         QT_TRANSLATE_NOOP("Symbols", "Grapes"),
+      QT_TRANSLATE_NOOP("Symbols", "Any Bar"),      QT_TRANSLATE_NOOP("Symbols", "Cherry"),
+      QT_TRANSLATE_NOOP("Symbols", "Triple Seven"), QT_TRANSLATE_NOOP("Symbols", "Lemon"),
+      QT_TRANSLATE_NOOP("Symbols", "Blank")};
+  if (code < 0 || code >= static_cast<int>(std::size(kNames))) return QString();
+  return QCoreApplication::translate("Symbols", kNames[code]);
+}
 
 void BuildReelStrips(Game& game) {
   GameState& s = game.state;

@@ -77,6 +77,10 @@ WinStop::WinStop(QWidget* parent) : QDialog(parent, kNoControlBox) {
   };
   limitRow(152, tr("Loss Limit:"), QStringLiteral("0"), Label3, Text2);
   limitRow(184, tr("Spins:"), QString::number(kAutoSpinLimit), Label4, Text3);
+  // Each caption names its box for a screen reader.
+  Label2->setBuddy(Text1);
+  Label3->setBuddy(Text2);
+  Label4->setBuddy(Text3);
 
   Command1 = new QPushButton(tr("&OK"), this);
   Command1->setGeometry(306, 116, 71, 30);
@@ -124,6 +128,7 @@ CustomBanner::CustomBanner(const QString& bannerText, QWidget* parent)
   // (or its Alt+O) ends the dialog.
   Text1->setPlainText(bannerText);
   Text1->setTabChangesFocus(true);
+  Text1->setAccessibleName(tr("Banner Text"));
 
   Command1 = new QPushButton(tr("&OK"), this);
   Command1->setGeometry(96, 112, 297, 33);

@@ -6,6 +6,7 @@
 #include "drawing/Drawing.h"
 #include "engine/Game.h"
 #include "engine/Procedures.h"
+#include "engine/SpokenSpin.h"
 #include "platform/NumberFormat.h"
 #include "platform/Palette.h"
 #include "platform/Surface.h"
@@ -108,6 +109,24 @@ QString BellsCaption(const Game& game) {
 QString CherriesCaption(const Game& game) {
   return QCoreApplication::translate("MachineFace", "For Bonus:  %1")
       .arg(FormatNumber(game.state.Cherries, QStringLiteral("0")));
+}
+
+std::array<FaceFigure, 5> FaceFigures(const Game& game) {
+  const GameState& s = game.state;
+  auto figure = [](const char* caption, const QString& value, QRect area) {
+    return FaceFigure{QCoreApplication::translate("MachineFace", caption).arg(value), value, area};
+  };
+  const size_t variant = static_cast<size_t>(s.VariantIndex);
+  const QString spins = FormatNumber(s.Spins[variant], QStringLiteral("###,##0"));
+  return {figure(QT_TRANSLATE_NOOP("MachineFace", "Bell Pool: %1"),
+                 SpokenAmount(s.BonusPool[variant]), {0, 35, 110, 40}),
+          figure(QT_TRANSLATE_NOOP("MachineFace", "Coin Value: %1"), SpokenAmount(s.CoinValue),
+                 {458, 35, 76, 40}),
+          figure(QT_TRANSLATE_NOOP("MachineFace", "Wager: %1"), SpokenAmount(s.Wager),
+                 {538, 35, 70, 40}),
+          figure(QT_TRANSLATE_NOOP("MachineFace", "Credits: %1"), SpokenAmount(s.Credits),
+                 {458, 85, 150, 40}),
+          figure(QT_TRANSLATE_NOOP("MachineFace", "Spins: %1"), spins, {458, 150, 150, 25})};
 }
 
 void DrawLineCoins(Game& game, Surface& face) {

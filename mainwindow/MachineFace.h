@@ -2,7 +2,9 @@
 // winning lines, onto the main window's surface.
 #pragma once
 
+#include <QRect>
 #include <QString>
+#include <array>
 
 namespace velmora {
 
@@ -35,5 +37,15 @@ void DrawWinningLines(Game& game, Surface& face);
 // The counter captions shown by the labels beside the lamps.
 QString BellsCaption(const Game& game);     // "To Win Pool:  3"
 QString CherriesCaption(const Game& game);  // "For Bonus:  6"
+
+// A figure of the status panel as a screen reader reads it: caption and value ("Credits:
+// $1,037.20"), the value alone, and the area of the face where both are drawn.
+struct FaceFigure {
+  QString text;
+  QString value;
+  QRect area;
+};
+// Bell Pool, Coin Value, Wager, Credits and Spins, in reading order.
+std::array<FaceFigure, 5> FaceFigures(const Game& game);
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 // The main window: layout, menus, picture buttons, keys, and the window side of every command.
 #include "Slots.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -21,6 +22,7 @@
 #include "engine/Game.h"
 #include "engine/Procedures.h"
 #include "engine/SoundCues.h"
+#include "engine/SpokenSpin.h"
 #include "engine/Winnings.h"
 #include "history/History.h"
 #include "infowindows/InfoWindows.h"
@@ -33,6 +35,7 @@
 #include "platform/WavePlayer.h"
 #include "results/PayChart.h"
 #include "results/Payoffs.h"
+#include "windowkit/Accessibility.h"
 #include "windowkit/ExitAware.h"
 #include "windowkit/ModalWindows.h"
 #include "windowkit/WindowPalette.h"
@@ -75,6 +78,47 @@ ScreenTwips ScreenTwipsOf(const QWidget* window) {
 
 constexpr int kPixmapCacheKilobytes = 1024;
 
+// A picture button as an assistive technology sees it: a button named by its picture's words,
+// unavailable while the controls are locked, pressed as a click presses it. The press runs
+// after the call has returned, since a spin and the results window it opens run their own
+// event loops.
+class PictureButtonInterface : public QAccessibleWidget {
+ public:
+  explicit PictureButtonInterface(PictureButton* button)
+      : QAccessibleWidget(button, QAccessible::Button) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Accelerator) return button()->keyHint();
+    return QAccessibleWidget::text(t);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.disabled = s.disabled || !button()->isActive();
+    return s;
+  }
+  QStringList actionNames() const override { return {pressAction()}; }
+  void doAction(const QString& actionName) override {
+    if (actionName != pressAction() || !button()->isActive()) return;
+    QPointer<PictureButton> pressed = button();
+    RunAfterReturn(pressed, [pressed] {
+      if (pressed) pressed->press();
+    });
+  }
+  QStringList keyBindingsForAction(const QString& actionName) const override {
+    if (actionName != pressAction() || button()->keyHint().isEmpty()) return {};
+    return {button()->keyHint()};
+  }
+
+ private:
+  PictureButton* button() const { return static_cast<PictureButton*>(widget()); }
+};
+
+QAccessibleInterface* PictureButtonInterfaceFactory(const QString& className, QObject* object) {
+  if (className != QLatin1String("velmora::PictureButton")) return nullptr;
+  auto* button = qobject_cast<PictureButton*>(object);
+  return button ? new PictureButtonInterface(button) : nullptr;
+}
+
 }  // namespace
 
 void ConfigureApplication() {
@@ -89,6 +133,7 @@ void ConfigureApplication() {
   QPixmapCache::setCacheLimit(kPixmapCacheKilobytes);
   // A closed modal window hands the focus back to its opener; a minimised one comes back.
   WatchModalWindows(qApp);
+  InstallAccessibleInterfaces();
 }
 
 SurfaceView::SurfaceView(Surface& surface, QWidget* parent) : QWidget(parent), surface_(surface) {
@@ -160,8 +205,31 @@ void SurfaceView::paintEvent(QPaintEvent* event) {
 }
 
 PictureButton::PictureButton(QWidget* parent) : QWidget(parent) {
+  static const bool installed = [] {
+    QAccessible::installFactory(PictureButtonInterfaceFactory);
+    return true;
+  }();
+  static_cast<void>(installed);
   setFixedSize(127, 75);
   setFocusPolicy(Qt::NoFocus);
+}
+
+void PictureButton::setActive(bool active) {
+  if (active == active_) return;
+  active_ = active;
+  if (QAccessible::isActive()) {
+    QAccessible::State changed;
+    changed.disabled = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+  }
+}
+
+void PictureButton::press() {
+  if (!active_) return;
+  emit mouseDown();
+  emit mouseUp();
+  emit clicked();
 }
 
 void PictureButton::setImage(const QImage& image) {
@@ -195,6 +263,7 @@ Slots::Slots(Game& game, QWidget* parent)
   view_ = new SurfaceView(face_, this);
   view_->setFocusPolicy(Qt::StrongFocus);
   setCentralWidget(view_);
+  view_->setAccessibleName(tr("Slot machine"));
   face_.setChangedAreaHandler([this](const QRect& area) { view_->surfaceChanged(area); });
   buildMenus();
   buildControls();
@@ -298,9 +367,14 @@ void Slots::buildControls() {
   Image2->setAttribute(Qt::WA_TransparentForMouseEvents);
 
   static constexpr QPoint places[3] = {{472, 352}, {472, 192}, {472, 272}};  // Spin, Bet 1, Bet 8
+  const QString names[3] = {tr("Spin"), tr("Bet 1"), tr("Bet 8")};
+  const QString keys[3] = {QKeySequence(Qt::Key_Return).toString(QKeySequence::NativeText),
+                           QKeySequence(Qt::Key_B).toString(QKeySequence::NativeText), QString()};
   for (int i = 0; i < 3; ++i) {
     auto* button = new PictureButton(view_);
     button->move(places[i]);
+    button->setAccessibleName(names[i]);
+    button->setKeyHint(keys[i]);
     connect(button, &PictureButton::mouseDown, this, [this, i] { buttonDown(i); });
     connect(button, &PictureButton::mouseUp, this, [this, i] { buttonUp(i); });
     connect(button, &PictureButton::clicked, this, [this, i] { buttonClicked(i); });
@@ -313,6 +387,15 @@ void Slots::buildControls() {
   Label2->setFont(SansSerifFont(12, true));
   Label2->setAttribute(Qt::WA_TransparentForMouseEvents);
   Label2->hide();
+
+  // What the face draws, readable in its places: the figures, the wheels, and the element that
+  // announces a spin's outcome, over the strip below the wheels.
+  for (SpokenText*& figure : spokenFigures_) figure = new SpokenText(view_);
+  spokenWheels_ = new SpokenText(view_);
+  spokenWheels_->setGeometry(124, 25, 317, 399);
+  spokenStatus_ = new SpokenText(view_, QAccessible::StatusBar);
+  spokenStatus_->setGeometry(124, 425, 317, 16);
+  spokenStatus_->setAccessibleDescription(tr("Spin outcome"));
 }
 
 void Slots::Load() {
@@ -334,6 +417,14 @@ void Slots::Load() {
   game_.graphics.Banner.setBackground(qRgb(0, 0, 0));
   LoadGame(game_, kCurrentGameSlot);
   LoadHistory(game_);
+  // The wheels show the last spin of the game that was on the table, if it is in the history.
+  const auto& records = game_.history.records();
+  if (records.empty()) {
+    spokenWheels_->setText(tr("The wheels have not been spun in this game yet."));
+  } else {
+    const SequenceRecord& last = records.front();
+    spokenWheels_->setText(SpokenWheels(last.rolls.empty() ? last.paid : last.rolls.back()));
+  }
   const TwipsPoint place = RestoredWindowPosition(game_, ScreenTwipsOf(this));
   move(TwipsToPixels(place.left), TwipsToPixels(place.top));
   MenuChecksChanged();
@@ -468,13 +559,31 @@ void Slots::DrawStatusPanel() {
   updateCounterCaptions();
 }
 
-void Slots::DrawSpinCounter() { velmora::DrawSpinCounter(game_, face_); }
+void Slots::DrawSpinCounter() {
+  velmora::DrawSpinCounter(game_, face_);
+  updateSpokenFigures();
+}
 
 void Slots::DrawLineCoins() { velmora::DrawLineCoins(game_, face_); }
 
 void Slots::updateCounterCaptions() {
   Label1[0]->setText(BellsCaption(game_));
   Label1[1]->setText(CherriesCaption(game_));
+  updateSpokenFigures();
+}
+
+void Slots::updateSpokenFigures() {
+  const std::array<FaceFigure, 5> figures = FaceFigures(game_);
+  for (size_t i = 0; i < figures.size(); ++i) {
+    spokenFigures_[i]->setGeometry(figures[i].area);
+    spokenFigures_[i]->setText(figures[i].text, figures[i].value);
+  }
+}
+
+void Slots::SpinEvaluated() {
+  const SpinRecord spin = SpinRecordOf(game_.state);
+  spokenWheels_->setText(SpokenWheels(spin));
+  Announce(spokenStatus_, SpokenOutcome(spin));
 }
 
 void Slots::ClearBanner() {

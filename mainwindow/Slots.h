@@ -23,6 +23,7 @@ class QMenu;
 namespace velmora {
 
 struct Game;
+class SpokenText;
 
 // Settings of the application object the game runs best with; call once after creating it.
 void ConfigureApplication();
@@ -78,8 +79,13 @@ class PictureButton : public QWidget {
   explicit PictureButton(QWidget* parent);
   void setImage(const QImage& image);
   // Whether the button accepts clicks (its look is the face it is given).
-  void setActive(bool active) { active_ = active; }
+  void setActive(bool active);
   bool isActive() const { return active_; }
+  // A press through the accessibility interface: what a click does, mouse down, up and click.
+  void press();
+  // The key that does the button's work, which a screen reader tells with its name.
+  void setKeyHint(const QString& key) { keyHint_ = key; }
+  const QString& keyHint() const { return keyHint_; }
 
  signals:
   void mouseDown();
@@ -94,6 +100,7 @@ class PictureButton : public QWidget {
  private:
   QImage image_;
   bool active_ = true;
+  QString keyHint_;
 };
 
 class Slots : public QMainWindow, public GameWindow {
@@ -137,6 +144,7 @@ class Slots : public QMainWindow, public GameWindow {
   void PlayNamedSound(int index) override;
   void PlayNumberedSound() override;
   void ShowPayoffs() override;
+  void SpinEvaluated() override;
   void ShowMessage(const QString& text, const QString& title) override;
   QString ShowWinStop() override;
   void KeepGame() override;
@@ -192,6 +200,8 @@ class Slots : public QMainWindow, public GameWindow {
   void buildMenus();
   void buildControls();
   void updateCounterCaptions();
+  // The figures of the face as texts for a screen reader, from the state.
+  void updateSpokenFigures();
   void buttonDown(int index);
   void buttonUp(int index);
   void buttonClicked(int index);
@@ -210,6 +220,9 @@ class Slots : public QMainWindow, public GameWindow {
   Surface face_;
   bool loading_ = false;  // Load is running: the machine is drawn once at its end
   SurfaceView* view_ = nullptr;
+  std::array<SpokenText*, 5> spokenFigures_{};  // as FaceFigures lists them
+  SpokenText* spokenWheels_ = nullptr;          // the symbols the wheels show
+  SpokenText* spokenStatus_ = nullptr;          // announcements: a spin's outcome
   bool closing_ = false;
   bool saved_ = false;
   QElapsedTimer closingFor_;

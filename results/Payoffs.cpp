@@ -11,9 +11,11 @@
 #include "drawing/Drawing.h"
 #include "engine/Game.h"
 #include "engine/GameHistory.h"
+#include "engine/SpokenSpin.h"
 #include "engine/Winnings.h"
 #include "platform/NumberFormat.h"
 #include "platform/Palette.h"
+#include "windowkit/Accessibility.h"
 #include "windowkit/WindowPalette.h"
 #include "windowkit/WindowPlacement.h"
 
@@ -69,6 +71,22 @@ Payoffs::Payoffs(Game& game, QWidget* parent)
   }
   Command1[0]->setDefault(true);
   Command1[0]->setFocus();
+
+  // The amounts in the places the window draws them: each line's panel, the bonuses, the total.
+  for (int i = 0; i < kLines; ++i) {
+    spokenLines_[static_cast<size_t>(i)] = new SpokenText(this);
+    spokenLines_[static_cast<size_t>(i)]->setGeometry(10 + 300 * (i / 4), 52 + 50 * (i % 4), 256,
+                                                      38);
+  }
+  static constexpr QRect kBonusPlaces[3] = {
+      {10, 250, 256, 55}, {10, 307, 256, 50}, {10, 364, 256, 32}};
+  for (size_t k = 0; k < spokenBonuses_.size(); ++k) {
+    spokenBonuses_[k] = new SpokenText(this);
+    spokenBonuses_[k]->setGeometry(kBonusPlaces[k]);
+  }
+  spokenTotal_ = new SpokenText(this);
+  spokenTotal_->setGeometry(330, 275, 231, 30);
+  updateSpokenTexts();
 
   // Load: caption, then the place the player last left the window, or the middle of the screen.
   setWindowTitle(PayoffsCaption(game_));
@@ -162,6 +180,24 @@ void Payoffs::paintContent() {
   } else {
     drawNormalBonuses();
   }
+  updateSpokenTexts();
+}
+
+void Payoffs::updateSpokenTexts() {
+  const GameState& s = game_.state;
+  const SpinRecord spin = SpinRecordOf(s);
+  for (int i = 0; i < kLines; ++i)
+    spokenLines_[static_cast<size_t>(i)]->setText(SpokenLinePay(spin, i));
+  const bool roll = s.ReelMode == kCherryRollReels || s.ReelMode == kBarRollReels;
+  const Money bonuses[3] = {roll ? spin.rollSevens : spin.sevens, spin.allFruit, spin.pool};
+  const char* const captions[3] = {QT_TR_NOOP("Sevens: %1"), QT_TR_NOOP("All Fruit: %1"),
+                                   QT_TR_NOOP("Bell Pool: %1")};
+  for (size_t k = 0; k < spokenBonuses_.size(); ++k) {
+    // A roll's window shows the Sevens alone.
+    spokenBonuses_[k]->setVisible(k == 0 || !roll);
+    spokenBonuses_[k]->setText(tr(captions[k]).arg(SpokenAmount(bonuses[k])));
+  }
+  spokenTotal_->setText(tr("Total Won: %1").arg(SpokenAmount(s.SpinWin)), SpokenAmount(s.SpinWin));
 }
 
 void Payoffs::drawLinePanels() {

@@ -19,6 +19,7 @@ class QTimer;
 namespace velmora {
 
 struct Game;
+class SpokenText;
 
 class Payoffs : public QDialog, public ExitAware {
   Q_OBJECT
@@ -61,11 +62,16 @@ class Payoffs : public QDialog, public ExitAware {
   void drawNormalBonuses();
   void drawDigits(int x, int y, Money value, const QString& pattern, ZeroStyle zeroStyle);
   void rememberPosition();
+  // The amounts the window draws, as texts a screen reader reads, from the state.
+  void updateSpokenTexts();
 
   Game& game_;
   Surface surface_;
   TextLog printed_;
-  bool automaticTake_ = false;  // the take is Auto Spin's, not the player's
+  bool automaticTake_ = false;                  // the take is Auto Spin's, not the player's
+  std::array<SpokenText*, 8> spokenLines_{};    // each line's panel
+  std::array<SpokenText*, 3> spokenBonuses_{};  // Sevens, All Fruit, Bell Pool
+  SpokenText* spokenTotal_ = nullptr;
 };
 
 // The caption of the results window for the spin being shown.
