@@ -5,116 +5,116 @@
     <name>Game</name>
     <message>
         <source>Velmora is not your grandmother&apos;s slot machine!  Velmora is a realistic simulation of the new breed of video slot machines sweeping the U.S.  Unlike traditional slot machines, Velmora has nine separate spinning wheels.  This results in eight separate pay lines.  There are also a variety of bonuses that actually bring strategy to slot machine play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora ist nicht der Spielautomat Ihrer Großmutter!  Velmora ist eine realistische Simulation der neuen Generation von Video-Spielautomaten, die gerade die USA erobern.  Anders als herkömmliche Automaten hat Velmora neun einzelne Walzen.  Daraus ergeben sich acht einzelne Gewinnlinien.  Dazu kommt eine Reihe von Boni, die dem Automatenspiel tatsächlich Strategie verleihen.</translation>
     </message>
     <message>
         <source>Welcome to %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen bei %1!</translation>
     </message>
     <message>
         <source>%1 (32-bit version)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (32-Bit-Version)</translation>
     </message>
 </context>
 <context>
     <name>GameFile</name>
     <message>
         <source>The game could not be saved to %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel konnte nicht in %1 gespeichert werden (%2).</translation>
     </message>
     <message>
         <source>  You can go on playing, but the game is not kept until a save succeeds.</source>
-        <translation type="unfinished"></translation>
+        <translation>  Sie können weiterspielen, aber das Spiel bleibt erst erhalten, wenn ein Speichern gelingt.</translation>
     </message>
     <message>
         <source>Game Not Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel nicht gespeichert</translation>
     </message>
 </context>
 <context>
     <name>MachineFace</name>
     <message>
         <source>Spins:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiele:</translation>
     </message>
     <message>
         <source>Coin Value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Münzwert:</translation>
     </message>
     <message>
         <source>Credits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Guthaben:</translation>
     </message>
     <message>
         <source>Wager:</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatz:</translation>
     </message>
     <message>
         <source>Bell Pool:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jackpot:</translation>
     </message>
     <message>
         <source>To Win Pool:  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis Jackpot:  %1</translation>
     </message>
     <message>
         <source>For Bonus:  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis Bonus:  %1</translation>
     </message>
 </context>
 <context>
     <name>SpinControl</name>
     <message>
         <source>Place a bet before spinning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen Sie, bevor Sie drehen!</translation>
     </message>
     <message>
         <source>No Wager Placed</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Einsatz</translation>
     </message>
     <message>
         <source>Your last wager is more than your available credits!  You need to borrow more credits or place a new wager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr letzter Einsatz ist höher als Ihr Guthaben!  Leihen Sie sich mehr Guthaben oder setzen Sie neu.</translation>
     </message>
     <message>
         <source>Invalid Wager</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Einsatz</translation>
     </message>
     <message>
         <source>Auto Spin mode turned off due to lack of available credits.  Maybe you should borrow some credits!</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatik ausgeschaltet, weil das Guthaben nicht reicht.  Vielleicht sollten Sie sich etwas Guthaben leihen!</translation>
     </message>
     <message>
         <source>Auto Spin Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatik aus</translation>
     </message>
     <message>
         <source>You cannot wager more than 64 coins at a time.  At the current coin value of %1, your maximum bet is $%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können höchstens 64 Münzen auf einmal setzen.  Beim jetzigen Münzwert von %1 beträgt Ihr Höchsteinsatz $%2.</translation>
     </message>
     <message>
         <source>Wager Not Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatz nicht erlaubt</translation>
     </message>
     <message>
         <source>You cannot wager more credits than you have!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können nicht mehr setzen, als Sie Guthaben haben!</translation>
     </message>
     <message>
         <source>Cherry Roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirsch-Freispiel</translation>
     </message>
     <message>
         <source>Bar Roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Bar-Freispiel</translation>
     </message>
     <message>
         <source>Auto Spin stopped: you have lost $%1 since it started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatik angehalten: Sie haben seit dem Start $%1 verloren.</translation>
     </message>
     <message>
         <source>Auto Spin stopped: it has played the %1 spins you asked for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatik angehalten: Die gewünschten %1 Spiele sind gespielt.</translation>
     </message>
 </context>
 <context>
@@ -130,753 +130,763 @@ Environment:
 
 Exit status: 0 the game ended or help was shown, 2 bad command line.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Ohne Optionen gestartet, öffnet das Spiel sein Fenster und spielt.
+Qts eigene Optionen (-platform, -display, -style, -session, ...) werden an Qt weitergegeben.
+
+Umgebung:
+  VELMORA_HOME  Ordner der Spieldatei VELMO.INI (Vorgabe ~/.config/velmora)
+  VELMORA_SEED  eine ganze Zahl: gibt ein wiederholbares Spiel
+
+Rückgabewert: 0 das Spiel wurde beendet oder die Hilfe gezeigt, 2 fehlerhafte Befehlszeile.
+</translation>
     </message>
     <message>
         <source>Velmora Video Slots: a video slot machine with nine spinning wheels and eight pay lines,
 played for play money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora Video Slots: ein Video-Spielautomat mit neun Walzen und acht Gewinnlinien,
+gespielt um Spielgeld.</translation>
     </message>
     <message>
         <source>Shows this help and exits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt diese Hilfe und beendet sich.</translation>
     </message>
     <message>
         <source>Shows the version and exits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Version und beendet sich.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartetes Argument „%1“.</translation>
     </message>
     <message>
         <source>%1 Try &apos;velmora --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Siehe „velmora --help“.</translation>
     </message>
 </context>
 <context>
     <name>velmora::About</name>
     <message>
         <source>Customer Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Kundendienst</translation>
     </message>
     <message>
         <source>Telephone:  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon:  %1</translation>
     </message>
     <message>
         <source>Fax:  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fax:  %1</translation>
     </message>
     <message>
         <source>Electronic mail:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail:</translation>
     </message>
     <message>
         <source>Support:  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Support:  %1</translation>
     </message>
     <message>
         <source>Orders:  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestellungen:  %1</translation>
     </message>
     <message>
         <source>Visit the Velmora Games web site for the latest versions of all of our programs, new games and free updates:</source>
-        <translation type="unfinished"></translation>
+        <translation>Besuchen Sie die Website von Velmora Games für die neuesten Versionen all unserer Programme, neue Spiele und kostenlose Updates:</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Über %1</translation>
     </message>
     <message>
         <source>&amp;Program</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Programm</translation>
     </message>
     <message>
         <source>&amp;Company</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Firma</translation>
     </message>
     <message>
         <source>&amp;Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Internet</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>velmora::CardGame</name>
     <message>
         <source>Double or Nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt oder nichts</translation>
     </message>
     <message>
         <source>Winnings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinn:</translation>
     </message>
     <message>
         <source>The Last 6 Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Die letzten 6 Karten</translation>
     </message>
     <message>
         <source>Rules:</source>
-        <translation type="unfinished"></translation>
+        <translation>Regeln:</translation>
     </message>
     <message>
         <source>You guess whether the next card will be higher or lower than 7 (aces count as 1).  You win if you guess correctly.  You lose if you guess incorrectly or if the next card is a 7.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie raten, ob die nächste Karte höher oder tiefer als 7 ist (Asse zählen 1).  Raten Sie richtig, gewinnen Sie.  Sie verlieren, wenn Sie falsch raten oder die nächste Karte eine 7 ist.</translation>
     </message>
     <message>
         <source>Higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Höher</translation>
     </message>
     <message>
         <source>Double</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdoppeln</translation>
     </message>
     <message>
         <source>Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefer</translation>
     </message>
     <message>
         <source>Take</source>
-        <translation type="unfinished"></translation>
+        <translation>Nehmen</translation>
     </message>
     <message>
         <source>You Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Verloren</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>You Won!</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinn!</translation>
     </message>
 </context>
 <context>
     <name>velmora::CustomBanner</name>
     <message>
         <source>Change the Banner Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufschrift ändern</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>velmora::HelpViewer</name>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigation</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurück</translation>
     </message>
     <message>
         <source>&amp;Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vor</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inhalt</translation>
     </message>
     <message>
         <source>That link leads outside the manual, so it was not opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Link führt aus dem Handbuch hinaus und wurde daher nicht geöffnet.</translation>
     </message>
     <message>
         <source>&lt;h2&gt;The manual is missing&lt;/h2&gt;&lt;p&gt;The pages of the manual should be in the folder &lt;b&gt;%1&lt;/b&gt;, beside the program, but its contents page is not there. Installing the game again puts them back.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Das Handbuch fehlt&lt;/h2&gt;&lt;p&gt;Die Seiten des Handbuchs sollten im Ordner &lt;b&gt;%1&lt;/b&gt; neben dem Programm liegen, doch die Inhaltsseite ist nicht da. Eine erneute Installation des Spiels stellt sie wieder her.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Velmora Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora-Handbuch</translation>
     </message>
     <message>
         <source>Velmora Manual - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora-Handbuch - %1</translation>
     </message>
 </context>
 <context>
     <name>velmora::History</name>
     <message>
         <source>Taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Genommen</translation>
     </message>
     <message>
         <source>Taken automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch genommen</translation>
     </message>
     <message>
         <source>Double or Nothing: kept %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt oder nichts: %1 behalten</translation>
     </message>
     <message>
         <source>Double or Nothing: lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt oder nichts: verloren</translation>
     </message>
     <message>
         <source>No win</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Gewinn</translation>
     </message>
     <message>
         <source>Game History</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielverlauf</translation>
     </message>
     <message>
         <source>&amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurück</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weiter</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2</translation>
     </message>
     <message>
         <source>No spins played in this game yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>In diesem Spiel wurde noch nicht gedreht.</translation>
     </message>
     <message>
         <source>Spin #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel Nr. %1</translation>
     </message>
     <message>
         <source>d MMM yyyy  HH:mm:ss</source>
-        <translation type="unfinished"></translation>
+        <translation>d. MMM yyyy  HH:mm:ss</translation>
     </message>
     <message>
         <source>1 coin</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Münze</translation>
     </message>
     <message>
         <source>%1 coins</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Münzen</translation>
     </message>
     <message>
         <source>Sevens</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieben</translation>
     </message>
     <message>
         <source>All Fruit</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Obst</translation>
     </message>
     <message>
         <source>Bell Pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Jackpot</translation>
     </message>
     <message>
         <source>Total Won:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinn:</translation>
     </message>
     <message>
         <source>Coin value %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Münzwert %1</translation>
     </message>
     <message>
         <source>Wager %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatz %1</translation>
     </message>
     <message>
         <source>Bells %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Glocken %1</translation>
     </message>
     <message>
         <source>Cherries %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirschen %1</translation>
     </message>
     <message>
         <source>Credits before</source>
-        <translation type="unfinished"></translation>
+        <translation>Guthaben vor</translation>
     </message>
     <message>
         <source>after</source>
-        <translation type="unfinished"></translation>
+        <translation>nach</translation>
     </message>
     <message>
         <source>Cherry Roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirsch-Freispiele</translation>
     </message>
     <message>
         <source>Bar Roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Bar-Freispiele</translation>
     </message>
     <message>
         <source>no win</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Gewinn</translation>
     </message>
     <message>
         <source>kept %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 behalten</translation>
     </message>
     <message>
         <source>doubled, lost</source>
-        <translation type="unfinished"></translation>
+        <translation>verdoppelt, verloren</translation>
     </message>
     <message>
         <source>nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>nichts</translation>
     </message>
     <message>
         <source>Double or Nothing:  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt oder nichts:  %1</translation>
     </message>
     <message>
         <source>Double or Nothing (roll %1):  %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt oder nichts (Freispiel %1):  %2</translation>
     </message>
     <message>
         <source>Higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Höher</translation>
     </message>
     <message>
         <source>Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefer</translation>
     </message>
 </context>
 <context>
     <name>velmora::LoadSave</name>
     <message>
         <source>Save a Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel speichern</translation>
     </message>
     <message>
         <source>Load a Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel laden</translation>
     </message>
     <message>
         <source>Name of Game:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Spiels:</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>velmora::PayChart</name>
     <message>
         <source>Payoff Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinntabelle</translation>
     </message>
     <message>
         <source>&amp;Bonus Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bonustabelle</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>&amp;Payoff Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gewinntabelle</translation>
     </message>
     <message>
         <source>Winning Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinnlinien</translation>
     </message>
     <message>
         <source>Winning Screens</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinnbilder</translation>
     </message>
     <message>
         <source>One 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine 7</translation>
     </message>
     <message>
         <source>Two 7s</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei 7</translation>
     </message>
     <message>
         <source>Three 7s</source>
-        <translation type="unfinished"></translation>
+        <translation>Drei 7</translation>
     </message>
     <message>
         <source>Four 7s</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier 7</translation>
     </message>
     <message>
         <source>Five 7s</source>
-        <translation type="unfinished"></translation>
+        <translation>Fünf 7</translation>
     </message>
     <message>
         <source>Six 7s</source>
-        <translation type="unfinished"></translation>
+        <translation>Sechs 7</translation>
     </message>
     <message>
         <source>Seven 7s</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieben 7</translation>
     </message>
     <message>
         <source>Eight 7s</source>
-        <translation type="unfinished"></translation>
+        <translation>Acht 7</translation>
     </message>
     <message>
         <source>Nine 7s</source>
-        <translation type="unfinished"></translation>
+        <translation>Neun 7</translation>
     </message>
     <message>
         <source>All Fruit</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Obst</translation>
     </message>
     <message>
         <source>center</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitte</translation>
     </message>
     <message>
         <source>square</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld</translation>
     </message>
     <message>
         <source>Added to Bell Pool</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Jackpot</translation>
     </message>
     <message>
         <source>Times Coins In</source>
-        <translation type="unfinished"></translation>
+        <translation>Mal Einsatz</translation>
     </message>
     <message>
         <source>Bonus Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonustabelle</translation>
     </message>
     <message>
         <source>Screen Bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildbonus</translation>
     </message>
     <message>
         <source>Cherry Rolls</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirsch-Freispiele</translation>
     </message>
     <message>
         <source>Bar Rolls</source>
-        <translation type="unfinished"></translation>
+        <translation>Bar-Freispiele</translation>
     </message>
     <message>
         <source>Each</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede</translation>
     </message>
     <message>
         <source>Pays</source>
-        <translation type="unfinished"></translation>
+        <translation>zahlt</translation>
     </message>
     <message>
         <source>Wager</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatz</translation>
     </message>
 </context>
 <context>
     <name>velmora::Payoffs</name>
     <message>
         <source>%1 -- Spin #%2 Results</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 -- Ergebnis von Spiel Nr. %2</translation>
     </message>
     <message>
         <source>&amp;Double</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verdoppeln</translation>
     </message>
     <message>
         <source>&amp;Take</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nehmen</translation>
     </message>
     <message>
         <source>Your Winnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Gewinn</translation>
     </message>
     <message>
         <source>Total Won:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinn:</translation>
     </message>
     <message>
         <source>Sevens</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieben</translation>
     </message>
     <message>
         <source>%1 Seven pays %2 times your total last wager of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Sieben zahlt das %2-Fache des letzten Einsatzes von %3.</translation>
     </message>
     <message>
         <source>%1 Sevens pays %2 times your total last wager of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Siebenen zahlen das %2-Fache des letzten Einsatzes von %3.</translation>
     </message>
     <message>
         <source>All Fruit</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Obst</translation>
     </message>
     <message>
         <source>Bell Pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Jackpot</translation>
     </message>
     <message>
         <source>%1 Sevens pays %2 times your total wager of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Siebenen zahlen das %2-Fache des Einsatzes von %3.</translation>
     </message>
     <message>
         <source>Pays %1 times your total wager of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlt das %1-Fache des Einsatzes von %2.</translation>
     </message>
 </context>
 <context>
     <name>velmora::Slots</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Spiel</translation>
     </message>
     <message>
         <source>Load </source>
-        <translation type="unfinished"></translation>
+        <translation>Laden</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik</translation>
     </message>
     <message>
         <source>Game &amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel&amp;verlauf</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optionen</translation>
     </message>
     <message>
         <source>Bet Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Münzwert</translation>
     </message>
     <message>
         <source>Digit Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziffernfarbe</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Violett</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiß</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelb</translation>
     </message>
     <message>
         <source>Pay Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinnlinien</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Banner</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufschrift</translation>
     </message>
     <message>
         <source>Banner Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text der Laufschrift</translation>
     </message>
     <message>
         <source>Spin Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Walzentempo</translation>
     </message>
     <message>
         <source>Very Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr schnell</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnell</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Langsam</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton</translation>
     </message>
     <message>
         <source>&amp;Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bank</translation>
     </message>
     <message>
         <source>Borrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Leihen</translation>
     </message>
     <message>
         <source>Auto Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatik</translation>
     </message>
     <message>
         <source>Auto Spin</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch drehen</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Velmora</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Handbuch</translation>
     </message>
     <message>
         <source>Payoff Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinntabellen</translation>
     </message>
     <message>
         <source>To Win Pool:  3</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis Jackpot:  3</translation>
     </message>
     <message>
         <source>For Bonus:  6</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis Bonus:  6</translation>
     </message>
     <message>
         <source>7 FREE Spins</source>
-        <translation type="unfinished"></translation>
+        <translation>7 FREISPIELE</translation>
     </message>
 </context>
 <context>
     <name>velmora::Stats</name>
     <message>
         <source>Spins:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiele:</translation>
     </message>
     <message>
         <source>Credits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Guthaben:</translation>
     </message>
     <message>
         <source>Borrowed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geliehen:</translation>
     </message>
     <message>
         <source>Total Bets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsätze:</translation>
     </message>
     <message>
         <source>Won/Lost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilanz:</translation>
     </message>
     <message>
         <source>Payoffs:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinne:</translation>
     </message>
     <message>
         <source>Total:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamt:</translation>
     </message>
     <message>
         <source>Normal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal:</translation>
     </message>
     <message>
         <source>Card Game:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartenspiel:</translation>
     </message>
     <message>
         <source>Bonus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonus:</translation>
     </message>
     <message>
         <source>Cherry Rolls:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirschspiele:</translation>
     </message>
     <message>
         <source>Bar Rolls:</source>
-        <translation type="unfinished"></translation>
+        <translation>Barspiele:</translation>
     </message>
     <message>
         <source>Bell Pool:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jackpot:</translation>
     </message>
     <message>
         <source>Game Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielstatistik</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>velmora::WinStop</name>
     <message>
         <source>Win Stop Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinnstopp</translation>
     </message>
     <message>
         <source>If you would like the game to pause when you win over a certain amount on a spin, then fill in that value below.  For example:  if you would like the the game to pause when you win $1,000 or more on a spin, then fill in 1000 below.  If you do not want the game to pause no matter how much you win, then enter 0 below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll das Spiel anhalten, wenn Sie bei einem Spiel mehr als einen bestimmten Betrag gewinnen, tragen Sie diesen Betrag unten ein.  Zum Beispiel:  Soll es bei einem Gewinn ab $1,000 anhalten, tragen Sie 1000 ein.  Soll es nie anhalten, egal wie viel Sie gewinnen, tragen Sie 0 ein.</translation>
     </message>
     <message>
         <source>Win Stop Value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinnstopp ab:</translation>
     </message>
     <message>
         <source>Loss Limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlustgrenze:</translation>
     </message>
     <message>
         <source>Spins:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiele:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 </TS>

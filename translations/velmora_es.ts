@@ -5,116 +5,116 @@
     <name>Game</name>
     <message>
         <source>Velmora is not your grandmother&apos;s slot machine!  Velmora is a realistic simulation of the new breed of video slot machines sweeping the U.S.  Unlike traditional slot machines, Velmora has nine separate spinning wheels.  This results in eight separate pay lines.  There are also a variety of bonuses that actually bring strategy to slot machine play.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Velmora no es la tragaperras de tu abuela!  Velmora es una simulación realista de la nueva generación de tragaperras de vídeo que arrasa en Estados Unidos.  A diferencia de las tragaperras tradicionales, Velmora tiene nueve rodillos independientes, lo que da ocho líneas de pago distintas.  Además hay toda una serie de bonus que por fin aportan estrategia al juego.</translation>
     </message>
     <message>
         <source>Welcome to %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Bienvenido a %1!</translation>
     </message>
     <message>
         <source>%1 (32-bit version)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (versión de 32 bits)</translation>
     </message>
 </context>
 <context>
     <name>GameFile</name>
     <message>
         <source>The game could not be saved to %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar la partida en %1 (%2).</translation>
     </message>
     <message>
         <source>  You can go on playing, but the game is not kept until a save succeeds.</source>
-        <translation type="unfinished"></translation>
+        <translation>  Puedes seguir jugando, pero la partida no se conservará hasta que se guarde con éxito.</translation>
     </message>
     <message>
         <source>Game Not Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Partida no guardada</translation>
     </message>
 </context>
 <context>
     <name>MachineFace</name>
     <message>
         <source>Spins:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiradas:</translation>
     </message>
     <message>
         <source>Coin Value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Moneda:</translation>
     </message>
     <message>
         <source>Credits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Créditos:</translation>
     </message>
     <message>
         <source>Wager:</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuesta:</translation>
     </message>
     <message>
         <source>Bell Pool:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bote:</translation>
     </message>
     <message>
         <source>To Win Pool:  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Para el bote:  %1</translation>
     </message>
     <message>
         <source>For Bonus:  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Para bonus:  %1</translation>
     </message>
 </context>
 <context>
     <name>SpinControl</name>
     <message>
         <source>Place a bet before spinning!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Haz una apuesta antes de girar!</translation>
     </message>
     <message>
         <source>No Wager Placed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin apuesta</translation>
     </message>
     <message>
         <source>Your last wager is more than your available credits!  You need to borrow more credits or place a new wager.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Tu última apuesta supera tus créditos disponibles!  Pide más créditos prestados o haz una apuesta nueva.</translation>
     </message>
     <message>
         <source>Invalid Wager</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuesta no válida</translation>
     </message>
     <message>
         <source>Auto Spin mode turned off due to lack of available credits.  Maybe you should borrow some credits!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirada automática desactivada por falta de créditos.  ¡Quizá deberías pedir algunos créditos prestados!</translation>
     </message>
     <message>
         <source>Auto Spin Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirada automática desactivada</translation>
     </message>
     <message>
         <source>You cannot wager more than 64 coins at a time.  At the current coin value of %1, your maximum bet is $%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No puedes apostar más de 64 monedas a la vez.  Con el valor de moneda actual de %1, tu apuesta máxima es de $%2.</translation>
     </message>
     <message>
         <source>Wager Not Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuesta no permitida</translation>
     </message>
     <message>
         <source>You cannot wager more credits than you have!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No puedes apostar más créditos de los que tienes!</translation>
     </message>
     <message>
         <source>Cherry Roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirada gratis Cereza</translation>
     </message>
     <message>
         <source>Bar Roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirada gratis Bar</translation>
     </message>
     <message>
         <source>Auto Spin stopped: you have lost $%1 since it started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirada automática detenida: has perdido $%1 desde que empezó.</translation>
     </message>
     <message>
         <source>Auto Spin stopped: it has played the %1 spins you asked for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirada automática detenida: ya se han jugado las %1 tiradas que pediste.</translation>
     </message>
 </context>
 <context>
@@ -130,753 +130,763 @@ Environment:
 
 Exit status: 0 the game ended or help was shown, 2 bad command line.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Si se inicia sin opciones, el juego abre su ventana y se juega.
+Las opciones propias de Qt (-platform, -display, -style, -session, ...) se pasan a Qt.
+
+Entorno:
+  VELMORA_HOME  carpeta del archivo de juego VELMO.INI (por defecto ~/.config/velmora)
+  VELMORA_SEED  un número entero: reparte una partida reproducible
+
+Estado de salida: 0 el juego terminó o se mostró la ayuda, 2 línea de órdenes incorrecta.
+</translation>
     </message>
     <message>
         <source>Velmora Video Slots: a video slot machine with nine spinning wheels and eight pay lines,
 played for play money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora Video Slots: una tragaperras de vídeo con nueve rodillos y ocho líneas de pago,
+que se juega con dinero de juego.</translation>
     </message>
     <message>
         <source>Shows this help and exits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra esta ayuda y sale.</translation>
     </message>
     <message>
         <source>Shows the version and exits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la versión y sale.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Argumento inesperado «%1».</translation>
     </message>
     <message>
         <source>%1 Try &apos;velmora --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Prueba «velmora --help».</translation>
     </message>
 </context>
 <context>
     <name>velmora::About</name>
     <message>
         <source>Customer Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Atención al cliente</translation>
     </message>
     <message>
         <source>Telephone:  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Teléfono:  %1</translation>
     </message>
     <message>
         <source>Fax:  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fax:  %1</translation>
     </message>
     <message>
         <source>Electronic mail:</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo electrónico:</translation>
     </message>
     <message>
         <source>Support:  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte:  %1</translation>
     </message>
     <message>
         <source>Orders:  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pedidos:  %1</translation>
     </message>
     <message>
         <source>Visit the Velmora Games web site for the latest versions of all of our programs, new games and free updates:</source>
-        <translation type="unfinished"></translation>
+        <translation>Visita el sitio web de Velmora Games para obtener las últimas versiones de todos nuestros programas, juegos nuevos y actualizaciones gratuitas:</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de %1</translation>
     </message>
     <message>
         <source>&amp;Program</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Programa</translation>
     </message>
     <message>
         <source>&amp;Company</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Empresa</translation>
     </message>
     <message>
         <source>&amp;Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Internet</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
 </context>
 <context>
     <name>velmora::CardGame</name>
     <message>
         <source>Double or Nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Doble o nada</translation>
     </message>
     <message>
         <source>Winnings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Premio:</translation>
     </message>
     <message>
         <source>The Last 6 Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Las 6 últimas cartas</translation>
     </message>
     <message>
         <source>Rules:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reglas:</translation>
     </message>
     <message>
         <source>You guess whether the next card will be higher or lower than 7 (aces count as 1).  You win if you guess correctly.  You lose if you guess incorrectly or if the next card is a 7.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adivina si la próxima carta será mayor o menor que 7 (el as vale 1).  Si aciertas, ganas.  Pierdes si fallas o si la próxima carta es un 7.</translation>
     </message>
     <message>
         <source>Higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayor</translation>
     </message>
     <message>
         <source>Double</source>
-        <translation type="unfinished"></translation>
+        <translation>Doblar</translation>
     </message>
     <message>
         <source>Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Menor</translation>
     </message>
     <message>
         <source>Take</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobrar</translation>
     </message>
     <message>
         <source>You Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierdes</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>You Won!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Ganas!</translation>
     </message>
 </context>
 <context>
     <name>velmora::CustomBanner</name>
     <message>
         <source>Change the Banner Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el texto del rótulo</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
 </context>
 <context>
     <name>velmora::HelpViewer</name>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navegación</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Atrás</translation>
     </message>
     <message>
         <source>&amp;Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;delante</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contenido</translation>
     </message>
     <message>
         <source>That link leads outside the manual, so it was not opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ese enlace lleva fuera del manual, así que no se ha abierto.</translation>
     </message>
     <message>
         <source>&lt;h2&gt;The manual is missing&lt;/h2&gt;&lt;p&gt;The pages of the manual should be in the folder &lt;b&gt;%1&lt;/b&gt;, beside the program, but its contents page is not there. Installing the game again puts them back.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Falta el manual&lt;/h2&gt;&lt;p&gt;Las páginas del manual deberían estar en la carpeta &lt;b&gt;%1&lt;/b&gt;, junto al programa, pero su página de contenido no está. Al volver a instalar el juego se recuperan.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Velmora Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual de Velmora</translation>
     </message>
     <message>
         <source>Velmora Manual - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual de Velmora - %1</translation>
     </message>
 </context>
 <context>
     <name>velmora::History</name>
     <message>
         <source>Taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobrado</translation>
     </message>
     <message>
         <source>Taken automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobrado automáticamente</translation>
     </message>
     <message>
         <source>Double or Nothing: kept %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Doble o nada: te quedas %1</translation>
     </message>
     <message>
         <source>Double or Nothing: lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Doble o nada: perdido</translation>
     </message>
     <message>
         <source>No win</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin premio</translation>
     </message>
     <message>
         <source>Game History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de partidas</translation>
     </message>
     <message>
         <source>&amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anterior</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Siguiente</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>No spins played in this game yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no se ha jugado ninguna tirada en esta partida.</translation>
     </message>
     <message>
         <source>Spin #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirada n.º %1</translation>
     </message>
     <message>
         <source>d MMM yyyy  HH:mm:ss</source>
-        <translation type="unfinished"></translation>
+        <translation>d MMM yyyy  HH:mm:ss</translation>
     </message>
     <message>
         <source>1 coin</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ficha</translation>
     </message>
     <message>
         <source>%1 coins</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fichas</translation>
     </message>
     <message>
         <source>Sevens</source>
-        <translation type="unfinished"></translation>
+        <translation>Sietes</translation>
     </message>
     <message>
         <source>All Fruit</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo frutas</translation>
     </message>
     <message>
         <source>Bell Pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Bote</translation>
     </message>
     <message>
         <source>Total Won:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total ganado:</translation>
     </message>
     <message>
         <source>Coin value %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de moneda %1</translation>
     </message>
     <message>
         <source>Wager %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuesta %1</translation>
     </message>
     <message>
         <source>Bells %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Campanas %1</translation>
     </message>
     <message>
         <source>Cherries %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerezas %1</translation>
     </message>
     <message>
         <source>Credits before</source>
-        <translation type="unfinished"></translation>
+        <translation>Créditos antes</translation>
     </message>
     <message>
         <source>after</source>
-        <translation type="unfinished"></translation>
+        <translation>tras</translation>
     </message>
     <message>
         <source>Cherry Roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiradas gratis Cereza</translation>
     </message>
     <message>
         <source>Bar Roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiradas gratis Bar</translation>
     </message>
     <message>
         <source>no win</source>
-        <translation type="unfinished"></translation>
+        <translation>sin premio</translation>
     </message>
     <message>
         <source>kept %1</source>
-        <translation type="unfinished"></translation>
+        <translation>guardas %1</translation>
     </message>
     <message>
         <source>doubled, lost</source>
-        <translation type="unfinished"></translation>
+        <translation>doblado, perdido</translation>
     </message>
     <message>
         <source>nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>nada</translation>
     </message>
     <message>
         <source>Double or Nothing:  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Doble o nada:  %1</translation>
     </message>
     <message>
         <source>Double or Nothing (roll %1):  %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Doble o nada (tirada gratis %1):  %2</translation>
     </message>
     <message>
         <source>Higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayor</translation>
     </message>
     <message>
         <source>Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Menor</translation>
     </message>
 </context>
 <context>
     <name>velmora::LoadSave</name>
     <message>
         <source>Save a Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar una partida</translation>
     </message>
     <message>
         <source>Load a Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar una partida</translation>
     </message>
     <message>
         <source>Name of Game:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
 </context>
 <context>
     <name>velmora::PayChart</name>
     <message>
         <source>Payoff Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de premios</translation>
     </message>
     <message>
         <source>&amp;Bonus Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bonus</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <source>&amp;Payoff Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Premios</translation>
     </message>
     <message>
         <source>Winning Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas ganadoras</translation>
     </message>
     <message>
         <source>Winning Screens</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantallas ganadoras</translation>
     </message>
     <message>
         <source>One 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Un 7</translation>
     </message>
     <message>
         <source>Two 7s</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos 7</translation>
     </message>
     <message>
         <source>Three 7s</source>
-        <translation type="unfinished"></translation>
+        <translation>Tres 7</translation>
     </message>
     <message>
         <source>Four 7s</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuatro 7</translation>
     </message>
     <message>
         <source>Five 7s</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinco 7</translation>
     </message>
     <message>
         <source>Six 7s</source>
-        <translation type="unfinished"></translation>
+        <translation>Seis 7</translation>
     </message>
     <message>
         <source>Seven 7s</source>
-        <translation type="unfinished"></translation>
+        <translation>Siete 7</translation>
     </message>
     <message>
         <source>Eight 7s</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocho 7</translation>
     </message>
     <message>
         <source>Nine 7s</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueve 7</translation>
     </message>
     <message>
         <source>All Fruit</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo frutas</translation>
     </message>
     <message>
         <source>center</source>
-        <translation type="unfinished"></translation>
+        <translation>centro</translation>
     </message>
     <message>
         <source>square</source>
-        <translation type="unfinished"></translation>
+        <translation>casilla</translation>
     </message>
     <message>
         <source>Added to Bell Pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Se suma al bote</translation>
     </message>
     <message>
         <source>Times Coins In</source>
-        <translation type="unfinished"></translation>
+        <translation>Veces la apuesta</translation>
     </message>
     <message>
         <source>Bonus Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de bonus</translation>
     </message>
     <message>
         <source>Screen Bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonus pantalla</translation>
     </message>
     <message>
         <source>Cherry Rolls</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiradas Cereza</translation>
     </message>
     <message>
         <source>Bar Rolls</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiradas Bar</translation>
     </message>
     <message>
         <source>Each</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada</translation>
     </message>
     <message>
         <source>Pays</source>
-        <translation type="unfinished"></translation>
+        <translation>paga</translation>
     </message>
     <message>
         <source>Wager</source>
-        <translation type="unfinished"></translation>
+        <translation>apuesta</translation>
     </message>
 </context>
 <context>
     <name>velmora::Payoffs</name>
     <message>
         <source>%1 -- Spin #%2 Results</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 -- Resultados de la tirada n.º %2</translation>
     </message>
     <message>
         <source>&amp;Double</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Doblar</translation>
     </message>
     <message>
         <source>&amp;Take</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cobrar</translation>
     </message>
     <message>
         <source>Your Winnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus premios</translation>
     </message>
     <message>
         <source>Total Won:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganado:</translation>
     </message>
     <message>
         <source>Sevens</source>
-        <translation type="unfinished"></translation>
+        <translation>Sietes</translation>
     </message>
     <message>
         <source>%1 Seven pays %2 times your total last wager of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 siete paga %2 veces tu última apuesta total de %3.</translation>
     </message>
     <message>
         <source>%1 Sevens pays %2 times your total last wager of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sietes pagan %2 veces tu última apuesta total de %3.</translation>
     </message>
     <message>
         <source>All Fruit</source>
-        <translation type="unfinished"></translation>
+        <translation>Frutas</translation>
     </message>
     <message>
         <source>Bell Pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Bote</translation>
     </message>
     <message>
         <source>%1 Sevens pays %2 times your total wager of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sietes pagan %2 veces tu apuesta total de %3.</translation>
     </message>
     <message>
         <source>Pays %1 times your total wager of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paga %1 veces tu apuesta total de %2.</translation>
     </message>
 </context>
 <context>
     <name>velmora::Slots</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva partida</translation>
     </message>
     <message>
         <source>Load </source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas</translation>
     </message>
     <message>
         <source>Game &amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Historial de partidas</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opciones</translation>
     </message>
     <message>
         <source>Bet Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de la moneda</translation>
     </message>
     <message>
         <source>Digit Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de las cifras</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cian</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Morado</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanco</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Amarillo</translation>
     </message>
     <message>
         <source>Pay Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas de pago</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Activado</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>Banner</source>
-        <translation type="unfinished"></translation>
+        <translation>Rótulo</translation>
     </message>
     <message>
         <source>Banner Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto del rótulo</translation>
     </message>
     <message>
         <source>Spin Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de giro</translation>
     </message>
     <message>
         <source>Very Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Muy rápida</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rápida</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Lenta</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido</translation>
     </message>
     <message>
         <source>&amp;Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Banco</translation>
     </message>
     <message>
         <source>Borrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Pedir prestado</translation>
     </message>
     <message>
         <source>Auto Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Juego automático</translation>
     </message>
     <message>
         <source>Auto Spin</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirada automática</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>Payoff Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablas de premios</translation>
     </message>
     <message>
         <source>To Win Pool:  3</source>
-        <translation type="unfinished"></translation>
+        <translation>Para el bote:  3</translation>
     </message>
     <message>
         <source>For Bonus:  6</source>
-        <translation type="unfinished"></translation>
+        <translation>Para bonus:  6</translation>
     </message>
     <message>
         <source>7 FREE Spins</source>
-        <translation type="unfinished"></translation>
+        <translation>7 TIRADAS GRATIS</translation>
     </message>
 </context>
 <context>
     <name>velmora::Stats</name>
     <message>
         <source>Spins:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiradas:</translation>
     </message>
     <message>
         <source>Credits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Créditos:</translation>
     </message>
     <message>
         <source>Borrowed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prestado:</translation>
     </message>
     <message>
         <source>Total Bets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuestas:</translation>
     </message>
     <message>
         <source>Won/Lost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance:</translation>
     </message>
     <message>
         <source>Payoffs:</source>
-        <translation type="unfinished"></translation>
+        <translation>Premios:</translation>
     </message>
     <message>
         <source>Total:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total:</translation>
     </message>
     <message>
         <source>Normal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Normales:</translation>
     </message>
     <message>
         <source>Card Game:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartas:</translation>
     </message>
     <message>
         <source>Bonus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonus:</translation>
     </message>
     <message>
         <source>Cherry Rolls:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tir. Cereza:</translation>
     </message>
     <message>
         <source>Bar Rolls:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiradas Bar:</translation>
     </message>
     <message>
         <source>Bell Pool:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bote:</translation>
     </message>
     <message>
         <source>Game Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas de la partida</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
 </context>
 <context>
     <name>velmora::WinStop</name>
     <message>
         <source>Win Stop Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Parada por premio</translation>
     </message>
     <message>
         <source>If you would like the game to pause when you win over a certain amount on a spin, then fill in that value below.  For example:  if you would like the the game to pause when you win $1,000 or more on a spin, then fill in 1000 below.  If you do not want the game to pause no matter how much you win, then enter 0 below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si quieres que el juego se detenga cuando ganes más de cierta cantidad en una tirada, escribe esa cantidad abajo.  Por ejemplo:  para que se detenga con un premio de $1,000 o más, escribe 1000.  Si no quieres que se detenga nunca, ganes lo que ganes, escribe 0.</translation>
     </message>
     <message>
         <source>Win Stop Value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar con premio:</translation>
     </message>
     <message>
         <source>Loss Limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite de pérdida:</translation>
     </message>
     <message>
         <source>Spins:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiradas:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
 </context>
 </TS>

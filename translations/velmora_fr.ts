@@ -5,116 +5,116 @@
     <name>Game</name>
     <message>
         <source>Velmora is not your grandmother&apos;s slot machine!  Velmora is a realistic simulation of the new breed of video slot machines sweeping the U.S.  Unlike traditional slot machines, Velmora has nine separate spinning wheels.  This results in eight separate pay lines.  There are also a variety of bonuses that actually bring strategy to slot machine play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora n&apos;est pas la machine à sous de votre grand-mère&#xa0;!  Velmora simule fidèlement la nouvelle génération de machines à sous vidéo qui déferle sur les États-Unis.  Contrairement aux machines classiques, Velmora possède neuf rouleaux indépendants, soit huit lignes de paiement distinctes.  S&apos;y ajoutent toutes sortes de bonus qui apportent enfin de la stratégie au jeu.</translation>
     </message>
     <message>
         <source>Welcome to %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue dans %1&#xa0;!</translation>
     </message>
     <message>
         <source>%1 (32-bit version)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (version 32 bits)</translation>
     </message>
 </context>
 <context>
     <name>GameFile</name>
     <message>
         <source>The game could not be saved to %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie n&apos;a pas pu être enregistrée dans %1 (%2).</translation>
     </message>
     <message>
         <source>  You can go on playing, but the game is not kept until a save succeeds.</source>
-        <translation type="unfinished"></translation>
+        <translation>  Vous pouvez continuer à jouer, mais la partie ne sera conservée qu&apos;une fois un enregistrement réussi.</translation>
     </message>
     <message>
         <source>Game Not Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie non enregistrée</translation>
     </message>
 </context>
 <context>
     <name>MachineFace</name>
     <message>
         <source>Spins:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tours&#xa0;:</translation>
     </message>
     <message>
         <source>Coin Value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur&#xa0;:</translation>
     </message>
     <message>
         <source>Credits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Crédits&#xa0;:</translation>
     </message>
     <message>
         <source>Wager:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise&#xa0;:</translation>
     </message>
     <message>
         <source>Bell Pool:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jackpot&#xa0;:</translation>
     </message>
     <message>
         <source>To Win Pool:  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jackpot dans&#xa0;:  %1</translation>
     </message>
     <message>
         <source>For Bonus:  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonus dans&#xa0;:  %1</translation>
     </message>
 </context>
 <context>
     <name>SpinControl</name>
     <message>
         <source>Place a bet before spinning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Misez avant de lancer les rouleaux&#xa0;!</translation>
     </message>
     <message>
         <source>No Wager Placed</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune mise</translation>
     </message>
     <message>
         <source>Your last wager is more than your available credits!  You need to borrow more credits or place a new wager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre dernière mise dépasse vos crédits disponibles&#xa0;!  Empruntez des crédits ou placez une nouvelle mise.</translation>
     </message>
     <message>
         <source>Invalid Wager</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise impossible</translation>
     </message>
     <message>
         <source>Auto Spin mode turned off due to lack of available credits.  Maybe you should borrow some credits!</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu automatique arrêté faute de crédits disponibles.  Vous devriez peut-être emprunter quelques crédits&#xa0;!</translation>
     </message>
     <message>
         <source>Auto Spin Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu automatique arrêté</translation>
     </message>
     <message>
         <source>You cannot wager more than 64 coins at a time.  At the current coin value of %1, your maximum bet is $%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas miser plus de 64 pièces à la fois.  Avec la valeur de pièce actuelle de %1, votre mise maximale est de $%2.</translation>
     </message>
     <message>
         <source>Wager Not Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise refusée</translation>
     </message>
     <message>
         <source>You cannot wager more credits than you have!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas miser plus de crédits que vous n&apos;en avez&#xa0;!</translation>
     </message>
     <message>
         <source>Cherry Roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Tour gratuit Cerise</translation>
     </message>
     <message>
         <source>Bar Roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Tour gratuit Bar</translation>
     </message>
     <message>
         <source>Auto Spin stopped: you have lost $%1 since it started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu automatique arrêté&#xa0;: vous avez perdu $%1 depuis son lancement.</translation>
     </message>
     <message>
         <source>Auto Spin stopped: it has played the %1 spins you asked for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu automatique arrêté&#xa0;: les %1 tours demandés ont été joués.</translation>
     </message>
 </context>
 <context>
@@ -130,753 +130,763 @@ Environment:
 
 Exit status: 0 the game ended or help was shown, 2 bad command line.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Lancé sans option, le jeu ouvre sa fenêtre et se joue.
+Les options propres à Qt (-platform, -display, -style, -session, ...) sont transmises à Qt.
+
+Environnement&#xa0;:
+  VELMORA_HOME  dossier du fichier de jeu VELMO.INI (par défaut ~/.config/velmora)
+  VELMORA_SEED  un nombre entier&#xa0;: donne une partie reproductible
+
+Code de sortie&#xa0;: 0 le jeu s&apos;est terminé ou l&apos;aide a été affichée, 2 ligne de commande incorrecte.
+</translation>
     </message>
     <message>
         <source>Velmora Video Slots: a video slot machine with nine spinning wheels and eight pay lines,
 played for play money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora Video Slots&#xa0;: une machine à sous vidéo à neuf rouleaux et huit lignes de paiement,
+jouée avec de l&apos;argent fictif.</translation>
     </message>
     <message>
         <source>Shows this help and exits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche cette aide et quitte.</translation>
     </message>
     <message>
         <source>Shows the version and exits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche la version et quitte.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>%1 Try &apos;velmora --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Essayez «&#xa0;velmora --help&#xa0;».</translation>
     </message>
 </context>
 <context>
     <name>velmora::About</name>
     <message>
         <source>Customer Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Service clients</translation>
     </message>
     <message>
         <source>Telephone:  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléphone&#xa0;:  %1</translation>
     </message>
     <message>
         <source>Fax:  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fax&#xa0;:  %1</translation>
     </message>
     <message>
         <source>Electronic mail:</source>
-        <translation type="unfinished"></translation>
+        <translation>Courriel&#xa0;:</translation>
     </message>
     <message>
         <source>Support:  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistance&#xa0;:  %1</translation>
     </message>
     <message>
         <source>Orders:  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Commandes&#xa0;:  %1</translation>
     </message>
     <message>
         <source>Visit the Velmora Games web site for the latest versions of all of our programs, new games and free updates:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendez-vous sur le site de Velmora Games pour les dernières versions de tous nos programmes, de nouveaux jeux et des mises à jour gratuites&#xa0;:</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de %1</translation>
     </message>
     <message>
         <source>&amp;Program</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Programme</translation>
     </message>
     <message>
         <source>&amp;Company</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Société</translation>
     </message>
     <message>
         <source>&amp;Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Internet</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>velmora::CardGame</name>
     <message>
         <source>Double or Nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitte ou double</translation>
     </message>
     <message>
         <source>Winnings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gains&#xa0;:</translation>
     </message>
     <message>
         <source>The Last 6 Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Les 6 dernières cartes</translation>
     </message>
     <message>
         <source>Rules:</source>
-        <translation type="unfinished"></translation>
+        <translation>Règles&#xa0;:</translation>
     </message>
     <message>
         <source>You guess whether the next card will be higher or lower than 7 (aces count as 1).  You win if you guess correctly.  You lose if you guess incorrectly or if the next card is a 7.</source>
-        <translation type="unfinished"></translation>
+        <translation>Devinez si la prochaine carte sera plus haute ou plus basse que 7 (l&apos;as vaut 1).  Bonne réponse, vous gagnez.  Vous perdez si vous vous trompez ou si la carte suivante est un 7.</translation>
     </message>
     <message>
         <source>Higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus haut</translation>
     </message>
     <message>
         <source>Double</source>
-        <translation type="unfinished"></translation>
+        <translation>Doubler</translation>
     </message>
     <message>
         <source>Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus bas</translation>
     </message>
     <message>
         <source>Take</source>
-        <translation type="unfinished"></translation>
+        <translation>Encaisser</translation>
     </message>
     <message>
         <source>You Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Perdu</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>You Won!</source>
-        <translation type="unfinished"></translation>
+        <translation>Gagné&#xa0;!</translation>
     </message>
 </context>
 <context>
     <name>velmora::CustomBanner</name>
     <message>
         <source>Change the Banner Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le texte du bandeau</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>velmora::HelpViewer</name>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigation</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Précédent</translation>
     </message>
     <message>
         <source>&amp;Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suivant</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sommaire</translation>
     </message>
     <message>
         <source>That link leads outside the manual, so it was not opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce lien mène hors du manuel&#xa0;: il n&apos;a pas été ouvert.</translation>
     </message>
     <message>
         <source>&lt;h2&gt;The manual is missing&lt;/h2&gt;&lt;p&gt;The pages of the manual should be in the folder &lt;b&gt;%1&lt;/b&gt;, beside the program, but its contents page is not there. Installing the game again puts them back.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Le manuel est introuvable&lt;/h2&gt;&lt;p&gt;Les pages du manuel devraient se trouver dans le dossier &lt;b&gt;%1&lt;/b&gt;, à côté du programme, mais le sommaire n&apos;y est pas. Réinstaller le jeu les remet en place.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Velmora Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuel de Velmora</translation>
     </message>
     <message>
         <source>Velmora Manual - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuel de Velmora - %1</translation>
     </message>
 </context>
 <context>
     <name>velmora::History</name>
     <message>
         <source>Taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Encaissé</translation>
     </message>
     <message>
         <source>Taken automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Encaissé automatiquement</translation>
     </message>
     <message>
         <source>Double or Nothing: kept %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitte ou double&#xa0;: %1 gardés</translation>
     </message>
     <message>
         <source>Double or Nothing: lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitte ou double&#xa0;: perdu</translation>
     </message>
     <message>
         <source>No win</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun gain</translation>
     </message>
     <message>
         <source>Game History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique des parties</translation>
     </message>
     <message>
         <source>&amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Précédente</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suivante</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2</translation>
     </message>
     <message>
         <source>No spins played in this game yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun tour joué dans cette partie pour l&apos;instant.</translation>
     </message>
     <message>
         <source>Spin #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tour n°&#xa0;%1</translation>
     </message>
     <message>
         <source>d MMM yyyy  HH:mm:ss</source>
-        <translation type="unfinished"></translation>
+        <translation>d MMM yyyy  HH:mm:ss</translation>
     </message>
     <message>
         <source>1 coin</source>
-        <translation type="unfinished"></translation>
+        <translation>1 pièce</translation>
     </message>
     <message>
         <source>%1 coins</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pièces</translation>
     </message>
     <message>
         <source>Sevens</source>
-        <translation type="unfinished"></translation>
+        <translation>Sept</translation>
     </message>
     <message>
         <source>All Fruit</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout fruits</translation>
     </message>
     <message>
         <source>Bell Pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Jackpot</translation>
     </message>
     <message>
         <source>Total Won:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gain total&#xa0;:</translation>
     </message>
     <message>
         <source>Coin value %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur de pièce %1</translation>
     </message>
     <message>
         <source>Wager %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise %1</translation>
     </message>
     <message>
         <source>Bells %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloches %1</translation>
     </message>
     <message>
         <source>Cherries %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerises %1</translation>
     </message>
     <message>
         <source>Credits before</source>
-        <translation type="unfinished"></translation>
+        <translation>Crédits avant</translation>
     </message>
     <message>
         <source>after</source>
-        <translation type="unfinished"></translation>
+        <translation>après</translation>
     </message>
     <message>
         <source>Cherry Roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Tours gratuits Cerise</translation>
     </message>
     <message>
         <source>Bar Roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Tours gratuits Bar</translation>
     </message>
     <message>
         <source>no win</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun gain</translation>
     </message>
     <message>
         <source>kept %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gardés</translation>
     </message>
     <message>
         <source>doubled, lost</source>
-        <translation type="unfinished"></translation>
+        <translation>doublé, perdu</translation>
     </message>
     <message>
         <source>nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>rien</translation>
     </message>
     <message>
         <source>Double or Nothing:  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitte ou double&#xa0;:  %1</translation>
     </message>
     <message>
         <source>Double or Nothing (roll %1):  %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitte ou double (tour gratuit %1)&#xa0;:  %2</translation>
     </message>
     <message>
         <source>Higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus</translation>
     </message>
     <message>
         <source>Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Moins</translation>
     </message>
 </context>
 <context>
     <name>velmora::LoadSave</name>
     <message>
         <source>Save a Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer une partie</translation>
     </message>
     <message>
         <source>Load a Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger une partie</translation>
     </message>
     <message>
         <source>Name of Game:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>velmora::PayChart</name>
     <message>
         <source>Payoff Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Table des gains</translation>
     </message>
     <message>
         <source>&amp;Bonus Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Table des &amp;bonus</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>&amp;Payoff Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Table des &amp;gains</translation>
     </message>
     <message>
         <source>Winning Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes gagnantes</translation>
     </message>
     <message>
         <source>Winning Screens</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrans gagnants</translation>
     </message>
     <message>
         <source>One 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Un 7</translation>
     </message>
     <message>
         <source>Two 7s</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux 7</translation>
     </message>
     <message>
         <source>Three 7s</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois 7</translation>
     </message>
     <message>
         <source>Four 7s</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre 7</translation>
     </message>
     <message>
         <source>Five 7s</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinq 7</translation>
     </message>
     <message>
         <source>Six 7s</source>
-        <translation type="unfinished"></translation>
+        <translation>Six 7</translation>
     </message>
     <message>
         <source>Seven 7s</source>
-        <translation type="unfinished"></translation>
+        <translation>Sept 7</translation>
     </message>
     <message>
         <source>Eight 7s</source>
-        <translation type="unfinished"></translation>
+        <translation>Huit 7</translation>
     </message>
     <message>
         <source>Nine 7s</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuf 7</translation>
     </message>
     <message>
         <source>All Fruit</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout fruits</translation>
     </message>
     <message>
         <source>center</source>
-        <translation type="unfinished"></translation>
+        <translation>centre</translation>
     </message>
     <message>
         <source>square</source>
-        <translation type="unfinished"></translation>
+        <translation>case</translation>
     </message>
     <message>
         <source>Added to Bell Pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouté au jackpot</translation>
     </message>
     <message>
         <source>Times Coins In</source>
-        <translation type="unfinished"></translation>
+        <translation>Fois la mise</translation>
     </message>
     <message>
         <source>Bonus Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Table des bonus</translation>
     </message>
     <message>
         <source>Screen Bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonus écran</translation>
     </message>
     <message>
         <source>Cherry Rolls</source>
-        <translation type="unfinished"></translation>
+        <translation>Tours Cerise</translation>
     </message>
     <message>
         <source>Bar Rolls</source>
-        <translation type="unfinished"></translation>
+        <translation>Tours Bar</translation>
     </message>
     <message>
         <source>Each</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque</translation>
     </message>
     <message>
         <source>Pays</source>
-        <translation type="unfinished"></translation>
+        <translation>paie</translation>
     </message>
     <message>
         <source>Wager</source>
-        <translation type="unfinished"></translation>
+        <translation>la mise</translation>
     </message>
 </context>
 <context>
     <name>velmora::Payoffs</name>
     <message>
         <source>%1 -- Spin #%2 Results</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 -- Résultats du tour n°&#xa0;%2</translation>
     </message>
     <message>
         <source>&amp;Double</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Doubler</translation>
     </message>
     <message>
         <source>&amp;Take</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Encaisser</translation>
     </message>
     <message>
         <source>Your Winnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos gains</translation>
     </message>
     <message>
         <source>Total Won:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gain total&#xa0;:</translation>
     </message>
     <message>
         <source>Sevens</source>
-        <translation type="unfinished"></translation>
+        <translation>Sept</translation>
     </message>
     <message>
         <source>%1 Seven pays %2 times your total last wager of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sept paie %2 fois votre dernière mise totale de %3.</translation>
     </message>
     <message>
         <source>%1 Sevens pays %2 times your total last wager of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sept paient %2 fois votre dernière mise totale de %3.</translation>
     </message>
     <message>
         <source>All Fruit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fruits</translation>
     </message>
     <message>
         <source>Bell Pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Jackpot</translation>
     </message>
     <message>
         <source>%1 Sevens pays %2 times your total wager of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sept paient %2 fois votre mise totale de %3.</translation>
     </message>
     <message>
         <source>Pays %1 times your total wager of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paie %1 fois votre mise totale de %2.</translation>
     </message>
 </context>
 <context>
     <name>velmora::Slots</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle partie</translation>
     </message>
     <message>
         <source>Load </source>
-        <translation type="unfinished"></translation>
+        <translation>Charger</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques</translation>
     </message>
     <message>
         <source>Game &amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Historique des parties</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <source>Bet Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur de la pièce</translation>
     </message>
     <message>
         <source>Digit Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur des chiffres</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Violet</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanc</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaune</translation>
     </message>
     <message>
         <source>Pay Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes de paiement</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>Banner</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandeau</translation>
     </message>
     <message>
         <source>Banner Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte du bandeau</translation>
     </message>
     <message>
         <source>Spin Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse des rouleaux</translation>
     </message>
     <message>
         <source>Very Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Très rapide</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapide</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Lente</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Son</translation>
     </message>
     <message>
         <source>&amp;Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Banque</translation>
     </message>
     <message>
         <source>Borrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Emprunter</translation>
     </message>
     <message>
         <source>Auto Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu auto</translation>
     </message>
     <message>
         <source>Auto Spin</source>
-        <translation type="unfinished"></translation>
+        <translation>Tours automatiques</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuel</translation>
     </message>
     <message>
         <source>Payoff Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tables des gains</translation>
     </message>
     <message>
         <source>To Win Pool:  3</source>
-        <translation type="unfinished"></translation>
+        <translation>Jackpot dans&#xa0;:  3</translation>
     </message>
     <message>
         <source>For Bonus:  6</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonus dans&#xa0;:  6</translation>
     </message>
     <message>
         <source>7 FREE Spins</source>
-        <translation type="unfinished"></translation>
+        <translation>7 TOURS OFFERTS</translation>
     </message>
 </context>
 <context>
     <name>velmora::Stats</name>
     <message>
         <source>Spins:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tours&#xa0;:</translation>
     </message>
     <message>
         <source>Credits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Crédits&#xa0;:</translation>
     </message>
     <message>
         <source>Borrowed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Emprunté&#xa0;:</translation>
     </message>
     <message>
         <source>Total Bets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mises&#xa0;:</translation>
     </message>
     <message>
         <source>Won/Lost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilan&#xa0;:</translation>
     </message>
     <message>
         <source>Payoffs:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gains&#xa0;:</translation>
     </message>
     <message>
         <source>Total:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total&#xa0;:</translation>
     </message>
     <message>
         <source>Normal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Normaux&#xa0;:</translation>
     </message>
     <message>
         <source>Card Game:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes&#xa0;:</translation>
     </message>
     <message>
         <source>Bonus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonus&#xa0;:</translation>
     </message>
     <message>
         <source>Cherry Rolls:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tours Cerise&#xa0;:</translation>
     </message>
     <message>
         <source>Bar Rolls:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tours Bar&#xa0;:</translation>
     </message>
     <message>
         <source>Bell Pool:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jackpot&#xa0;:</translation>
     </message>
     <message>
         <source>Game Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques de la partie</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>velmora::WinStop</name>
     <message>
         <source>Win Stop Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt sur gain</translation>
     </message>
     <message>
         <source>If you would like the game to pause when you win over a certain amount on a spin, then fill in that value below.  For example:  if you would like the the game to pause when you win $1,000 or more on a spin, then fill in 1000 below.  If you do not want the game to pause no matter how much you win, then enter 0 below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour que le jeu s&apos;interrompe quand un tour rapporte plus d&apos;un certain montant, indiquez ce montant ci-dessous.  Par exemple&#xa0;:  pour qu&apos;il s&apos;arrête sur un gain de $1,000 ou plus, indiquez 1000.  Pour qu&apos;il ne s&apos;arrête jamais, quel que soit le gain, indiquez 0.</translation>
     </message>
     <message>
         <source>Win Stop Value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt sur gain&#xa0;:</translation>
     </message>
     <message>
         <source>Loss Limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Perte maximale&#xa0;:</translation>
     </message>
     <message>
         <source>Spins:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tours&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 </TS>

@@ -5,116 +5,116 @@
     <name>Game</name>
     <message>
         <source>Velmora is not your grandmother&apos;s slot machine!  Velmora is a realistic simulation of the new breed of video slot machines sweeping the U.S.  Unlike traditional slot machines, Velmora has nine separate spinning wheels.  This results in eight separate pay lines.  There are also a variety of bonuses that actually bring strategy to slot machine play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora non è la slot machine della nonna!  Velmora è una simulazione realistica della nuova generazione di video slot che sta conquistando gli Stati Uniti.  A differenza delle slot tradizionali, Velmora ha nove rulli indipendenti, e quindi otto linee di pagamento distinte.  In più ci sono tanti bonus che portano finalmente la strategia nel gioco delle slot.</translation>
     </message>
     <message>
         <source>Welcome to %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Benvenuti a %1!</translation>
     </message>
     <message>
         <source>%1 (32-bit version)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (versione a 32 bit)</translation>
     </message>
 </context>
 <context>
     <name>GameFile</name>
     <message>
         <source>The game could not be saved to %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare la partita in %1 (%2).</translation>
     </message>
     <message>
         <source>  You can go on playing, but the game is not kept until a save succeeds.</source>
-        <translation type="unfinished"></translation>
+        <translation>  Puoi continuare a giocare, ma la partita non viene conservata finché un salvataggio non riesce.</translation>
     </message>
     <message>
         <source>Game Not Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Partita non salvata</translation>
     </message>
 </context>
 <context>
     <name>MachineFace</name>
     <message>
         <source>Spins:</source>
-        <translation type="unfinished"></translation>
+        <translation>Giri:</translation>
     </message>
     <message>
         <source>Coin Value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gettone:</translation>
     </message>
     <message>
         <source>Credits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Crediti:</translation>
     </message>
     <message>
         <source>Wager:</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntata:</translation>
     </message>
     <message>
         <source>Bell Pool:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jackpot:</translation>
     </message>
     <message>
         <source>To Win Pool:  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Al jackpot:  %1</translation>
     </message>
     <message>
         <source>For Bonus:  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Al bonus:  %1</translation>
     </message>
 </context>
 <context>
     <name>SpinControl</name>
     <message>
         <source>Place a bet before spinning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Punta prima di girare!</translation>
     </message>
     <message>
         <source>No Wager Placed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna puntata</translation>
     </message>
     <message>
         <source>Your last wager is more than your available credits!  You need to borrow more credits or place a new wager.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tua ultima puntata supera i crediti disponibili!  Prendi in prestito altri crediti o fai una nuova puntata.</translation>
     </message>
     <message>
         <source>Invalid Wager</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntata non valida</translation>
     </message>
     <message>
         <source>Auto Spin mode turned off due to lack of available credits.  Maybe you should borrow some credits!</source>
-        <translation type="unfinished"></translation>
+        <translation>Giri automatici disattivati per mancanza di crediti.  Forse dovresti prendere in prestito qualche credito!</translation>
     </message>
     <message>
         <source>Auto Spin Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Giri automatici disattivati</translation>
     </message>
     <message>
         <source>You cannot wager more than 64 coins at a time.  At the current coin value of %1, your maximum bet is $%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non puoi puntare più di 64 gettoni alla volta.  Con l&apos;attuale valore del gettone di %1, la puntata massima è di $%2.</translation>
     </message>
     <message>
         <source>Wager Not Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntata non consentita</translation>
     </message>
     <message>
         <source>You cannot wager more credits than you have!</source>
-        <translation type="unfinished"></translation>
+        <translation>Non puoi puntare più crediti di quanti ne hai!</translation>
     </message>
     <message>
         <source>Cherry Roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Giro gratis Ciliegia</translation>
     </message>
     <message>
         <source>Bar Roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Giro gratis Bar</translation>
     </message>
     <message>
         <source>Auto Spin stopped: you have lost $%1 since it started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Giri automatici fermati: hai perso $%1 da quando sono partiti.</translation>
     </message>
     <message>
         <source>Auto Spin stopped: it has played the %1 spins you asked for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Giri automatici fermati: sono stati giocati i %1 giri richiesti.</translation>
     </message>
 </context>
 <context>
@@ -130,753 +130,763 @@ Environment:
 
 Exit status: 0 the game ended or help was shown, 2 bad command line.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Avviato senza opzioni, il gioco apre la sua finestra e si gioca.
+Le opzioni di Qt (-platform, -display, -style, -session, ...) vengono passate a Qt.
+
+Ambiente:
+  VELMORA_HOME  cartella del file di gioco VELMO.INI (predefinita ~/.config/velmora)
+  VELMORA_SEED  un numero intero: dà una partita riproducibile
+
+Stato di uscita: 0 il gioco è terminato o è stato mostrato l&apos;aiuto, 2 riga di comando errata.
+</translation>
     </message>
     <message>
         <source>Velmora Video Slots: a video slot machine with nine spinning wheels and eight pay lines,
 played for play money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora Video Slots: una video slot con nove rulli e otto linee di pagamento,
+che si gioca con denaro finto.</translation>
     </message>
     <message>
         <source>Shows this help and exits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra questo aiuto ed esce.</translation>
     </message>
     <message>
         <source>Shows the version and exits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la versione ed esce.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Argomento inatteso «%1».</translation>
     </message>
     <message>
         <source>%1 Try &apos;velmora --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Prova «velmora --help».</translation>
     </message>
 </context>
 <context>
     <name>velmora::About</name>
     <message>
         <source>Customer Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Servizio clienti</translation>
     </message>
     <message>
         <source>Telephone:  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefono:  %1</translation>
     </message>
     <message>
         <source>Fax:  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fax:  %1</translation>
     </message>
     <message>
         <source>Electronic mail:</source>
-        <translation type="unfinished"></translation>
+        <translation>Posta elettronica:</translation>
     </message>
     <message>
         <source>Support:  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistenza:  %1</translation>
     </message>
     <message>
         <source>Orders:  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordini:  %1</translation>
     </message>
     <message>
         <source>Visit the Velmora Games web site for the latest versions of all of our programs, new games and free updates:</source>
-        <translation type="unfinished"></translation>
+        <translation>Visita il sito di Velmora Games per le ultime versioni di tutti i nostri programmi, nuovi giochi e aggiornamenti gratuiti:</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su %1</translation>
     </message>
     <message>
         <source>&amp;Program</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Programma</translation>
     </message>
     <message>
         <source>&amp;Company</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Azienda</translation>
     </message>
     <message>
         <source>&amp;Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Internet</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>velmora::CardGame</name>
     <message>
         <source>Double or Nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Lascia o raddoppia</translation>
     </message>
     <message>
         <source>Winnings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vincita:</translation>
     </message>
     <message>
         <source>The Last 6 Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Le ultime 6 carte</translation>
     </message>
     <message>
         <source>Rules:</source>
-        <translation type="unfinished"></translation>
+        <translation>Regole:</translation>
     </message>
     <message>
         <source>You guess whether the next card will be higher or lower than 7 (aces count as 1).  You win if you guess correctly.  You lose if you guess incorrectly or if the next card is a 7.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indovina se la prossima carta sarà più alta o più bassa di 7 (l&apos;asso vale 1).  Se indovini, vinci.  Perdi se sbagli o se la carta successiva è un 7.</translation>
     </message>
     <message>
         <source>Higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Più alta</translation>
     </message>
     <message>
         <source>Double</source>
-        <translation type="unfinished"></translation>
+        <translation>Raddoppia</translation>
     </message>
     <message>
         <source>Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Più bassa</translation>
     </message>
     <message>
         <source>Take</source>
-        <translation type="unfinished"></translation>
+        <translation>Incassa</translation>
     </message>
     <message>
         <source>You Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Persa</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>You Won!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vinta!</translation>
     </message>
 </context>
 <context>
     <name>velmora::CustomBanner</name>
     <message>
         <source>Change the Banner Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia il testo del banner</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>velmora::HelpViewer</name>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigazione</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Indietro</translation>
     </message>
     <message>
         <source>&amp;Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avanti</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sommario</translation>
     </message>
     <message>
         <source>That link leads outside the manual, so it was not opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel collegamento porta fuori dal manuale, quindi non è stato aperto.</translation>
     </message>
     <message>
         <source>&lt;h2&gt;The manual is missing&lt;/h2&gt;&lt;p&gt;The pages of the manual should be in the folder &lt;b&gt;%1&lt;/b&gt;, beside the program, but its contents page is not there. Installing the game again puts them back.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Il manuale manca&lt;/h2&gt;&lt;p&gt;Le pagine del manuale dovrebbero trovarsi nella cartella &lt;b&gt;%1&lt;/b&gt;, accanto al programma, ma il sommario non c&apos;è. Reinstallando il gioco vengono ripristinate.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Velmora Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuale di Velmora</translation>
     </message>
     <message>
         <source>Velmora Manual - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuale di Velmora - %1</translation>
     </message>
 </context>
 <context>
     <name>velmora::History</name>
     <message>
         <source>Taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Incassata</translation>
     </message>
     <message>
         <source>Taken automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Incassata in automatico</translation>
     </message>
     <message>
         <source>Double or Nothing: kept %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lascia o raddoppia: tenuti %1</translation>
     </message>
     <message>
         <source>Double or Nothing: lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Lascia o raddoppia: persa</translation>
     </message>
     <message>
         <source>No win</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna vincita</translation>
     </message>
     <message>
         <source>Game History</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia di gioco</translation>
     </message>
     <message>
         <source>&amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Precedente</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Successiva</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 di %2</translation>
     </message>
     <message>
         <source>No spins played in this game yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun giro ancora giocato in questa partita.</translation>
     </message>
     <message>
         <source>Spin #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Giro n. %1</translation>
     </message>
     <message>
         <source>d MMM yyyy  HH:mm:ss</source>
-        <translation type="unfinished"></translation>
+        <translation>d MMM yyyy  HH:mm:ss</translation>
     </message>
     <message>
         <source>1 coin</source>
-        <translation type="unfinished"></translation>
+        <translation>1 gettone</translation>
     </message>
     <message>
         <source>%1 coins</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gettoni</translation>
     </message>
     <message>
         <source>Sevens</source>
-        <translation type="unfinished"></translation>
+        <translation>Sette</translation>
     </message>
     <message>
         <source>All Fruit</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutta frutta</translation>
     </message>
     <message>
         <source>Bell Pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Jackpot</translation>
     </message>
     <message>
         <source>Total Won:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vincita totale:</translation>
     </message>
     <message>
         <source>Coin value %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore gettone %1</translation>
     </message>
     <message>
         <source>Wager %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntata %1</translation>
     </message>
     <message>
         <source>Bells %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Campane %1</translation>
     </message>
     <message>
         <source>Cherries %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciliegie %1</translation>
     </message>
     <message>
         <source>Credits before</source>
-        <translation type="unfinished"></translation>
+        <translation>Crediti prima</translation>
     </message>
     <message>
         <source>after</source>
-        <translation type="unfinished"></translation>
+        <translation>dopo</translation>
     </message>
     <message>
         <source>Cherry Roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Giri gratis Ciliegia</translation>
     </message>
     <message>
         <source>Bar Roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Giri gratis Bar</translation>
     </message>
     <message>
         <source>no win</source>
-        <translation type="unfinished"></translation>
+        <translation>niente</translation>
     </message>
     <message>
         <source>kept %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tenuti %1</translation>
     </message>
     <message>
         <source>doubled, lost</source>
-        <translation type="unfinished"></translation>
+        <translation>raddoppiata, persa</translation>
     </message>
     <message>
         <source>nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>niente</translation>
     </message>
     <message>
         <source>Double or Nothing:  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lascia o raddoppia:  %1</translation>
     </message>
     <message>
         <source>Double or Nothing (roll %1):  %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lascia o raddoppia (giro gratis %1):  %2</translation>
     </message>
     <message>
         <source>Higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <source>Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Bassa</translation>
     </message>
 </context>
 <context>
     <name>velmora::LoadSave</name>
     <message>
         <source>Save a Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva una partita</translation>
     </message>
     <message>
         <source>Load a Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica una partita</translation>
     </message>
     <message>
         <source>Name of Game:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>velmora::PayChart</name>
     <message>
         <source>Payoff Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabella vincite</translation>
     </message>
     <message>
         <source>&amp;Bonus Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabella &amp;bonus</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chiudi</translation>
     </message>
     <message>
         <source>&amp;Payoff Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabella &amp;vincite</translation>
     </message>
     <message>
         <source>Winning Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Linee vincenti</translation>
     </message>
     <message>
         <source>Winning Screens</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermate vincenti</translation>
     </message>
     <message>
         <source>One 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Un 7</translation>
     </message>
     <message>
         <source>Two 7s</source>
-        <translation type="unfinished"></translation>
+        <translation>Due 7</translation>
     </message>
     <message>
         <source>Three 7s</source>
-        <translation type="unfinished"></translation>
+        <translation>Tre 7</translation>
     </message>
     <message>
         <source>Four 7s</source>
-        <translation type="unfinished"></translation>
+        <translation>Quattro 7</translation>
     </message>
     <message>
         <source>Five 7s</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinque 7</translation>
     </message>
     <message>
         <source>Six 7s</source>
-        <translation type="unfinished"></translation>
+        <translation>Sei 7</translation>
     </message>
     <message>
         <source>Seven 7s</source>
-        <translation type="unfinished"></translation>
+        <translation>Sette 7</translation>
     </message>
     <message>
         <source>Eight 7s</source>
-        <translation type="unfinished"></translation>
+        <translation>Otto 7</translation>
     </message>
     <message>
         <source>Nine 7s</source>
-        <translation type="unfinished"></translation>
+        <translation>Nove 7</translation>
     </message>
     <message>
         <source>All Fruit</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutta frutta</translation>
     </message>
     <message>
         <source>center</source>
-        <translation type="unfinished"></translation>
+        <translation>centro</translation>
     </message>
     <message>
         <source>square</source>
-        <translation type="unfinished"></translation>
+        <translation>casella</translation>
     </message>
     <message>
         <source>Added to Bell Pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunto al jackpot</translation>
     </message>
     <message>
         <source>Times Coins In</source>
-        <translation type="unfinished"></translation>
+        <translation>Volte la puntata</translation>
     </message>
     <message>
         <source>Bonus Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabella bonus</translation>
     </message>
     <message>
         <source>Screen Bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonus schermo</translation>
     </message>
     <message>
         <source>Cherry Rolls</source>
-        <translation type="unfinished"></translation>
+        <translation>Giri Ciliegia</translation>
     </message>
     <message>
         <source>Bar Rolls</source>
-        <translation type="unfinished"></translation>
+        <translation>Giri Bar</translation>
     </message>
     <message>
         <source>Each</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni</translation>
     </message>
     <message>
         <source>Pays</source>
-        <translation type="unfinished"></translation>
+        <translation>paga</translation>
     </message>
     <message>
         <source>Wager</source>
-        <translation type="unfinished"></translation>
+        <translation>puntata</translation>
     </message>
 </context>
 <context>
     <name>velmora::Payoffs</name>
     <message>
         <source>%1 -- Spin #%2 Results</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 -- Risultati del giro n. %2</translation>
     </message>
     <message>
         <source>&amp;Double</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Raddoppia</translation>
     </message>
     <message>
         <source>&amp;Take</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Incassa</translation>
     </message>
     <message>
         <source>Your Winnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tue vincite</translation>
     </message>
     <message>
         <source>Total Won:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vincita:</translation>
     </message>
     <message>
         <source>Sevens</source>
-        <translation type="unfinished"></translation>
+        <translation>Sette</translation>
     </message>
     <message>
         <source>%1 Seven pays %2 times your total last wager of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sette paga %2 volte la tua ultima puntata totale di %3.</translation>
     </message>
     <message>
         <source>%1 Sevens pays %2 times your total last wager of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sette pagano %2 volte la tua ultima puntata totale di %3.</translation>
     </message>
     <message>
         <source>All Fruit</source>
-        <translation type="unfinished"></translation>
+        <translation>Frutta</translation>
     </message>
     <message>
         <source>Bell Pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Jackpot</translation>
     </message>
     <message>
         <source>%1 Sevens pays %2 times your total wager of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sette pagano %2 volte la tua puntata totale di %3.</translation>
     </message>
     <message>
         <source>Pays %1 times your total wager of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paga %1 volte la tua puntata totale di %2.</translation>
     </message>
 </context>
 <context>
     <name>velmora::Slots</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova partita</translation>
     </message>
     <message>
         <source>Load </source>
-        <translation type="unfinished"></translation>
+        <translation>Carica</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche</translation>
     </message>
     <message>
         <source>Game &amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cronologia di gioco</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opzioni</translation>
     </message>
     <message>
         <source>Bet Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore del gettone</translation>
     </message>
     <message>
         <source>Digit Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore delle cifre</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blu</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciano</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Viola</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosso</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Bianco</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Giallo</translation>
     </message>
     <message>
         <source>Pay Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Linee di pagamento</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivo</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattivo</translation>
     </message>
     <message>
         <source>Banner</source>
-        <translation type="unfinished"></translation>
+        <translation>Banner</translation>
     </message>
     <message>
         <source>Banner Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo del banner</translation>
     </message>
     <message>
         <source>Spin Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità dei rulli</translation>
     </message>
     <message>
         <source>Very Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Molto veloce</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Veloce</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Lenta</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Suono</translation>
     </message>
     <message>
         <source>&amp;Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Banca</translation>
     </message>
     <message>
         <source>Borrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Prendi in prestito</translation>
     </message>
     <message>
         <source>Auto Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Gioco automatico</translation>
     </message>
     <message>
         <source>Auto Spin</source>
-        <translation type="unfinished"></translation>
+        <translation>Giri automatici</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aiuto</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuale</translation>
     </message>
     <message>
         <source>Payoff Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle delle vincite</translation>
     </message>
     <message>
         <source>To Win Pool:  3</source>
-        <translation type="unfinished"></translation>
+        <translation>Al jackpot:  3</translation>
     </message>
     <message>
         <source>For Bonus:  6</source>
-        <translation type="unfinished"></translation>
+        <translation>Al bonus:  6</translation>
     </message>
     <message>
         <source>7 FREE Spins</source>
-        <translation type="unfinished"></translation>
+        <translation>7 GIRI GRATIS</translation>
     </message>
 </context>
 <context>
     <name>velmora::Stats</name>
     <message>
         <source>Spins:</source>
-        <translation type="unfinished"></translation>
+        <translation>Giri:</translation>
     </message>
     <message>
         <source>Credits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Crediti:</translation>
     </message>
     <message>
         <source>Borrowed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prestiti:</translation>
     </message>
     <message>
         <source>Total Bets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntate:</translation>
     </message>
     <message>
         <source>Won/Lost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilancio:</translation>
     </message>
     <message>
         <source>Payoffs:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vincite:</translation>
     </message>
     <message>
         <source>Total:</source>
-        <translation type="unfinished"></translation>
+        <translation>Totale:</translation>
     </message>
     <message>
         <source>Normal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Normali:</translation>
     </message>
     <message>
         <source>Card Game:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte:</translation>
     </message>
     <message>
         <source>Bonus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonus:</translation>
     </message>
     <message>
         <source>Cherry Rolls:</source>
-        <translation type="unfinished"></translation>
+        <translation>Giri Ciliegia:</translation>
     </message>
     <message>
         <source>Bar Rolls:</source>
-        <translation type="unfinished"></translation>
+        <translation>Giri Bar:</translation>
     </message>
     <message>
         <source>Bell Pool:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jackpot:</translation>
     </message>
     <message>
         <source>Game Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche di gioco</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>velmora::WinStop</name>
     <message>
         <source>Win Stop Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop su vincita</translation>
     </message>
     <message>
         <source>If you would like the game to pause when you win over a certain amount on a spin, then fill in that value below.  For example:  if you would like the the game to pause when you win $1,000 or more on a spin, then fill in 1000 below.  If you do not want the game to pause no matter how much you win, then enter 0 below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se vuoi che il gioco si fermi quando vinci più di una certa somma in un giro, scrivi qui sotto quella somma.  Per esempio:  perché si fermi con una vincita di $1,000 o più, scrivi 1000.  Se non vuoi che si fermi mai, qualunque sia la vincita, scrivi 0.</translation>
     </message>
     <message>
         <source>Win Stop Value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop con vincita:</translation>
     </message>
     <message>
         <source>Loss Limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite di perdita:</translation>
     </message>
     <message>
         <source>Spins:</source>
-        <translation type="unfinished"></translation>
+        <translation>Giri:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 </TS>
