@@ -35,6 +35,23 @@ const char* const kBlurb = QT_TRANSLATE_NOOP(
     "Velmora has nine separate spinning wheels.  This results in eight separate pay lines.  "
     "There are also a variety of bonuses that actually bring strategy to slot machine play.");
 
+// The built-in banner text, "Welcome to <title>!".
+const char* const kWelcome = QT_TRANSLATE_NOOP("Game", "Welcome to %1!");
+
+QString Welcome(const GameState& state, bool translated) {
+  const QString title = state.GameInfo.Title.trimmed();
+  return (translated ? QCoreApplication::translate("Game", kWelcome)
+                     : QString::fromLatin1(kWelcome))
+      .arg(title);
+}
+
+// `text` with its words `from` put as `to`, when they are all it says (blanks around them kept).
+QString SwapBuiltIn(const QString& text, const QString& from, const QString& to) {
+  if (from == to || text.trimmed() != from) return text;
+  QString swapped = text;
+  return swapped.replace(text.indexOf(from), from.size(), to);
+}
+
 // The whole content of a file in the program directory, or nothing when it cannot be read.
 QByteArray ReadWholeFile(const GameState& state, const QString& fileName) {
   QFile file(state.AppPath + QLatin1Char('/') + fileName);
@@ -100,11 +117,10 @@ void StartNewGame(Game& game) {
     s.SoundNames[static_cast<size_t>(i)] = QStringLiteral("VELMO") + letters.mid(i - 1, 1);
   }
   ResetGameState(s);
-  const QString fallback =
-      QString(15, QLatin1Char(' ')) +
-      QCoreApplication::translate("Game", "Welcome to %1!").arg(s.GameInfo.Title.trimmed());
-  s.BannerText = ProfileFile(GameFilePath(s))
-                     .read(QStringLiteral("Settings"), QStringLiteral("BannerText"), fallback, 254);
+  const QString fallback = QString(15, QLatin1Char(' ')) + Welcome(s, true);
+  s.BannerText = BannerTextFromFile(
+      s, ProfileFile(GameFilePath(s))
+             .read(QStringLiteral("Settings"), QStringLiteral("BannerText"), fallback, 254));
   s.BannerReady = 0;
 }
 
@@ -131,6 +147,14 @@ QString NewGameCommand(Game& game) {
   StartNewGame(game);
   return QCoreApplication::translate("Game", "%1 (32-bit version)")
       .arg(game.state.GameInfo.Title.trimmed());
+}
+
+QString BannerTextForFile(const GameState& state, const QString& shown) {
+  return SwapBuiltIn(shown, Welcome(state, true), Welcome(state, false));
+}
+
+QString BannerTextFromFile(const GameState& state, const QString& stored) {
+  return SwapBuiltIn(stored, Welcome(state, false), Welcome(state, true));
 }
 
 QString GameFilePath(const GameState& state) {

@@ -17,6 +17,11 @@ void StartNewGame(Game& game);
 void ResetGameState(GameState& state);
 // The New Game command: variant 0, a new game. Returns the main window caption.
 QString NewGameCommand(Game& game);
+// The banner text as the game file keeps it and back: the built-in welcome confirmed as it
+// stands is kept in its English words, so the file is the same whatever language the game
+// speaks, and shown in the player's.
+QString BannerTextForFile(const GameState& state, const QString& shown);
+QString BannerTextFromFile(const GameState& state, const QString& stored);
 // The game file: WindowsDir + trimmed ReelArt + ".INI".
 QString GameFilePath(const GameState& state);
 // The rest frame of every wheel as the main window sets it when it loads.

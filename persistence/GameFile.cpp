@@ -391,7 +391,8 @@ bool SaveCurrentGame(Game& game) { return SaveGame(game, kCurrentGameSlot, kCurr
 
 bool SaveBannerText(Game& game) {
   ProfileBatch batch(GameFilePath(game.state));
-  batch.write(kSettings, QStringLiteral("BannerText"), game.state.BannerText);
+  batch.write(kSettings, QStringLiteral("BannerText"),
+              BannerTextForFile(game.state, game.state.BannerText));
   return CommitSave(game, batch);
 }
 
