@@ -27,10 +27,11 @@ declare -A allowed=(
   [tools/soundgen]=""
   [tools/iconrender]=""
   [tools/artbake]="art"
+  [tools/pseudotr]=""
 )
 order=(platform engine persistence art drawing windowkit cardgame results loadsave infowindows
        history mainwindow app tools/sim tools/bench tools/savebench tools/artpreview tools/soundgen
-       tools/iconrender tools/artbake)
+       tools/iconrender tools/artbake tools/pseudotr)
 
 status=0
 # A folder of sources that the map does not know is an error too: add it to the map.
