@@ -78,7 +78,10 @@ void EvaluateSpin(Game& game) {
     }
   }
 
-  for (int line = 0; line < kLines; ++line) s.SpinWin += LineAmount(s, line);
+  // Most lines win nothing, and nothing needs no sum.
+  for (int line = 0; line < kLines; ++line) {
+    if (s.LineWins[static_cast<size_t>(line)] != 0) s.SpinWin += LineAmount(s, line);
+  }
 
   if (s.ReelMode == kCherryRollReels) s.CherryPts += s.SpinWin;
   if (s.ReelMode == kBarRollReels) s.BarPts += s.SpinWin;

@@ -199,7 +199,9 @@ struct GameState {
 };
 
 // Strip column carried by each wheel: (row + column) mod 3.
-int16_t StripColumnOf(int wheel);
+constexpr int16_t StripColumnOf(int wheel) {
+  return static_cast<int16_t>((wheel / 3 + wheel % 3) % 3);
+}
 
 // Where wheel w's window stands on the machine face (its top-left corner): three columns 80
 // pixels apart from x = 170, three rows 112 pixels apart from y = 67.
@@ -211,7 +213,9 @@ constexpr WheelPlace WheelPlaceOf(int wheel) {
 }
 
 // The symbol wheel w shows at rest: ReelStrips(StopIndex(w), StripColumnOf(w)).
-int16_t SymbolOnWheel(const GameState& state, int wheel);
+inline int16_t SymbolOnWheel(const GameState& state, int wheel) {
+  return state.ReelStrips[state.StopIndex[static_cast<size_t>(wheel)]][StripColumnOf(wheel)];
+}
 
 // Pay lines: first, second and third wheel of each line, and each line's palette colour.
 inline constexpr int kPayLineWheels[kLines][3] = {{0, 1, 2}, {3, 4, 5}, {6, 7, 8}, {0, 3, 6},

@@ -93,12 +93,6 @@ Surface PaintStrip(const StripCodes& codes, const Surface& sheet, int width, int
 
 }  // namespace
 
-int16_t StripColumnOf(int wheel) { return static_cast<int16_t>((wheel / 3 + wheel % 3) % 3); }
-
-int16_t SymbolOnWheel(const GameState& state, int wheel) {
-  return state.ReelStrips[state.StopIndex[static_cast<size_t>(wheel)]][StripColumnOf(wheel)];
-}
-
 QString StripText(int reelMode, int column) { return kStripTexts[StripKindOf(reelMode, column)]; }
 
 QString SymbolName(int code) {

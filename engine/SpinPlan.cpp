@@ -113,14 +113,9 @@ void PlanSpin(Game& game) {
     for (int j = 0; j < kWheels; ++j)
       lastPositions[j] = DrawnPosition(draws[kLastDrawOf[static_cast<size_t>(j)]]);
   } else {
-    int taken = 0;
-    for (int j = 0; j < kWheels; ++j) {
-      const int last = kLastDrawOf[static_cast<size_t>(j)];
-      random.skip(last - taken);
-      lastPositions[j] = DrawnPosition(random.next());
-      taken = last + 1;
-    }
-    random.skip(kPlanDraws - taken);
+    double lastDraws[kWheels];
+    random.takeAt(kLastDrawOf.data(), kWheels, lastDraws, kPlanDraws);
+    for (int j = 0; j < kWheels; ++j) lastPositions[j] = DrawnPosition(lastDraws[j]);
   }
 
   const SlowDown* slowDowns[kWheels];

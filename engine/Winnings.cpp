@@ -13,11 +13,6 @@ constexpr int kRollSevenFactor = 2;
 
 void TakeWin(GameState& state) { state.Credits += state.SpinWin; }
 
-Money LineAmount(const GameState& state, int line) {
-  const size_t i = static_cast<size_t>(line);
-  return state.CoinValue * state.LineWins[i] * state.LineCoins[i];
-}
-
 bool EightCoinsWagered(const GameState& state) {
   return state.Wager >= state.CoinValue * kSevensCoins;
 }

@@ -11,7 +11,10 @@ namespace velmora {
 void TakeWin(GameState& state);
 
 // A line's win: its per-coin pay times the coin value times the coins on it.
-Money LineAmount(const GameState& state, int line);
+inline Money LineAmount(const GameState& state, int line) {
+  const size_t i = static_cast<size_t>(line);
+  return state.CoinValue * state.LineWins[i] * state.LineCoins[i];
+}
 
 // The spin was played with at least eight coins, the wager the Sevens need to count.
 bool EightCoinsWagered(const GameState& state);

@@ -18,21 +18,6 @@ uint64_t SplitMix64(uint64_t& state) {
   return z ^ (z >> 31);
 }
 
-uint64_t RotateLeft(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
-
-// One step of xoshiro256** on its four words: the output, and the state moved on.
-inline uint64_t Step(uint64_t (&s)[4]) {
-  const uint64_t result = RotateLeft(s[1] * 5, 7) * 9;
-  const uint64_t t = s[1] << 17;
-  s[2] ^= s[0];
-  s[3] ^= s[1];
-  s[1] ^= s[2];
-  s[0] ^= s[3];
-  s[2] ^= t;
-  s[3] = RotateLeft(s[3], 45);
-  return result;
-}
-
 uint64_t TimeNow() {
   const auto steady = std::chrono::steady_clock::now().time_since_epoch();
   const auto system = std::chrono::system_clock::now().time_since_epoch();
@@ -40,7 +25,7 @@ uint64_t TimeNow() {
       static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(steady).count());
   const auto b =
       static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(system).count());
-  return a ^ RotateLeft(b, 32);
+  return a ^ std::rotl(b, 32);
 }
 
 }  // namespace
@@ -51,6 +36,16 @@ void Random::nextBatch(double* out, int count) {
 
 void Random::skip(int count) {
   for (int i = 0; i < count; ++i) next();
+}
+
+void Random::takeAt(const int* at, int count, double* out, int total) {
+  int taken = 0;
+  for (int i = 0; i < count; ++i) {
+    skip(at[i] - taken);
+    out[i] = next();
+    taken = at[i] + 1;
+  }
+  skip(total - taken);
 }
 
 SystemRandom::SystemRandom() : SystemRandom(0) {
@@ -74,19 +69,27 @@ void SystemRandom::mix(uint64_t value) {
     word = SplitMix64(fold);
   }
   if ((s_[0] | s_[1] | s_[2] | s_[3]) == 0) s_[0] = 0x9e3779b97f4a7c15ull;
-  nextBits();
+  Step(s_);
 }
 
 void SystemRandom::reseed() { mix(TimeNow()); }
-
-uint64_t SystemRandom::nextBits() { return Step(s_); }
-
-double SystemRandom::next() { return UnitOf(nextBits()); }
 
 void SystemRandom::nextBatch(double* out, int count) {
   // On a local copy of the state, which the compiler keeps in registers for the whole batch.
   uint64_t state[4] = {s_[0], s_[1], s_[2], s_[3]};
   for (int i = 0; i < count; ++i) out[i] = UnitOf(Step(state));
+  std::copy(std::begin(state), std::end(state), s_);
+}
+
+void SystemRandom::takeAt(const int* at, int count, double* out, int total) {
+  uint64_t state[4] = {s_[0], s_[1], s_[2], s_[3]};
+  int step = 0;
+  for (int i = 0; i < count; ++i) {
+    for (; step < at[i]; ++step) Step(state);
+    out[i] = UnitOf(Step(state));
+    ++step;
+  }
+  for (; step < total; ++step) Step(state);
   std::copy(std::begin(state), std::end(state), s_);
 }
 

@@ -2,6 +2,7 @@
 // evaluation, shuffle, card guess and loss sound.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 namespace velmora {
@@ -18,6 +19,10 @@ class Random {
   virtual void nextBatch(double* out, int count);
   // Moves on past `count` numbers, as that many calls of next() would, handing none out.
   virtual void skip(int count);
+  // Moves on past the next `total` numbers, handing out only those at the places `at` (rising,
+  // each below total) into `out`: what the draws and skips between them would give, in one
+  // call.
+  virtual void takeAt(const int* at, int count, double* out, int total);
 };
 
 // The production generator (xoshiro256**). A reseed mixes the time into the running state, so
@@ -27,9 +32,10 @@ class SystemRandom final : public Random {
   SystemRandom();
   explicit SystemRandom(uint64_t seed);  // reproducible stream (simulator, tests)
   void reseed() override;
-  double next() override;
+  double next() override { return UnitOf(Step(s_)); }
   void nextBatch(double* out, int count) override;
   void skip(int count) override;
+  void takeAt(const int* at, int count, double* out, int total) override;
   // Mix a value into the state (what reseed does with the time).
   void mix(uint64_t value);
   // The draw a 64-bit output of the generator becomes: its top 53 bits over 2^53, so every
@@ -37,7 +43,19 @@ class SystemRandom final : public Random {
   static double UnitOf(uint64_t bits) { return static_cast<double>(bits >> 11) * 0x1.0p-53; }
 
  private:
-  uint64_t nextBits();
+  // One step of xoshiro256** on its four words: the output, and the state moved on. Here, so
+  // that a draw is a few instructions where it is taken rather than a call.
+  static uint64_t Step(uint64_t (&s)[4]) {
+    const uint64_t result = std::rotl(s[1] * 5, 7) * 9;
+    const uint64_t t = s[1] << 17;
+    s[2] ^= s[0];
+    s[3] ^= s[1];
+    s[1] ^= s[2];
+    s[0] ^= s[3];
+    s[2] ^= t;
+    s[3] = std::rotl(s[3], 45);
+    return result;
+  }
   uint64_t s_[4];
 };
 
@@ -50,6 +68,9 @@ class SeededRandom final : public Random {
   double next() override { return random_.next(); }
   void nextBatch(double* out, int count) override { random_.nextBatch(out, count); }
   void skip(int count) override { random_.skip(count); }
+  void takeAt(const int* at, int count, double* out, int total) override {
+    random_.takeAt(at, count, out, total);
+  }
 
  private:
   SystemRandom random_;

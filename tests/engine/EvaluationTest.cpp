@@ -6,6 +6,7 @@
 
 #include "EngineFixtures.h"
 #include "EvaluationScreens.h"
+#include "engine/PayRules.h"
 
 namespace velmora::testing {
 namespace {
@@ -77,6 +78,36 @@ TEST(EvaluateSpin, StatusPanelThenCueThenResultsWindow) {
             (QStringList{QStringLiteral("DrawStatusPanel"), QStringLiteral("PlayNamedSound 3"),
                          QStringLiteral("ShowPayoffs"), QStringLiteral("EnableMenus 1"),
                          QStringLiteral("SetButtonsEnabled 1")}));
+}
+
+// Normal play's award is found by the first wheel rather than by trying the combinations in
+// their table's order; both must agree on every line of three symbols there is.
+TEST(LineAward, NormalPlayIsTheFirstMatchInTableOrderForEveryLine) {
+  const auto all = [](const int(&l)[3], int code) {
+    return l[0] == code && l[1] == code && l[2] == code;
+  };
+  const auto bar = [](int code) {
+    return code == TripleBar || code == DoubleBar || code == SingleBar;
+  };
+  const auto inTableOrder = [&](const int(&l)[3]) {
+    const int threes[] = {Seven, TripleBar, DoubleBar, SingleBar, Watermelon, Bell, Plum, Grapes};
+    for (int award = 0; award < 8; ++award)
+      if (all(l, threes[award])) return award;
+    if (bar(l[0]) && bar(l[1]) && bar(l[2])) return 8;
+    if (all(l, Cherry)) return 9;
+    if (l[0] == Cherry && l[1] == Cherry) return 10;
+    if (l[0] == Cherry) return 11;
+    return -1;
+  };
+  int wins = 0;
+  for (int a = 0; a <= Blank; ++a)
+    for (int b = 0; b <= Blank; ++b)
+      for (int c = 0; c <= Blank; ++c) {
+        const int line[3] = {a, b, c};
+        ASSERT_EQ(LineAward(kNormalReels, line), inTableOrder(line)) << a << " " << b << " " << c;
+        if (inTableOrder(line) >= 0) ++wins;
+      }
+  EXPECT_GT(wins, 13 * 13);  // every Cherry on the first wheel wins, and more
 }
 
 }  // namespace

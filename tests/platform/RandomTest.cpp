@@ -2,6 +2,7 @@
 // scripted source the other tests rely on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string_view>
@@ -71,8 +72,9 @@ TEST(RandomTest, SeededStreamIsXoshiro256StarStarFromSplitMix64) {
   EXPECT_EQ(random.next(), 0x1.ed3a2dbd32a9ap-1);
 }
 
-// A batch draw gives what the same number of single draws gives, and a skip moves on as far,
-// whatever the counts and wherever the reseeds fall.
+// A batch draw gives what the same number of single draws gives, a skip moves on as far, and
+// so does taking a few draws at their places among a run, whatever the counts and wherever the
+// reseeds fall.
 TEST(RandomTest, BatchDrawsAndSkipsAreTheSingleDrawsInOrder) {
   struct Source {
     const char* name;
@@ -97,6 +99,19 @@ TEST(RandomTest, BatchDrawsAndSkipsAreTheSingleDrawsInOrder) {
       source.batched->skip(count);
       Draws(*source.single, count);
       ASSERT_EQ(source.batched->next(), source.single->next());
+      // The places a spin plan takes its stops from, and the first and last of the run.
+      const std::vector<int> places[] = {
+          {}, {0}, {count}, {1, count + 2, count + 9}, {11, 45, 440}};
+      for (const std::vector<int>& at : places) {
+        const int total = at.empty() ? count : std::max(count, at.back() + 1);
+        std::vector<double> taken(at.size() + 1, -1.0);
+        source.batched->takeAt(at.data(), static_cast<int>(at.size()), taken.data(), total);
+        EXPECT_EQ(taken.back(), -1.0) << "wrote past the places taken";
+        const std::vector<double> run = Draws(*source.single, total);
+        for (size_t i = 0; i < at.size(); ++i)
+          ASSERT_EQ(taken[i], run[static_cast<size_t>(at[i])]) << "place " << at[i];
+        ASSERT_EQ(source.batched->next(), source.single->next());
+      }
       if (std::string_view(source.name) != "system") {
         source.batched->reseed();
         source.single->reseed();

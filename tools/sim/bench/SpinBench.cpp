@@ -4,6 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "engine/Procedures.h"
@@ -73,7 +76,8 @@ void ReelModeSwitch(benchmark::State& state) {
 }
 BENCHMARK(ReelModeSwitch)->Arg(1)->Arg(0)->ComputeStatistics("min", MinOf);
 
-// The floor: the draws of one plan and nothing else, one call per draw.
+// The draws of one plan and nothing else, one call per draw, summed: the generator's steps
+// with the cost of handing each draw out (a call each, and a chain of additions) on top.
 void Draws441(benchmark::State& state) {
   velmora::SystemRandom random(1);
   for (auto _ : state) {
@@ -95,8 +99,8 @@ void Draws441Batch(benchmark::State& state) {
 }
 BENCHMARK(Draws441Batch)->ComputeStatistics("min", MinOf);
 
-// The generator's steps alone: the 441 draws passed over, as a plan without frames passes over
-// all but nine of them.
+// The floor of a paid spin: the generator's steps alone, the 441 draws passed over, as a plan
+// without frames passes over all but nine of them.
 void Draws441Skipped(benchmark::State& state) {
   velmora::SystemRandom random(1);
   for (auto _ : state) {
@@ -120,4 +124,50 @@ BENCHMARK(Draws441Reseeded)->ComputeStatistics("min", MinOf);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+namespace {
+
+// The console report, and at its end each paid spin against the floor, for every figure the
+// runs gave (the min and median of repetitions, or the one run).
+class FloorReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      const std::string figure = run.run_type == Run::RT_Aggregate ? run.aggregate_name : "run";
+      if (figure == "stddev" || figure == "cv") continue;
+      // Every run here reports in nanoseconds.
+      times_[figure][run.run_name.str()] = run.GetAdjustedRealTime();
+    }
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    bool header = false;
+    for (const auto& [figure, times] : times_) {
+      const auto floor = times.find("Draws441Skipped");
+      if (floor == times.end() || floor->second <= 0) continue;
+      for (const auto& [name, ns] : times) {
+        if (name.rfind("PaidSpin", 0) != 0) continue;
+        if (!header) {
+          std::printf("\nPaid spin against its floor, the generator stepped past the 441 draws\n");
+          header = true;
+        }
+        std::printf("  %-22s %-6s %8.1f ns against %6.1f ns: %.2fx\n", name.c_str(), figure.c_str(),
+                    ns, floor->second, ns / floor->second);
+      }
+    }
+  }
+
+ private:
+  std::map<std::string, std::map<std::string, double>> times_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  FloorReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}
