@@ -9,11 +9,14 @@
 
 #include "cardgame/CardArt.h"
 #include "drawing/Drawing.h"
+#include "engine/CardRound.h"
 #include "engine/Game.h"
 #include "engine/GameHistory.h"
+#include "engine/SpokenSpin.h"
 #include "platform/NumberFormat.h"
 #include "platform/Palette.h"
 #include "platform/Translations.h"
+#include "windowkit/Accessibility.h"
 #include "windowkit/WindowPlacement.h"
 
 namespace velmora {
@@ -111,6 +114,69 @@ int ContentHeight(const SequenceRecord& r) {
   return height;
 }
 
+// A spin's pays and how its win ended, as sentences: "Line 1: Cherry, Cherry, Seven: $1.25."
+QString PaysText(const SpinRecord& spin) {
+  QStringList sentences;
+  for (const QString& pay : SpokenPays(spin)) sentences << pay + QLatin1Char('.');
+  if (sentences.isEmpty())
+    sentences << (spin.win > Money() ? History::tr("Won %1.").arg(Amount(spin.win))
+                                     : History::tr("No win."));
+  return sentences.join(QLatin1Char(' '));
+}
+
+// The record as a screen reader reads it, in the order the window draws it.
+QString RecordText(const SequenceRecord& r) {
+  const SpinRecord& paid = r.paid;
+  QStringList parts;
+  parts << History::tr("Spin #%1, %2.")
+               .arg(FormatNumber(r.spinNumber, QStringLiteral("###,##0")),
+                    DisplayLocale().toString(r.time, History::tr("d MMM yyyy  HH:mm:ss")));
+  parts << SpokenWheels(paid);
+  parts << History::tr("Coin value %1, wager %2.").arg(Amount(r.coinValue), Amount(r.wager));
+  parts << PaysText(paid);
+  const QString ending = EndingOf(paid);
+  parts << (ending.isEmpty() ? History::tr("Total Won: %1.").arg(Amount(paid.win))
+                             : History::tr("Total Won: %1, %2.").arg(Amount(paid.win), ending));
+  parts << History::tr("Bells %1 to %2, Cherries %3 to %4.")
+               .arg(r.bellsBefore)
+               .arg(r.bellsAfter)
+               .arg(r.cherriesBefore)
+               .arg(r.cherriesAfter);
+  parts << History::tr("Credits before %1, after %2.")
+               .arg(Amount(r.creditsBefore), Amount(r.creditsAfter));
+  if (!r.rolls.empty()) {
+    const bool cherry = r.rolls.front().reelMode == 1;
+    parts << (cherry ? History::tr("Cherry Roll") : History::tr("Bar Roll")) +
+                 (r.rolls.size() == 1 ? QString() : QStringLiteral(" x %1").arg(r.rolls.size())) +
+                 QLatin1Char(':');
+    for (size_t k = 0; k < r.rolls.size(); ++k) {
+      const SpinRecord& roll = r.rolls[k];
+      QString text = History::tr("Roll %1: %2").arg(k + 1).arg(PaysText(roll));
+      if (roll.ending == WinEnding::CardGame)
+        text += QLatin1Char(' ') + EndingOf(roll) + QLatin1Char('.');
+      parts << text;
+    }
+  }
+  for (const SpinRecord* played : CardGamesOf(r)) {
+    const QString outcome =
+        Amount(played->win) + History::tr(" to ") +
+        (played->kept > Money() ? Amount(played->kept) : History::tr("nothing"));
+    QStringList guesses;
+    for (const CardGuess& guess : played->cards) {
+      guesses << History::tr("%1, %2, %3")
+                     .arg(CardName(guess.card),
+                          guess.higher ? History::tr("Higher") : History::tr("Lower"),
+                          guess.won ? History::tr("right") : History::tr("wrong"));
+    }
+    const QString caption = played == &r.paid ? History::tr("Double or Nothing: %1.").arg(outcome)
+                                              : History::tr("Double or Nothing (roll %1): %2.")
+                                                    .arg(played - r.rolls.data() + 1)
+                                                    .arg(outcome);
+    parts << caption + QLatin1Char(' ') + guesses.join(QStringLiteral("; ")) + QLatin1Char('.');
+  }
+  return parts.join(QLatin1Char(' '));
+}
+
 }  // namespace
 
 QPoint History::CellOf(int wheel) {
@@ -146,6 +212,7 @@ History::History(Game& game, QWidget* parent)
   connect(Command1, &QPushButton::clicked, this, [this] { showPrevious(); });
   connect(Command2, &QPushButton::clicked, this, [this] { showNext(); });
   connect(Command3, &QPushButton::clicked, this, [this] { accept(); });
+  spokenRecord_ = new SpokenText(this);
 
   showRecord(0);
   CentreOnScreen(this);
@@ -169,14 +236,17 @@ void History::showRecord(int index) {
   if (records.empty()) {
     height = drawEmpty();
     Label1->setText(QString());
+    spokenRecord_->setText(tr("No spins played in this game yet."));
   } else {
     height = drawRecord(records[static_cast<size_t>(shown_)]);
+    spokenRecord_->setText(RecordText(records[static_cast<size_t>(shown_)]));
     // Newest first: "1 of 10" is the sequence just played.
     Label1->setText(tr("%1 of %2").arg(shown_ + 1).arg(count()));
   }
   Command1->setEnabled(shown_ + 1 < count());
   Command2->setEnabled(shown_ > 0);
   layOut(height);
+  spokenRecord_->setGeometry(0, 0, kClientWidth, height);
   update();
 }
 

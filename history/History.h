@@ -18,6 +18,7 @@ namespace velmora {
 
 struct Game;
 struct SequenceRecord;
+class SpokenText;
 
 class History : public QDialog {
   Q_OBJECT
@@ -43,6 +44,8 @@ class History : public QDialog {
   QPushButton* Command2;  // Next
   QPushButton* Command3;  // OK
   QLabel* Label1;         // "1 of 10"
+  // The record shown, as a text a screen reader reads, over the place it is drawn.
+  const SpokenText* spokenRecord() const { return spokenRecord_; }
 
   static constexpr int kClientWidth = 600;
 
@@ -61,6 +64,7 @@ class History : public QDialog {
   Surface smallSymbols_;  // the 32-pixel symbols at half size, same layout
   TextLog printed_;
   int shown_ = 0;
+  SpokenText* spokenRecord_ = nullptr;
 };
 
 // File > Game History: the window, modally.

@@ -62,6 +62,16 @@ const ValueRow kValues[] = {
     {7, 3000, 4320, 1215, kWhite, false, "0"},     {8, 3000, 4680, 1215, kWhite, false, "0"},
 };
 
+// Each value and the caption that names it, for a screen reader: a value is read with its
+// caption, and an amount's caption is its buddy. The Payoffs heading names none; Total and
+// Normal also name their pay-back percentages.
+struct NamedValue {
+  int caption;
+  int value;
+};
+const NamedValue kNamedValues[] = {{0, 0}, {1, 1},  {6, 2},  {2, 11}, {12, 12}, {4, 3},  {4, 9},
+                                   {5, 4}, {5, 10}, {8, 13}, {7, 5},  {9, 6},   {10, 7}, {11, 8}};
+
 QLabel* MakeLabel(QWidget* parent, const QString& text, QRect place, int color, double points) {
   auto* label = new QLabel(text, parent);
   label->setGeometry(place);
@@ -105,6 +115,11 @@ Stats::Stats(const GameState& state, QWidget* parent)
   Command1->setDefault(true);
   connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
 
+  for (const NamedValue& named : kNamedValues) {
+    QLabel* caption = Label2[static_cast<size_t>(named.caption)];
+    if (caption->buddy() == nullptr) caption->setBuddy(Label3[static_cast<size_t>(named.value)]);
+  }
+
   fillValues(state);
   CentreOnScreen(this);
 }
@@ -139,6 +154,11 @@ void Stats::fillValues(const GameState& state) {
   if (wagers > Money()) {
     Label3[10]->setText(FormatRatio(normalPayoffs, wagers, kPercent));
     Label3[9]->setText(FormatRatio(totalPayoffs, wagers, kPercent));
+  }
+  for (const NamedValue& named : kNamedValues) {
+    QLabel* value = Label3[static_cast<size_t>(named.value)];
+    value->setAccessibleName(Label2[static_cast<size_t>(named.caption)]->text() + QLatin1Char(' ') +
+                             value->text());
   }
 }
 

@@ -73,6 +73,7 @@ LoadSave::LoadSave(Game& game, const QString& caption, QWidget* parent)
   Text1 = new NameBox(this, [this] { Text1GotFocus(); });
   Text1->setGeometry(TwipsRectToPixels(2160, 120, 2415, 285));
   Text1->hide();
+  Label1->setBuddy(Text1);  // names the box for a screen reader
 
   const QFont slotFont = SansSerifFont(8.25, false);
   for (int i = 0; i < 10; ++i) {

@@ -3,6 +3,7 @@
 // and closed by OK and Escape.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include "platform/Palette.h"
 #include "support/ModalDriver.h"
 #include "support/TestGame.h"
+#include "windowkit/Accessibility.h"
 
 namespace velmora::testing {
 namespace {
@@ -129,6 +131,44 @@ TEST_F(HistoryFixture, TheCardGameIsARowOfSmallCards) {
   for (const char* text : {"Higher", "Lower", "Double or Nothing: lost"})
     EXPECT_NE(std::find(texts.begin(), texts.end(), QString::fromLatin1(text)), texts.end())
         << text;
+}
+
+// What a screen reader reads of a record: the same facts the window draws, in its order.
+TEST_F(HistoryFixture, TheRecordIsReadableAsText) {
+  SequenceRecord r = WithRolls();
+  r.paid.ending = WinEnding::CardGame;
+  r.paid.cards = {{12, true, true, 5_usd}, {33, false, false, 0_usd}};
+  r.paid.kept = 0_usd;
+  tg.game.history.setRecords({r});
+  History window(tg.game);
+  QAccessibleInterface* record =
+      QAccessible::queryAccessibleInterface(const_cast<SpokenText*>(window.spokenRecord()));
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->role(), QAccessible::StaticText);
+  const QString text = record->text(QAccessible::Name);
+  const char* parts[] = {
+      "Spin #41, 20 Dec 2026  21:05:09.",
+      "Line 1: Bell, Plum, Bell. Line 2: Grapes, Plum, Lemon. Line 3: Watermelon, Plum, Cherry.",
+      "Coin value $0.25, wager $2.00.",
+      "Line 5: Plum, Plum, Plum: $2.50.",
+      "Total Won: $2.50, Double or Nothing: lost.",
+      "Bells 3 to 2, Cherries 6 to 6.",
+      "Credits before $1,000.00, after $1,003.00.",
+      "Bar Roll x 2: Roll 1: Won $2.50. Roll 2: No win.",
+      "Double or Nothing: $2.50 to nothing. Queen of Clubs, Higher, right; "
+      "Seven of Diamonds, Lower, wrong."};
+  qsizetype from = 0;
+  for (const char* part : parts) {
+    const qsizetype at = text.indexOf(QString::fromUtf8(part), from);
+    EXPECT_GE(at, from) << part << "\n in: " << text.toStdString();
+    if (at >= 0) from = at;
+  }
+
+  tg.game.history.setRecords({});
+  History empty(tg.game);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(const_cast<SpokenText*>(empty.spokenRecord()))
+                ->text(QAccessible::Name),
+            QStringLiteral("No spins played in this game yet."));
 }
 
 TEST_F(HistoryFixture, AnEmptyHistorySaysSoAndOkAndEscapeClose) {

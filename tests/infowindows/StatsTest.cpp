@@ -1,6 +1,7 @@
 // The statistics window: the figures it derives from the game state, read from its labels.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -130,6 +131,40 @@ TEST(Stats, SpinsAreTheCurrentVariantsAndTheFiguresASnapshot) {
   EXPECT_EQ(second.Label3[1]->text(), "$900.00");
   EXPECT_EQ(second.Label3[12]->text(), "-$100.00");
   EXPECT_EQ(second.Label3[9]->text(), "0.00%");  // nothing paid back
+}
+
+// A screen reader reads each value with its caption, and finds an amount's caption as its label.
+TEST(Stats, EveryValueIsReadWithItsCaption) {
+  GameState state;
+  state.Credits = 950_usd;
+  state.Borrowed = 1000_usd;
+  state.TotalWagers = 100_usd;
+  state.Spins[0] = 52;
+  Stats stats(state);
+  const struct {
+    size_t value;
+    const char* name;
+    int caption;  // the label tied to it, -1 for none
+  } rows[] = {{0, "Spins: 52", 0},           {1, "Credits: $950.00", 1},
+              {2, "Borrowed: $1,000.00", 6}, {11, "Total Bets: $100.00", 2},
+              {12, "Won/Lost: -$50.00", 12}, {3, "Total: $50.00", 4},
+              {9, "Total: 50.00%", -1},      {4, "Normal: $50.00", 5},
+              {10, "Normal: 50.00%", -1},    {13, "Card Game: $0.00", 8},
+              {5, "Bonus: $0.00", 7},        {6, "Cherry Rolls: $0.00", 9},
+              {7, "Bar Rolls: $0.00", 10},   {8, "Bell Pool: $0.00", 11}};
+  for (const auto& row : rows) {
+    QAccessibleInterface* value = QAccessible::queryAccessibleInterface(stats.Label3[row.value]);
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->text(QAccessible::Name), QString::fromUtf8(row.name));
+    const auto labels = value->relations(QAccessible::Label);
+    if (row.caption < 0) {
+      EXPECT_TRUE(labels.isEmpty()) << row.name;
+    } else {
+      ASSERT_EQ(labels.size(), 1) << row.name;
+      EXPECT_EQ(labels[0].first->object(), stats.Label2[static_cast<size_t>(row.caption)])
+          << row.name;
+    }
+  }
 }
 
 TEST(Stats, CaptionsAndLayout) {

@@ -1,4 +1,5 @@
 // The load and save dialog, driven through File > Load and File > Save as a player would.
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -153,6 +154,9 @@ TEST_F(LoadSaveTest, SaveModeShowsTheNameSelectedAndOkStoresIt) {
     EXPECT_FALSE(dialog->Command2->isDefault());
     EXPECT_EQ(dialog->Text1->text(), QStringLiteral("Game #2"));
     EXPECT_EQ(dialog->Text1->selectedText(), QStringLiteral("Game #2"));
+    // The name box is named by its caption for a screen reader.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(dialog->Text1)->text(QAccessible::Name),
+              QStringLiteral("Name of Game:"));
 
     // Another slot moves the choice and replaces the name.
     EXPECT_TRUE(ClickButton(dialog, QStringLiteral("Game #5")));
