@@ -20,9 +20,9 @@
 
 namespace {
 
-// The desktop entry's name without ".desktop": the window's class, so the desktop shows the
-// entry's icon and name for the running game.
-constexpr const char* kDesktopFileName = "com.example.Velmora";
+// The desktop entry's name without ".desktop" (the build's application id): the window's class,
+// so the desktop shows the entry's icon and name for the running game.
+constexpr const char* kDesktopFileName = VELMORA_APP_ID;
 
 constexpr const char* kHelpEpilogue = QT_TRANSLATE_NOOP(
     "main",

@@ -7,7 +7,11 @@
 #include <SDL.h>
 #include <dlfcn.h>
 
+#include <QCoreApplication>
+#include <QString>
 #include <algorithm>
+#include <cstdio>
+#include <tuple>
 #include <vector>
 
 #include "AudioWorker.h"
@@ -39,11 +43,39 @@ struct SdlApi {
 
 SdlApi sdl;
 
-// Loads SDL once; false where it is not installed, and the game then plays without sound.
+// The oldest SDL with everything the sound output calls (the audio streams came with 2.0.7); the
+// build's minimum, which the package's dependency names too.
+constexpr SDL_version kSdlMinimum{VELMORA_SDL_MINIMUM_MAJOR, VELMORA_SDL_MINIMUM_MINOR,
+                                  VELMORA_SDL_MINIMUM_PATCH};
+
+bool AtLeast(const SDL_version& v, const SDL_version& minimum) {
+  return std::tie(v.major, v.minor, v.patch) >=
+         std::tie(minimum.major, minimum.minor, minimum.patch);
+}
+
+// Loads SDL once; false where it is not installed or older than the minimum, and the game then
+// plays without sound. An SDL too old is said once on standard error, since the player has
+// installed one and would otherwise not know why the game is silent.
 bool LoadSdl() {
   static const bool loaded = [] {
     void* handle = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
     if (!handle) return false;
+    const auto getVersion =
+        reinterpret_cast<decltype(&::SDL_GetVersion)>(dlsym(handle, "SDL_GetVersion"));
+    SDL_version found{0, 0, 0};
+    if (getVersion) getVersion(&found);
+    if (!AtLeast(found, kSdlMinimum)) {
+      const auto text = [](const SDL_version& v) {
+        return QStringLiteral("%1.%2.%3").arg(v.major).arg(v.minor).arg(v.patch);
+      };
+      std::fprintf(stderr, "%s\n",
+                   qPrintable(QCoreApplication::translate(
+                                  "SdlAudio",
+                                  "velmora: sound needs SDL %1 or later, and this system has SDL "
+                                  "%2: the game plays without sound.")
+                                  .arg(text(kSdlMinimum), text(found))));
+      return false;
+    }
     SdlApi api;
     api.SetHint = reinterpret_cast<decltype(api.SetHint)>(dlsym(handle, "SDL_SetHint"));
     if (!api.SetHint) return false;

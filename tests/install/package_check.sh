@@ -5,6 +5,7 @@ set -uo pipefail
 build=${1:?build directory}
 bindir=${2:?executables folder below the prefix}
 version=${3:?project version}
+sdl_minimum=${4:?the oldest SDL the game works with}
 for tool in cpack dpkg-deb dpkg-shlibdeps file; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
@@ -32,6 +33,8 @@ depends=$(field Depends)
 for dep in fonts-liberation2 libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libsdl2-2.0-0; do
   [[ ", $depends," == *", $dep"[\ ,]* ]] || fail "Depends lacks $dep: $depends"
 done
+# SDL is loaded at run time, so no library scan finds it: the dependency names its minimum.
+[[ $depends == *"libsdl2-2.0-0 (>= $sdl_minimum)"* ]] || fail "Depends lacks SDL's minimum: $depends"
 
 dpkg-deb -x "$deb" "$tmp/root"
 for f in "usr/$bindir/velmora" "usr/$bindir/velmora-sim" usr/share/velmora/VELMO4.WAV \

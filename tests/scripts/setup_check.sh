@@ -28,12 +28,14 @@ run_setup() {  # run_setup BIN: runs setup.sh with that PATH; status in $status,
 }
 calls() { cat "$tmp/calls" 2>/dev/null; }
 
-# Case table: name | id -u | sudo present | apt-get present | packages installed
+# Case table: name | id -u | sudo: no, yes (this user may use it), password (it would ask, and
+# there is no terminal) | apt-get present | packages installed
 cases=(
   "user without sudo|1000|no|yes|no"
   "root without apt-get|0|no|no|no"
   "user with sudo, no apt-get|1000|yes|no|no"
   "user with sudo|1000|yes|yes|no"
+  "user whose sudo asks a password|1000|password|yes|no"
   "user, nothing missing|1000|no|yes|yes"
 )
 for c in "${cases[@]}"; do
@@ -46,7 +48,13 @@ for c in "${cases[@]}"; do
   else
     fake "$bin" dpkg-query "exit 1"
   fi
-  [[ $has_sudo == yes ]] && fake "$bin" sudo 'echo "sudo $*" >>"$CALLS"; "$@"'
+  # sudo -n true asks whether it may run without a password; the password case says no, as
+  # sudo does, with its own line on standard error.
+  [[ $has_sudo == yes ]] &&
+    fake "$bin" sudo '[[ $1 == -n ]] && exit 0; echo "sudo $*" >>"$CALLS"; "$@"'
+  [[ $has_sudo == password ]] &&
+    fake "$bin" sudo '[[ $1 == -n ]] && { echo "sudo: a password is required" >&2; exit 1; }
+echo "sudo $*" >>"$CALLS"; exit 1'
   [[ $has_apt == yes ]] && fake "$bin" apt-get 'echo "apt-get $*" >>"$CALLS"'
   fake "$bin" cmake 'echo "cmake $*" >>"$CALLS"'
   run_setup "$bin"
@@ -65,8 +73,13 @@ for c in "${cases[@]}"; do
     grep -q "^setup.sh: missing packages: cmake ninja-build g++ .*desktop-file-utils appstream" "$tmp/err" ||
       fail "$name: the missing packages are not named: $(cat "$tmp/err")"
     if [[ $has_apt == yes ]]; then
-      grep -q "not running as root, and sudo is not installed" "$tmp/err" || fail "$name: no reason given"
-      grep -q "^  apt-get install --no-install-recommends cmake ninja-build" "$tmp/err" ||
+      if [[ $has_sudo == password ]]; then
+        grep -q "sudo needs a password (no terminal to ask on)" "$tmp/err" || fail "$name: no reason given"
+        ! grep -q "a password is required" "$tmp/err" || fail "$name: sudo's own error shown"
+      else
+        grep -q "not running as root, and sudo is not installed" "$tmp/err" || fail "$name: no reason given"
+      fi
+      grep -q "^  apt-get update && apt-get install --no-install-recommends cmake ninja-build" "$tmp/err" ||
         fail "$name: the install command is not shown"
     else
       grep -q "this system has no apt-get" "$tmp/err" || fail "$name: no reason given"

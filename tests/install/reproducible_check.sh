@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# The package is reproducible: two clones of the same commit, in folders of different names and
+# depths, each build the Debian package with scripts/package.sh as a packager would (no
+# SOURCE_DATE_EPOCH set, files checked out at different times), and the two .deb files are the
+# same bytes. The package build takes Debian's flags alone: no -O3 of CMake's Release type.
+# It builds the whole program twice, so it runs only when VELMORA_REPRODUCIBLE_TEST=1
+# (scripts/test.sh sets it).
+set -uo pipefail
+source_dir=${1:?source tree}
+if [[ ${VELMORA_REPRODUCIBLE_TEST:-0} != 1 ]]; then
+  echo "SKIP: set VELMORA_REPRODUCIBLE_TEST=1 to build the package twice (scripts/test.sh does)"
+  exit 77
+fi
+for tool in git cmp dpkg-deb; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+commit=$(git -C "$source_dir" rev-parse HEAD) || { echo "SKIP: $source_dir is not a git checkout"; exit 77; }
+unset SOURCE_DATE_EPOCH
+
+debs=()
+for clone in "$tmp/first/velmora" "$tmp/second/a/much/longer/path/velmora-$commit"; do
+  git clone -q --no-checkout "$source_dir" "$clone" && git -C "$clone" checkout -q "$commit" ||
+    { fail "cannot clone $commit"; exit 1; }
+  # The second checkout's files are a second younger: times must not reach the package.
+  sleep 1
+  (cd "$clone" && scripts/package.sh) >"$tmp/build.log" 2>&1 ||
+    { tail -40 "$tmp/build.log" >&2; fail "scripts/package.sh failed in $clone"; exit 1; }
+  grep -q -- " -O3" "$clone/build-package/build.ninja" && fail "the package build passes -O3"
+  grep -q -- " -O2" "$clone/build-package/build.ninja" || fail "the package build lacks Debian's -O2"
+  debs+=("$(ls "$clone"/build-package/velmora_*.deb)")
+done
+if ! cmp "${debs[0]}" "${debs[1]}"; then
+  fail "the two packages differ"
+  for deb in "${debs[@]}"; do
+    mkdir -p "$deb.x" && dpkg-deb -R "$deb" "$deb.x"
+  done
+  diff -r "${debs[0]}.x" "${debs[1]}.x" | head -20 >&2
+fi
+[[ $failures == 0 ]] && echo "package built twice from two clones: $(basename "${debs[0]}") the same bytes"
+exit $((failures > 0))
