@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <cmath>
 #include <limits>
 
 #include "Game.h"
@@ -98,7 +99,8 @@ struct Reader {
   int number(const QJsonValue& v, int low, int high) {
     if (!v.isDouble()) return fail();
     const double d = v.toDouble();
-    if (d != static_cast<double>(static_cast<int64_t>(d)) || d < low || d > high) return fail();
+    // The range first: converting a number far outside any integer (1e308) is undefined.
+    if (!(d >= low && d <= high) || d != std::floor(d)) return fail();
     return static_cast<int>(d);
   }
   Money amount(const QJsonValue& v) {

@@ -237,6 +237,10 @@ TEST(GameHistory, TheJsonFormReadsBackFieldForField) {
       replaced("\"card\": 12", "\"card\": 53"),
       replaced("\"time\": \"2026", "\"time\": \"noon 2026"),
       replaced("\"reelMode\": 1", "\"reelMode\": 0"),
+      // Numbers past every integer (undefined to convert before their range is checked).
+      replaced("\"card\": 12", "\"card\": 1e308"),
+      replaced("\"card\": 12", "\"card\": -1e308"),
+      replaced("\"reelMode\": 1", "\"reelMode\": 1.5"),
       QByteArray("\xff\xfe garbage \x00", 13),
   };
   for (const QByteArray& bad : damaged)
