@@ -1,4 +1,5 @@
 // The money and pace menus: Bet Amount (coin value), Spin Speed, Borrow and the banner switch.
+#include <QCoreApplication>
 #include <iterator>
 
 #include "GameWindow.h"
@@ -52,6 +53,14 @@ void BorrowCommand(Game& game, int index) {
   if (!InMenu(kBorrowAmounts, index)) return;
   GameState& s = game.state;
   const Money amount = Money::FromDollars(kBorrowAmounts[index]);
+  // At the largest amount the game holds a loan would add nothing: it is refused, not cut.
+  if (s.Credits > Money::Max() - amount || s.Borrowed > Money::Max() - amount) {
+    game.window->ShowMessage(
+        QCoreApplication::translate("Options",
+                                    "Your credits cannot hold any more.  Nothing was borrowed."),
+        QCoreApplication::translate("Options", "Borrow Not Allowed"));
+    return;
+  }
   s.Borrowed += amount;
   s.Credits += amount;
   game.window->DrawStatusPanel();

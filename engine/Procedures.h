@@ -48,6 +48,9 @@ void EnableControls(Game& game, bool on);
 void BetCommand(Game& game, int coins);  // Bet 1 (coins 1) and Bet 8 (coins 8)
 // A wager placed on the lines but not yet spun goes back to the credits and out of Total Bets.
 void ReturnWager(GameState& state);
+// Whether `bet` is a wager the machine can deal: a whole number of coins of the current coin
+// value, from one coin to 64.
+bool IsWholeCoinBet(const GameState& state, Money bet);
 // Has the window keep the current game (after a spin sequence, a bank or an option change),
 // unless a load holds it or the program is closing (the exit save follows).
 void KeepGame(Game& game);

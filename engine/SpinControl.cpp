@@ -52,6 +52,10 @@ bool PlaceLastBet(Game& game) {
   GameState& s = game.state;
   GameWindow& window = *game.window;
   if (s.Wager > Money()) return true;
+  // A last bet the lines cannot take (part of a coin, more than 64 coins: only a hand-edited
+  // file holds one) is no bet: the machine would deal it in whole coins and pay each line at
+  // the full coin.
+  if (!IsWholeCoinBet(s, s.LastBet)) s.LastBet = Money();
   if (s.LastBet <= Money()) {
     window.ShowMessage(QCoreApplication::translate("SpinControl", "Place a bet before spinning!"),
                        QCoreApplication::translate("SpinControl", "No Wager Placed"));
@@ -129,6 +133,13 @@ void ReturnWager(GameState& s) {
   s.TotalWagers -= s.Wager;
   s.Wager = Money();
   for (int16_t& coins : s.LineCoins) coins = 0;
+}
+
+bool IsWholeCoinBet(const GameState& s, Money bet) {
+  const int64_t coin = s.CoinValue.Cents();
+  if (coin <= 0 || bet.Cents() % coin != 0) return false;
+  const int64_t coins = bet.Cents() / coin;
+  return coins >= 1 && coins <= kMaxWagerCoins;
 }
 
 void KeepGame(Game& game) {

@@ -8,9 +8,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 
 #include "engine/GameWindow.h"
+#include "engine/PayRules.h"
 #include "engine/Procedures.h"
 #include "platform/NumberFormat.h"
 #include "platform/ProfileFile.h"
@@ -31,6 +33,17 @@ constexpr qint64 kUsefulFileSize = 750;
 // spin count of seven digits or credits of ten million come back whole, and a giant reads as
 // the largest amount rather than as its first digits. The record's fields keep their widths.
 constexpr int kNumberCapacity = 64;
+
+// The largest amount a file may load, in any key: a thousand billion dollars less a cent. Far
+// above anything a game reaches by play (the largest win is a few thousand dollars, the largest
+// loan a thousand), and ten thousand times below the largest amount the game holds, so no play
+// from a loaded game can come near the point where sums stop growing. A larger stored amount
+// loads as this one.
+constexpr Money kLargestLoadedAmount = Money::FromCents(99'999'999'999'999);
+
+// The spin count a file may load: past a thousand million spins a count is a hand edit, and the
+// next spin's number must still fit its 32 bits.
+constexpr double kLargestLoadedSpins = 999'999'999;
 
 // Settings keys for the main window position hold at most this many characters.
 constexpr int kPositionCapacity = 9;
@@ -59,6 +72,9 @@ struct GameKey {
   void (*applyAmount)(Game&, Money);    // Amount: how a loaded amount goes onto the table
   int loadStep;                         // order of application in LoadGame; 0 never applied
   int menuItems;                        // MenuDigit: the menu has items 0 .. menuItems - 1
+  // Number: what a loaded number is kept within, the nearest of them taken for one outside.
+  double lowest = 0;
+  double highest = 0;
 };
 
 template <auto Member>
@@ -137,7 +153,7 @@ const GameKey kGameKeys[] = {
    StoreField<&SavedGameRecord::Spins>, FieldText<&SavedGameRecord::Spins>,
    [](const GameState& s) -> double { return s.Spins[static_cast<size_t>(s.VariantIndex)]; },
    [](Game& g, double v) { g.state.CurrentSpins() = RoundedTo<int32_t>(v); },
-   NoAmount, ApplyNoAmount, 4, 0},
+   NoAmount, ApplyNoAmount, 4, 0, 0, kLargestLoadedSpins},
   {"LastBet", KeyKind::Amount, "#0.00", 5, "0",
    StoreField<&SavedGameRecord::LastBet>, FieldText<&SavedGameRecord::LastBet>,
    NoValue, ApplyNothing,
@@ -147,12 +163,13 @@ const GameKey kGameKeys[] = {
    StoreField<&SavedGameRecord::Cherries>, FieldText<&SavedGameRecord::Cherries>,
    [](const GameState& s) -> double { return s.Cherries; },
    [](Game& g, double v) { g.state.Cherries = RoundedTo<int16_t>(v); },
-   NoAmount, ApplyNoAmount, 8, 0},
+   // Counted down from six and set back to six as it reaches nothing: a lamp per cherry.
+   NoAmount, ApplyNoAmount, 8, 0, 1, kCherriesForRoll},
   {"Bells", KeyKind::Number, "0", 1, "3",
    StoreField<&SavedGameRecord::Bells>, FieldText<&SavedGameRecord::Bells>,
    [](const GameState& s) -> double { return s.Bells; },
    [](Game& g, double v) { g.state.Bells = RoundedTo<int16_t>(v); },
-   NoAmount, ApplyNoAmount, 9, 0},
+   NoAmount, ApplyNoAmount, 9, 0, 1, kBellsToWinPool},
   {"Coins", KeyKind::MenuDigit, "0", 1, "2",
    StoreField<&SavedGameRecord::Coins>, FieldText<&SavedGameRecord::Coins>,
    [](const GameState& s) -> double { return s.BetItem; },
@@ -179,11 +196,26 @@ QString SectionOf(int slot) {
 
 QString Text(const char* latin1) { return QString::fromLatin1(latin1); }
 
-// The menu item a loaded digit names; one the menu does not have loads as the fresh choice.
-int MenuItemOf(const GameKey& key, double number) {
-  const int item = RoundedTo<int>(number);
-  if (item >= 0 && item < key.menuItems) return item;
+// The menu item a loaded digit names. Anything but a digit of an item the menu has (a minus
+// sign, a letter, nothing) loads as the fresh choice.
+int MenuItemOf(const GameKey& key, const QString& text) {
+  const QString digit = text.trimmed();
+  if (digit.size() == 1 && digit[0].isDigit()) {
+    const int item = digit[0].digitValue();
+    if (item >= 0 && item < key.menuItems) return item;
+  }
   return static_cast<int>(LeadingNumber(Text(key.fresh)));
+}
+
+// An amount as the game keeps it from a file: within what the key may hold (credits, wagers,
+// the pool, the loan and the pays collected are never negative; the card game's result may be),
+// and rounded once, as the save writes it, so that loading, saving and loading again give the
+// same amount (a loan of 1500.50 loads as the 1501 the save writes).
+Money LoadedAmount(const GameKey& key, const QString& text) {
+  const bool signedKey = std::strcmp(key.key, "DoubleNothing") == 0;
+  const Money low = signedKey ? -kLargestLoadedAmount : Money();
+  const Money amount = std::clamp(Money::FromText(text), low, kLargestLoadedAmount);
+  return Money::FromText(FormatNumber(amount, Text(key.pattern)));
 }
 
 int CentredTwips(int screen, int window) { return RoundedTo<int>((screen - window) / 2.0); }
@@ -194,14 +226,13 @@ int StoredPosition(const ProfileText& file, const QString& key, int centred, int
   return value < limit ? RoundedTo<int>(value) : centred;
 }
 
-// The ten slots of a file of useful size. A file under 750 bytes cannot hold them and gets
-// ten fresh slots (the record's fields take the fresh values); in a larger one, a slot or key
-// that is missing (a slot lost to a hand edit or to a crash of an older version) gets its
-// fresh value and everything present is kept.
+// The ten slots, completed: a slot or key that is missing (a file under 750 bytes, a slot lost to
+// a hand edit or to a crash of an older version) gets its fresh value, and everything present,
+// a slot the player made by hand in a small file included, is kept. A file too small to hold
+// the slots also leaves the record holding the fresh values, as a fresh file would.
 void CompleteSlots(GameState& state, ProfileText& file) {
-  const bool rewrite = file.readSize() < kUsefulFileSize;
   SavedGameRecord& record = state.SavedGame;
-  if (rewrite) {
+  if (file.readSize() < kUsefulFileSize) {
     for (const GameKey& key : kGameKeys) {
       if (key.kind != KeyKind::Name) key.store(record, Text(key.fresh));
     }
@@ -209,15 +240,11 @@ void CompleteSlots(GameState& state, ProfileText& file) {
   for (int slot = 0; slot < 10; ++slot) {
     const QString section = SectionOf(slot);
     const QString name = QStringLiteral("Game #%1").arg(slot + 1);
-    if (rewrite) record.GameName = name;
     for (const GameKey& key : kGameKeys) {
       const QString keyName = Text(key.key);
-      if (rewrite) {
-        file.write(section, keyName, key.field(record));
-      } else if (!file.hasKey(section, keyName)) {
-        const QString fresh = key.kind == KeyKind::Name ? name : Text(key.fresh);
-        file.write(section, keyName, fresh.leftJustified(key.width, QLatin1Char(' ')));
-      }
+      if (file.hasKey(section, keyName)) continue;
+      const QString fresh = key.kind == KeyKind::Name ? name : Text(key.fresh);
+      file.write(section, keyName, fresh.leftJustified(key.width, QLatin1Char(' ')));
     }
   }
 }
@@ -353,13 +380,18 @@ void LoadGame(Game& game, int slot) {
       const GameKey& key = kGameKeys[i];
       if (key.loadStep != step) continue;
       if (key.kind == KeyKind::Amount) {
-        key.applyAmount(game, Money::FromText(loaded[i]));
+        key.applyAmount(game, LoadedAmount(key, loaded[i]));
         continue;
       }
-      const double number = LeadingNumber(loaded[i]);
-      key.apply(game, key.kind == KeyKind::MenuDigit ? MenuItemOf(key, number) : number);
+      if (key.kind == KeyKind::MenuDigit) {
+        key.apply(game, MenuItemOf(key, loaded[i]));
+        continue;
+      }
+      key.apply(game, std::clamp(LeadingNumber(loaded[i]), key.lowest, key.highest));
     }
   }
+  // A last bet is whole coins of the coin value, 1 to 64 of them; any other is no bet at all.
+  if (!IsWholeCoinBet(state, state.LastBet)) state.LastBet = Money();
   BuildReelStrips(game);
 }
 

@@ -111,12 +111,19 @@ TEST(SpinCommand, ReBetsTheLastWagerOrSaysWhyNot) {
     QStringList messages;
     bool spins;
     int autoSpinAfter;
+    Money lastBetAfter;
   };
   const Case cases[] = {
-      {0_usd, 100_usd, 0, {kNoWager}, false, 0},
-      {2_usd, 1.5_usd, 0, {kInvalidWager}, false, 0},
-      {2_usd, 1.5_usd, 1, {kInvalidWager, kAutoSpinOff}, false, 0},
-      {2_usd, 2_usd, 0, {}, true, 0},
+      {0_usd, 100_usd, 0, {kNoWager}, false, 0, 0_usd},
+      {2_usd, 1.5_usd, 0, {kInvalidWager}, false, 0, 2_usd},
+      {2_usd, 1.5_usd, 1, {kInvalidWager, kAutoSpinOff}, false, 0, 2_usd},
+      {2_usd, 2_usd, 0, {}, true, 0, 2_usd},
+      // A last bet the lines cannot take (only a hand-edited file holds one) is no bet: part
+      // of a 25-cent coin would play a whole coin, 400 coins would pass the 64-coin limit.
+      {0.13_usd, 100_usd, 0, {kNoWager}, false, 0, 0_usd},
+      {99.99_usd, 100_usd, 0, {kNoWager}, false, 0, 0_usd},
+      {16.25_usd, 100_usd, 0, {kNoWager}, false, 0, 0_usd},
+      {16_usd, 100_usd, 0, {}, true, 0, 16_usd},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "last bet " << c.lastBet.Cents() << " credits "
@@ -135,6 +142,7 @@ TEST(SpinCommand, ReBetsTheLastWagerOrSaysWhyNot) {
     EXPECT_EQ(s.Credits, c.spins ? c.credits - c.lastBet : c.credits);
     EXPECT_EQ(s.TotalWagers, c.spins ? c.lastBet : 0_usd);
     EXPECT_EQ(s.AutoSpinCount, 7) << "a failed re-bet leaves the count";
+    EXPECT_EQ(s.LastBet, c.lastBetAfter) << "a bet the lines cannot take is cleared";
     EXPECT_EQ(sg.window.count(QStringLiteral("StartBannerTimer")), c.spins ? 1 : 0);
   }
 }
@@ -494,6 +502,28 @@ TEST(OptionsAndBank, SpeedBorrowAndBanner) {
   EXPECT_EQ(sg.window.count(QStringLiteral("DrawStatusPanel")), 10);
   BorrowCommand(sg.game, 5);
   EXPECT_EQ(s.Borrowed, 3150.0_usd);
+
+  // At the largest amount the game holds a loan would add nothing: it is refused and said.
+  for (const auto& [credits, borrowed] :
+       {std::pair{Money::Max(), 3150_usd}, std::pair{Money::Max() - 999_usd, 3150_usd},
+        std::pair{100_usd, Money::Max()}}) {
+    s.Credits = credits;
+    s.Borrowed = borrowed;
+    sg.window.messages.clear();
+    BorrowCommand(sg.game, 0);
+    EXPECT_EQ(s.Credits, credits);
+    EXPECT_EQ(s.Borrowed, borrowed);
+    EXPECT_EQ(
+        sg.window.messages,
+        QStringList{QStringLiteral(
+            "Borrow Not Allowed: Your credits cannot hold any more.  Nothing was borrowed.")});
+  }
+  s.Credits = Money::Max() - 1000_usd;
+  s.Borrowed = 3150_usd;
+  sg.window.messages.clear();
+  BorrowCommand(sg.game, 0);
+  EXPECT_EQ(s.Credits, Money::Max()) << "a loan that just fits is made";
+  EXPECT_TRUE(sg.window.messages.isEmpty());
 
   sg.window.calls.clear();
   BannerCommand(sg.game, 1);

@@ -3,6 +3,7 @@
 #include "GameFileCheck.h"
 
 #include <QFile>
+#include <array>
 
 #include "engine/Game.h"
 #include "engine/GameWindow.h"
@@ -61,9 +62,50 @@ QString LimitsBroken(const GameState& s) {
       {"FrameDelay",
        s.FrameDelay == 10 || s.FrameDelay == 25 || s.FrameDelay == 40 || s.FrameDelay == 60},
       {"GameName width", s.SavedGame.GameName.text().size() <= 40},
+      {"Credits not negative", s.Credits >= Money()},
+      {"Spins within the panel", s.Spins[0] >= 0 && s.Spins[0] <= 999'999'999},
+      {"Cherries within the lamps", s.Cherries >= 1 && s.Cherries <= 6},
+      {"Bells within the lamps", s.Bells >= 1 && s.Bells <= 3},
+      {"LastBet whole coins", s.LastBet == Money() || IsWholeCoinBet(s, s.LastBet)},
   };
   for (const auto& check : checks) {
     if (!check.ok) return QStringLiteral("after a load, %1 is out of its limits").arg(check.name);
+  }
+  return {};
+}
+
+// What a load puts on the table, to compare a first load with the reload of its save.
+struct LoadedGame {
+  std::array<Money, 9> amounts;
+  std::array<int, 6> numbers;
+};
+
+LoadedGame LoadedGameOf(const GameState& s) {
+  return {{s.Credits, s.BonusPool[static_cast<size_t>(s.VariantIndex)], s.TotalWagers,
+           s.DoubleNothing, s.CherryPts, s.PoolPts, s.BarPts, s.Borrowed, s.LastBet},
+          {s.Spins[static_cast<size_t>(s.VariantIndex)], s.Cherries, s.Bells, s.BetItem,
+           s.SpeedItem, s.BannerItem}};
+}
+
+QString Difference(const LoadedGame& first, const LoadedGame& again) {
+  static const char* const amountNames[] = {"Credits",       "BonusPool", "TotalWagers",
+                                            "DoubleNothing", "CherryPts", "PoolPts",
+                                            "BarPts",        "Borrowed",  "LastBet"};
+  static const char* const numberNames[] = {"Spins", "Cherries", "Bells",
+                                            "Coins", "Speed",    "BannerOn"};
+  for (size_t i = 0; i < first.amounts.size(); ++i) {
+    if (first.amounts[i] != again.amounts[i])
+      return QStringLiteral("%1 %2 became %3")
+          .arg(QString::fromLatin1(amountNames[i]))
+          .arg(first.amounts[i].Cents())
+          .arg(again.amounts[i].Cents());
+  }
+  for (size_t i = 0; i < first.numbers.size(); ++i) {
+    if (first.numbers[i] != again.numbers[i])
+      return QStringLiteral("%1 %2 became %3")
+          .arg(QString::fromLatin1(numberNames[i]))
+          .arg(first.numbers[i])
+          .arg(again.numbers[i]);
   }
   return {};
 }
@@ -122,11 +164,15 @@ QString CheckGameFile(const QByteArray& bytes, const QString& directory) {
       return broken + QStringLiteral(" (slot %1)").arg(slot);
   }
 
+  // The game as the file's current game loaded it must come back whole from its own save.
+  const LoadedGame loadedFirst = LoadedGameOf(s);
   if (!SaveCurrentGame(game)) return QStringLiteral("the save failed: ") + window.shown;
   const QByteArray first = ContentOf(path);
   LoadGame(game, kCurrentGameSlot);
   if (QString broken = LimitsBroken(s); !broken.isEmpty())
     return broken + QStringLiteral(" (saved)");
+  if (QString changed = Difference(loadedFirst, LoadedGameOf(s)); !changed.isEmpty())
+    return QStringLiteral("a save and a reload changed the loaded game: ") + changed;
   if (!SaveCurrentGame(game)) return QStringLiteral("the second save failed: ") + window.shown;
   const QByteArray second = ContentOf(path);
   if (second != first) {

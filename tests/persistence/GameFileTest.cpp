@@ -89,6 +89,19 @@ TEST_F(GameFileTest, InitGameFileRewritesOnlyAFileUnderSevenHundredFiftyBytes) {
     EXPECT_TRUE(bytes().startsWith(fileOfSize(size))) << "Settings is kept";
     EXPECT_EQ(state().Credits, 5_usd) << "the game on the table is not touched";
   }
+
+  // A small file's own slot is kept: only what is missing is completed.
+  plantLines({QStringLiteral("[Saved Game #3]"), QStringLiteral("GameName=Made by hand"),
+              QStringLiteral("Credits=55.00"), QStringLiteral("Spins=7")});
+  ASSERT_LT(bytes().size(), 750);
+  InitGameFile(game());
+  const QStringList third = sectionLines(QStringLiteral("Saved Game #3"));
+  ASSERT_EQ(third.size(), 16);
+  EXPECT_EQ(third[0], QStringLiteral("GameName=Made by hand"));
+  EXPECT_EQ(third[1], QStringLiteral("Credits=55.00"));
+  EXPECT_EQ(third[2], QStringLiteral("Spins=7"));
+  EXPECT_EQ(stored(QStringLiteral("Saved Game #3"), QStringLiteral("Bells")), QStringLiteral("3"));
+  EXPECT_EQ(sectionLines(QStringLiteral("Saved Game #4")), FreshSlotLines(4));
 }
 
 // In a file of useful size a slot in use keeps its every key; only what is missing (a slot cut
@@ -405,15 +418,34 @@ TEST_F(GameFileTest, HandEditedFilesLoadWhatTheyCan) {
        {"Credits=lots"},
        [](const GameState& s) { EXPECT_EQ(s.Credits, 0_usd); }},
       {"empty credits", {"Credits="}, [](const GameState& s) { EXPECT_EQ(s.Credits, 0_usd); }},
+      // Out of range, the nearest value the game can hold: no negative credits (the player
+      // borrows, as the game offers), counters within what their lamps and panels show.
       {"negative credits",
        {"Credits=-12.25"},
-       [](const GameState& s) { EXPECT_EQ(s.Credits, -12.25_usd); }},
+       [](const GameState& s) { EXPECT_EQ(s.Credits, 0_usd); }},
+      {"negative wagers, pool and loan",
+       {"TotalWagers=-5.00", "BonusPool=-1.00", "Borrowed=-1000", "DoubleNothing=-50.25"},
+       [](const GameState& s) {
+         EXPECT_EQ(s.TotalWagers, 0_usd);
+         EXPECT_EQ(s.BonusPool[0], 0_usd);
+         EXPECT_EQ(s.Borrowed, 0_usd);
+         EXPECT_EQ(s.DoubleNothing, -50.25_usd) << "the card game's result may be a loss";
+       }},
+      // Rounded once, as the save writes it: a load, a save and a load give the same loan.
+      {"a loan with cents",
+       {"Borrowed=1500.5"},
+       [](const GameState& s) { EXPECT_EQ(s.Borrowed, 1501_usd); }},
+      {"a loan with fewer cents",
+       {"Borrowed=1500.49"},
+       [](const GameState& s) { EXPECT_EQ(s.Borrowed, 1500_usd); }},
       {"number then text",
        {"Credits=300dollars"},
        [](const GameState& s) { EXPECT_EQ(s.Credits, 300_usd); }},
       {"coins out of range", {"Coins=7"}, [](const GameState& s) { EXPECT_EQ(s.BetItem, 2); }},
       {"coins two digits", {"Coins=34"}, [](const GameState& s) { EXPECT_EQ(s.BetItem, 3); }},
-      {"coins letter", {"Coins=x"}, [](const GameState& s) { EXPECT_EQ(s.BetItem, 0); }},
+      {"coins letter", {"Coins=x"}, [](const GameState& s) { EXPECT_EQ(s.BetItem, 2); }},
+      {"coins minus", {"Coins=-1"}, [](const GameState& s) { EXPECT_EQ(s.BetItem, 2); }},
+      {"speed letter", {"Speed=q"}, [](const GameState& s) { EXPECT_EQ(s.SpeedItem, 1); }},
       {"speed out of range", {"Speed=9"}, [](const GameState& s) { EXPECT_EQ(s.SpeedItem, 1); }},
       {"banner out of range",
        {"BannerOn=5"},
@@ -421,10 +453,22 @@ TEST_F(GameFileTest, HandEditedFilesLoadWhatTheyCan) {
       {"banner minus", {"BannerOn=-1"}, [](const GameState& s) { EXPECT_EQ(s.BannerItem, 0); }},
       {"spins beyond 32 bits",
        {"Spins=99999999999999999999"},
-       [](const GameState& s) { EXPECT_EQ(s.Spins[0], 2147483647); }},
+       [](const GameState& s) { EXPECT_EQ(s.Spins[0], 999999999); }},
+      {"eleven-digit spins (the next spin's number wrapped)",
+       {"Spins=99999999999"},
+       [](const GameState& s) { EXPECT_EQ(s.Spins[0], 999999999); }},
+      {"negative spins", {"Spins=-3"}, [](const GameState& s) { EXPECT_EQ(s.Spins[0], 0); }},
       {"cherries beyond 16 bits",
        {"Cherries=-40000"},
-       [](const GameState& s) { EXPECT_EQ(s.Cherries, -32768); }},
+       [](const GameState& s) { EXPECT_EQ(s.Cherries, 1); }},
+      // A cherry count below one would pay one free roll for every cherry under it.
+      {"negative cherries", {"Cherries=-9"}, [](const GameState& s) { EXPECT_EQ(s.Cherries, 1); }},
+      {"cherries and bells past their lamps",
+       {"Cherries=9", "Bells=7"},
+       [](const GameState& s) {
+         EXPECT_EQ(s.Cherries, 6);
+         EXPECT_EQ(s.Bells, 3);
+       }},
       {"spins with a fraction",
        {"Spins=41.6"},
        [](const GameState& s) { EXPECT_EQ(s.Spins[0], 42); }},
@@ -434,9 +478,38 @@ TEST_F(GameFileTest, HandEditedFilesLoadWhatTheyCan) {
       {"junk lines",
        {"no equals sign here", "=no key", QString::fromLatin1("\x01\x02\x7f\xff"), ";comment"},
        [](const GameState& s) { EXPECT_EQ(s.Credits, 250.5_usd); }},
+      // The largest amount a file may load is far below the largest the game holds.
       {"very long value",
        {"GameName=" + QString(5000, 'n'), "Credits=" + QString(5000, '9')},
-       [](const GameState& s) { EXPECT_EQ(s.Credits, Money::Max()); }},
+       [](const GameState& s) { EXPECT_EQ(s.Credits, 999999999999.99_usd); }},
+      {"sixteen-digit credits",
+       {"Credits=9999999999999999.99"},
+       [](const GameState& s) { EXPECT_EQ(s.Credits, 999999999999.99_usd); }},
+      {"the largest amount a file loads, exactly",
+       {"Credits=999999999999.99", "TotalWagers=123456789012.34"},
+       [](const GameState& s) {
+         EXPECT_EQ(s.Credits, 999999999999.99_usd);
+         EXPECT_EQ(s.TotalWagers, 123456789012.34_usd);
+       }},
+      // A last bet is whole coins of the coin value (50 cents here), one to 64 of them.
+      {"a last bet of part of a coin",
+       {"LastBet=0.13"},
+       [](const GameState& s) { EXPECT_EQ(s.LastBet, 0_usd); }},
+      {"a last bet past 64 coins",
+       {"LastBet=99.99"},
+       [](const GameState& s) { EXPECT_EQ(s.LastBet, 0_usd); }},
+      {"a last bet of 65 whole coins",
+       {"LastBet=32.50"},
+       [](const GameState& s) { EXPECT_EQ(s.LastBet, 0_usd); }},
+      {"a last bet of half a coin",
+       {"LastBet=0.25"},
+       [](const GameState& s) { EXPECT_EQ(s.LastBet, 0_usd); }},
+      {"a last bet of 64 coins",
+       {"LastBet=32.00"},
+       [](const GameState& s) { EXPECT_EQ(s.LastBet, 32_usd); }},
+      {"a negative last bet",
+       {"LastBet=-2.00"},
+       [](const GameState& s) { EXPECT_EQ(s.LastBet, 0_usd); }},
       {"three decimals round half away from zero",
        {"Credits=2.675", "TotalWagers=12.3449", "DoubleNothing=-0.125"},
        [](const GameState& s) {
@@ -446,7 +519,7 @@ TEST_F(GameFileTest, HandEditedFilesLoadWhatTheyCan) {
        }},
       {"a single-precision giant",
        {"Credits=340282346638528859811704183484516925440.00"},
-       [](const GameState& s) { EXPECT_EQ(s.Credits, Money::Max()); }},
+       [](const GameState& s) { EXPECT_EQ(s.Credits, 999999999999.99_usd); }},
       {"key in another case",
        {"CREDITS=99.00"},
        [](const GameState& s) { EXPECT_EQ(s.Credits, 99_usd); }},
@@ -472,9 +545,13 @@ TEST_F(GameFileTest, HandEditedFilesLoadWhatTheyCan) {
     LoadGame(game(), kCurrentGameSlot);
     c.check(state());
     // The rest of the section still loads.
-    EXPECT_EQ(state().LastBet, 2_usd);
+    if (!c.replace.join(QString()).contains(QStringLiteral("LastBet="))) {
+      EXPECT_EQ(state().LastBet, 2_usd);
+    }
     EXPECT_EQ(state().Wager, 0_usd);
-    EXPECT_EQ(state().Bells, 2);
+    if (!c.replace.join(QString()).contains(QStringLiteral("Bells="))) {
+      EXPECT_EQ(state().Bells, 2);
+    }
   }
 }
 
