@@ -10,6 +10,7 @@
 #include <QPolygonF>
 #include <QSvgRenderer>
 #include <array>
+#include <cmath>
 #include <mutex>
 
 // Resources of a static library are registered by hand; this must stand outside any namespace.
@@ -35,10 +36,30 @@ QByteArray ArtFile(const QString& name) {
   return file.readAll();
 }
 
-QImage Blank(int width, int height, QRgb background) {
-  QImage image(width, height, QImage::Format_RGB32);
+// The device pixel of a logical coordinate at a ratio, rounded as the drawing surface rounds.
+int Device(double logical, double ratio) {
+  return ratio == 1.0 ? static_cast<int>(logical) : static_cast<int>(std::lround(logical * ratio));
+}
+
+QImage Blank(int width, int height, QRgb background, double ratio = 1.0) {
+  QImage image(Device(width, ratio), Device(height, ratio), QImage::Format_RGB32);
   image.fill(background);
   return image;
+}
+
+// The ratio the image is for; set last, as the painters above draw in device pixels.
+QImage WithRatio(QImage image, double ratio) {
+  image.setDevicePixelRatio(ratio);
+  return image;
+}
+
+// Places a painter's logical cell, whose corner is (x, y), on its device pixel corner and scales
+// it; at 1 nothing changes.
+void PlaceCell(QPainter& painter, int x, int y, double ratio) {
+  if (ratio == 1.0) return;
+  painter.translate(Device(x, ratio), Device(y, ratio));
+  painter.scale(ratio, ratio);
+  painter.translate(-x, -y);
 }
 
 void RenderInto(QPainter& painter, const QByteArray& svg, const QRectF& target) {
@@ -50,13 +71,16 @@ void RenderInto(QPainter& painter, const QByteArray& svg, const QRectF& target) 
   painter.restore();
 }
 
-QImage RenderSvg(const QByteArray& svg, int width, int height, QRgb background) {
-  QImage image = Blank(width, height, background);
-  QPainter painter(&image);
-  painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
-                         QPainter::TextAntialiasing);
-  RenderInto(painter, svg, QRectF(0, 0, width, height));
-  return image;
+QImage RenderSvg(const QByteArray& svg, int width, int height, QRgb background,
+                 double ratio = 1.0) {
+  QImage image = Blank(width, height, background, ratio);
+  {
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
+                           QPainter::TextAntialiasing);
+    RenderInto(painter, svg, QRectF(0, 0, image.width(), image.height()));
+  }
+  return WithRatio(std::move(image), ratio);
 }
 
 // --- Segment digits -------------------------------------------------------------------------
@@ -248,42 +272,62 @@ QColor Dimmed(const QColor& color) {
 
 }  // namespace
 
-QImage SymbolSheet(int cellSize) {
-  QImage sheet = Blank(4 * cellSize, 3 * cellSize, kWhiteRgb);
-  QPainter painter(&sheet);
-  painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
-                         QPainter::TextAntialiasing);
-  for (int code = 0; code < 12; ++code) {
-    const QRectF cell(cellSize * (code % 4), cellSize * (code / 4), cellSize, cellSize);
-    RenderInto(painter, ArtFile(QString::fromLatin1(kSymbolFiles[static_cast<size_t>(code)])),
-               cell);
+QImage SymbolSheet(int cellSize, double ratio) {
+  QImage sheet = Blank(4 * cellSize, 3 * cellSize, kWhiteRgb, ratio);
+  {
+    QPainter painter(&sheet);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
+                           QPainter::TextAntialiasing);
+    for (int code = 0; code < 12; ++code) {
+      const int x = cellSize * (code % 4), y = cellSize * (code / 4);
+      // Each symbol fills its cell's device pixels exactly.
+      const QRectF cell(Device(x, ratio), Device(y, ratio),
+                        Device(x + cellSize, ratio) - Device(x, ratio),
+                        Device(y + cellSize, ratio) - Device(y, ratio));
+      RenderInto(painter, ArtFile(QString::fromLatin1(kSymbolFiles[static_cast<size_t>(code)])),
+                 cell);
+    }
   }
-  return sheet;
+  return WithRatio(std::move(sheet), ratio);
 }
 
-QImage DigitSheet() {
-  QImage sheet = Blank(188, 147, kBlackRgb);
-  QPainter painter(&sheet);
-  painter.setRenderHint(QPainter::Antialiasing);
-  for (int row = 0; row < 7; ++row) {
-    const DigitColors colors = DigitRowColors(row);
-    const int y = 21 * row;
-    for (int digit = 0; digit < 10; ++digit)
-      DrawDigitCell(painter, 16 * digit, y, kDigitSegments[static_cast<size_t>(digit)], colors);
-    DrawDigitCell(painter, 160, y, 0, colors);
-    DrawDots(painter, 176, y, {kBottom - 1.2}, colors.lit);  // clear of the cell's edges
-    DrawDots(painter, 182, y, {6.4, 14.6}, colors.lit);
+QImage DigitSheet(double ratio) {
+  QImage sheet = Blank(188, 147, kBlackRgb, ratio);
+  {
+    QPainter painter(&sheet);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (int row = 0; row < 7; ++row) {
+      const DigitColors colors = DigitRowColors(row);
+      const int y = 21 * row;
+      // Every cell is drawn on the same device pixel phase, so one digit has the same pixels
+      // in every place it is shown.
+      const auto cell = [&](int x, auto draw) {
+        painter.save();
+        PlaceCell(painter, x, y, ratio);
+        draw();
+        painter.restore();
+      };
+      for (int digit = 0; digit < 10; ++digit)
+        cell(16 * digit, [&] {
+          DrawDigitCell(painter, 16 * digit, y, kDigitSegments[static_cast<size_t>(digit)], colors);
+        });
+      cell(160, [&] { DrawDigitCell(painter, 160, y, 0, colors); });
+      cell(176,
+           [&] { DrawDots(painter, 176, y, {kBottom - 1.2}, colors.lit); });  // clear of the edges
+      cell(182, [&] { DrawDots(painter, 182, y, {6.4, 14.6}, colors.lit); });
+    }
   }
-  return sheet;
+  return WithRatio(std::move(sheet), ratio);
 }
 
-QImage CoinSheet() {
-  QImage sheet = Blank(62, 105, kConsoleGrey);
+QImage CoinSheet(double ratio) {
+  QImage sheet = Blank(62, 105, kConsoleGrey, ratio);
   QPainter painter(&sheet);
   painter.setRenderHint(QPainter::Antialiasing);
   for (int n = 0; n <= 8; ++n) {
     const int x = 31 * (n / 5), y = 21 * (n % 5);
     painter.save();
+    PlaceCell(painter, x, y, ratio);
     painter.setClipRect(x, y, 31, 21);
     const double base = y + 19.5;
     if (n == 0) {
@@ -296,10 +340,11 @@ QImage CoinSheet() {
     }
     painter.restore();
   }
-  return sheet;
+  painter.end();
+  return WithRatio(std::move(sheet), ratio);
 }
 
-QImage ButtonFace(int button, int face) {
+QImage ButtonFace(int button, int face, double ratio) {
   const ButtonStyle style = StyleOf(button);
   QColor top = style.top, middle = style.middle, bottom = style.bottom, edge = style.edge;
   QColor side = style.bottom.darker(170);
@@ -351,10 +396,12 @@ QImage ButtonFace(int button, int face) {
   fill("@SHADOW@", QString::number(shadow));
   fill("@SIZE@", QString::number(style.textSize));
   fill("@LABEL@", style.label);
-  return RenderSvg(svg, 127, 75, kBlackRgb);
+  return RenderSvg(svg, 127, 75, kBlackRgb, ratio);
 }
 
-QImage Logo() { return RenderSvg(ArtFile(QStringLiteral("logo")), 107, 118, kBlackRgb); }
+QImage Logo(double ratio) {
+  return RenderSvg(ArtFile(QStringLiteral("logo")), 107, 118, kBlackRgb, ratio);
+}
 
 QImage AppIconImage(int size) {
   QImage image(size, size, QImage::Format_ARGB32_Premultiplied);

@@ -9,14 +9,17 @@ namespace velmora {
 
 namespace art {
 
-QImage SymbolSheet(int cellSize);  // 64 -> 256 x 192, 32 -> 128 x 96, white background
-QImage DigitSheet();               // 188 x 147
-QImage CoinSheet();                // 62 x 105
+// The machine's sheets at a device pixel ratio: the sizes below are logical, the image holds
+// round(ratio * size) pixels and carries the ratio. Each cell is rendered with its corner on the
+// device pixel round(ratio * corner), where a drawing surface of that scale copies it from.
+QImage SymbolSheet(int cellSize, double ratio = 1.0);  // 64 -> 256 x 192, 32 -> 128 x 96, white
+QImage DigitSheet(double ratio = 1.0);                 // 188 x 147
+QImage CoinSheet(double ratio = 1.0);                  // 62 x 105
 // Button faces 127 x 75; button 0 Spin, 1 Bet 1, 2 Bet 8; face 0 up, 1 pressed, 2 dimmed.
-QImage ButtonFace(int button, int face);
-QImage Logo();                  // 107 x 118
-QIcon AppIcon();                // 16, 32, 48 and 64 pixels; needs the application object
-QImage AppIconImage(int size);  // one size of it, premultiplied ARGB
+QImage ButtonFace(int button, int face, double ratio = 1.0);
+QImage Logo(double ratio = 1.0);  // 107 x 118
+QIcon AppIcon();                  // 16, 32, 48 and 64 pixels; needs the application object
+QImage AppIconImage(int size);    // one size of it, premultiplied ARGB
 
 // Card parts (geometry of the card renderer).
 QImage CardBlank();           // 73 x 98: white card, black outside the rounded corners

@@ -80,7 +80,7 @@ void DrawSymbolRows(Surface& strip, int y, const Surface& sheet, int code, int f
 // rows. The ends carry copies so that any 96-row window starting at rows 0..1319 shows a
 // seamless piece of the endless strip.
 Surface PaintStrip(const StripCodes& codes, const Surface& sheet, int width, int height) {
-  Surface strip(width, height, qRgb(255, 255, 255));
+  Surface strip(width, height, qRgb(255, 255, 255), sheet.scale());
   DrawSymbolRows(strip, 0, sheet, codes[kStripPositions - 1], kHalfSymbol, kHalfSymbol);
   for (int j = 0; j < kStripPositions; ++j) {
     DrawSymbolRows(strip, kFirstPositionRow + kPositionPitch * j, sheet,
@@ -119,15 +119,15 @@ void BuildReelStrips(Game& game) {
 
     Surface& wheel = g.SlotWheel[static_cast<size_t>(i)];
     Graphics::PaintedStrip& painted = g.PaintedStrips[static_cast<size_t>(kind)];
-    if (!painted.painted || painted.art != art ||
-        painted.picture.image().size() != wheel.image().size()) {
+    if (!painted.painted || painted.art != art || painted.picture.width() != wheel.width() ||
+        painted.picture.height() != wheel.height()) {
       painted.picture = PaintStrip(codes, g.Picture2, wheel.width(), wheel.height());
       painted.painted = true;
       painted.art = art;
     }
     // The wheel's picture shares the painted one's pixels until someone draws on it.
     wheel.setBackground(qRgb(255, 255, 255));
-    wheel.setImage(painted.picture.image());
+    wheel.setPicture(painted.picture);
   }
 
   std::copy(std::begin(kLinePays), std::end(kLinePays), s.LinePays.begin());

@@ -155,8 +155,9 @@ bool AnimateSpin(Game& game) {
   for (int j = 0; j < kWheels; ++j)
     strips[j] = &game.graphics.SlotWheel[static_cast<size_t>(StripColumnOf(j))];
   Surface& shown = game.graphics.ShownWheels;
-  if (game.playFrames && shown.width() != kWheelWidth * kWheels)
-    shown = Surface(kWheelWidth * kWheels, kWheelHeight, qRgb(255, 255, 255));
+  if (game.playFrames &&
+      (shown.width() != kWheelWidth * kWheels || shown.scale() != strips[0]->scale()))
+    shown = Surface(kWheelWidth * kWheels, kWheelHeight, qRgb(255, 255, 255), strips[0]->scale());
   // Each frame copies the wheels from their strips straight onto the machine; the picture of
   // the shown wheels, which the machine's repaint draws from, takes the last frame drawn once
   // the animation ends, however it ends.

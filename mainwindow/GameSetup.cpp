@@ -12,21 +12,25 @@
 
 namespace velmora {
 
-void LoadMachineArt(Graphics& graphics) {
-  graphics.Picture2.setImage(SymbolSheetOf(64));
-  graphics.Picture3.setImage(SymbolSheetOf(32));
-  graphics.Digits.setImage(DigitSheetOf());
-  graphics.Coins.setImage(CoinSheetOf());
-  QImage eraser(32, 32, QImage::Format_RGB32);
-  eraser.fill(qRgb(0, 0, 0));
-  graphics.BlankSpace.setImage(eraser);
+void LoadMachineArt(Graphics& graphics, double ratio) {
+  graphics.Picture2.setImage(SymbolSheetOf(64, ratio));
+  graphics.Picture3.setImage(SymbolSheetOf(32, ratio));
+  graphics.Digits.setImage(DigitSheetOf(ratio));
+  graphics.Coins.setImage(CoinSheetOf(ratio));
+  graphics.BlankSpace = Surface(32, 32, qRgb(0, 0, 0), ratio);
   for (int face = 0; face < 3; ++face) {
     const auto f = static_cast<size_t>(face);
-    graphics.spin[f].setImage(ButtonFaceOf(Slots::kSpinButton, face));
-    graphics.Bet1[f].setImage(ButtonFaceOf(Slots::kBet1Button, face));
-    graphics.Bet8[f].setImage(ButtonFaceOf(Slots::kBet8Button, face));
+    graphics.spin[f].setImage(ButtonFaceOf(Slots::kSpinButton, face, ratio));
+    graphics.Bet1[f].setImage(ButtonFaceOf(Slots::kBet1Button, face, ratio));
+    graphics.Bet8[f].setImage(ButtonFaceOf(Slots::kBet8Button, face, ratio));
   }
-  graphics.Logo.setImage(LogoOf());
+  graphics.Logo.setImage(LogoOf(ratio));
+  // The pictures the game draws itself follow: the banner is built again at its next tick,
+  // the strips when the game next builds them from the new symbol sheet, and the shown wheels
+  // keep their picture, resampled, until the next spin draws them.
+  graphics.Banner.setScale(ratio);
+  for (Surface& wheel : graphics.SlotWheel) wheel.setScale(ratio);
+  graphics.ShownWheels.setScale(ratio);
 }
 
 RunningGame::RunningGame(const QString& programDir, const QString& gameFileDir)

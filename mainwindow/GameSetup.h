@@ -17,8 +17,9 @@ namespace velmora {
 class Slots;
 
 // Fills every picture of the machine's hidden sheets from the artwork (symbols, digits, coins,
-// eraser, buttons, logo). The strip pictures are built by the game from the symbol sheet.
-void LoadMachineArt(Graphics& graphics);
+// eraser, buttons, logo) at a device pixel ratio, and puts the pictures the game draws itself
+// at that ratio. The strip pictures are built by the game from the symbol sheet.
+void LoadMachineArt(Graphics& graphics, double ratio = 1.0);
 class RunningGame {
  public:
   // The game file lives in gameFileDir; sounds and the manual are found from programDir.

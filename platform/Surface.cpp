@@ -133,6 +133,14 @@ void Surface::setImage(const QImage& image) {
   notify();
 }
 
+void Surface::setPicture(const Surface& other) {
+  image_ = other.image_;
+  width_ = other.width_;
+  height_ = other.height_;
+  scale_ = other.scale_;
+  notify();
+}
+
 void Surface::clear() {
   image_.fill(background_);
   notify();

@@ -51,6 +51,8 @@ class Surface {
   // Replace the whole picture (art loaded from elsewhere); the size follows the image and the
   // scale its device pixel ratio.
   void setImage(const QImage& image);
+  // Take another surface's picture: its pixels (shared until either draws), size and scale.
+  void setPicture(const Surface& other);
   // The device position of a logical coordinate.
   int toDevice(int logical) const;
   QRect toDevice(const QRect& logical) const;

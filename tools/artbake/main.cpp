@@ -17,15 +17,21 @@ int main(int argc, char** argv) {
     return 2;
   }
   namespace art = velmora::art;
-  std::vector<std::pair<QByteArray, QImage>> sheets = {{"symbols64", art::SymbolSheet(64)},
-                                                       {"symbols32", art::SymbolSheet(32)},
-                                                       {"digits", art::DigitSheet()},
-                                                       {"coins", art::CoinSheet()},
-                                                       {"logo", art::Logo()}};
-  for (int button = 0; button < 3; ++button)
-    for (int face = 0; face < 3; ++face)
-      sheets.emplace_back("button" + QByteArray::number(button) + '-' + QByteArray::number(face),
-                          art::ButtonFace(button, face));
+  // At the two device pixel ratios screens mostly have; the game renders any other at first use.
+  std::vector<std::pair<QByteArray, QImage>> sheets;
+  for (int ratio : {1, 2}) {
+    const QByteArray suffix = ratio == 1 ? QByteArray() : "@" + QByteArray::number(ratio) + "x";
+    sheets.emplace_back("symbols64" + suffix, art::SymbolSheet(64, ratio));
+    sheets.emplace_back("symbols32" + suffix, art::SymbolSheet(32, ratio));
+    sheets.emplace_back("digits" + suffix, art::DigitSheet(ratio));
+    sheets.emplace_back("coins" + suffix, art::CoinSheet(ratio));
+    sheets.emplace_back("logo" + suffix, art::Logo(ratio));
+    for (int button = 0; button < 3; ++button)
+      for (int face = 0; face < 3; ++face)
+        sheets.emplace_back(
+            "button" + QByteArray::number(button) + '-' + QByteArray::number(face) + suffix,
+            art::ButtonFace(button, face, ratio));
+  }
   for (int size : {16, 32, 48, 64})
     sheets.emplace_back("icon" + QByteArray::number(size), art::AppIconImage(size));
 
@@ -50,14 +56,14 @@ int main(int argc, char** argv) {
   }
   out +=
       "\nstruct Sheet {\n  const char* name;\n  const unsigned char* pixels;\n  int width;\n"
-      "  int height;\n  QImage::Format format;\n};\n\nconst Sheet kSheets[] = {\n";
+      "  int height;\n  QImage::Format format;\n  int ratio;\n};\n\nconst Sheet kSheets[] = {\n";
   for (size_t i = 0; i < sheets.size(); ++i) {
     const QImage& image = sheets[i].second;
     out += "    {\"" + sheets[i].first + "\", kSheet" + QByteArray::number(qulonglong(i)) + ", " +
            QByteArray::number(image.width()) + ", " + QByteArray::number(image.height()) + ", " +
            (image.format() == QImage::Format_RGB32 ? "QImage::Format_RGB32"
                                                    : "QImage::Format_ARGB32_Premultiplied") +
-           "},\n";
+           ", " + QByteArray::number(qRound(image.devicePixelRatio())) + "},\n";
   }
   out +=
       "};\n\n}  // namespace\n\n"
@@ -65,9 +71,12 @@ int main(int argc, char** argv) {
       "// something draws into it.\n"
       "QImage BakedSheet(const char* name) {\n"
       "  for (const Sheet& sheet : kSheets)\n"
-      "    if (std::strcmp(sheet.name, name) == 0)\n"
-      "      return QImage(sheet.pixels, sheet.width, sheet.height, sheet.width * 4, "
+      "    if (std::strcmp(sheet.name, name) == 0) {\n"
+      "      QImage image(sheet.pixels, sheet.width, sheet.height, sheet.width * 4, "
       "sheet.format);\n"
+      "      image.setDevicePixelRatio(sheet.ratio);\n"
+      "      return image;\n"
+      "    }\n"
       "  return QImage();\n}\n\n}  // namespace velmora\n";
 
   QFile file(QString::fromLocal8Bit(argv[1]));
