@@ -12,10 +12,13 @@
 #include <QPixmapCache>
 #include <QScreen>
 #include <QThreadPool>
+#include <algorithm>
+#include <cmath>
 
 #include "BakedArt.h"
 #include "Banner.h"
 #include "Dialogs.h"
+#include "GameSetup.h"
 #include "MachineFace.h"
 #include "art/Art.h"
 #include "cardgame/CardGame.h"
@@ -69,11 +72,17 @@ bool IsBetKey(const QKeyEvent* event) {
          event->nativeVirtualKey() == kRightSuperKeysym;
 }
 
-ScreenTwips ScreenTwipsOf(const QWidget* window) {
+// The screen and the window at the machine's zoom (in full screen, as it is in a window).
+ScreenTwips ScreenTwipsOf(const QWidget* window, double zoom = 1.0) {
   const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
   const QSize size = screen ? screen->geometry().size() : QSize(1024, 768);
+  const QSize outer =
+      zoom == 1.0
+          ? kOuterSize
+          : OuterSizeOf(QSize(static_cast<int>(std::lround(kFaceWidth * zoom)),
+                              static_cast<int>(std::lround(kFaceHeight * zoom)) + kMenuBarHeight));
   return ScreenTwips{PixelsToTwips(size.width()), PixelsToTwips(size.height()),
-                     PixelsToTwips(kOuterSize.width()), PixelsToTwips(kOuterSize.height())};
+                     PixelsToTwips(outer.width()), PixelsToTwips(outer.height())};
 }
 
 constexpr int kPixmapCacheKilobytes = 1024;
@@ -119,6 +128,21 @@ QAccessibleInterface* PictureButtonInterfaceFactory(const QString& className, QO
   return button ? new PictureButtonInterface(button) : nullptr;
 }
 
+// A window grown by a zoom is moved back within its screen's free area, as far as it fits.
+void KeepOnScreen(QWidget* window) {
+  const QScreen* screen = window->screen();
+  if (screen == nullptr || !window->isVisible()) return;
+  const QRect room = screen->availableGeometry();
+  const QRect frame = window->frameGeometry();
+  const QSize margins = frame.size() - window->geometry().size();
+  const QSize outer = window->size() + margins;
+  const int x =
+      std::clamp(frame.x(), room.left(), std::max(room.left(), room.right() + 1 - outer.width()));
+  const int y =
+      std::clamp(frame.y(), room.top(), std::max(room.top(), room.bottom() + 1 - outer.height()));
+  if (x != frame.x() || y != frame.y()) window->move(x, y);
+}
+
 }  // namespace
 
 void ConfigureApplication() {
@@ -141,15 +165,31 @@ SurfaceView::SurfaceView(Surface& surface, QWidget* parent) : QWidget(parent), s
   setFixedSize(surface.width(), surface.height());
 }
 
+void SurfaceView::setZoom(double zoom) {
+  zoom_ = zoom > 0 ? zoom : 1.0;
+  setFixedSize(static_cast<int>(std::lround(surface_.width() * zoom_)),
+               static_cast<int>(std::lround(surface_.height() * zoom_)));
+  update();
+}
+
+QRect SurfaceView::widgetArea(const QRect& surfaceArea) const {
+  if (zoom_ == 1.0) return surfaceArea;
+  const int left = static_cast<int>(std::floor(surfaceArea.x() * zoom_));
+  const int top = static_cast<int>(std::floor(surfaceArea.y() * zoom_));
+  const int right = static_cast<int>(std::ceil((surfaceArea.x() + surfaceArea.width()) * zoom_));
+  const int bottom = static_cast<int>(std::ceil((surfaceArea.y() + surfaceArea.height()) * zoom_));
+  return QRect(left, top, right - left, bottom - top);
+}
+
 void SurfaceView::surfaceChanged(const QRect& area) {
-  const QRect box = area & rect();
+  const QRect box = area & QRect(0, 0, surface_.width(), surface_.height());
   if (box.isEmpty()) return;
   if (holding_) {
     addBox(held_, box);
     return;
   }
   // The box covers every update it took in, so the dirty region stays one rectangle per box.
-  update(addBox(pending_, box));
+  update(widgetArea(addBox(pending_, box)));
 }
 
 QRect SurfaceView::addBox(std::vector<QRect>& boxes, QRect box) {
@@ -180,7 +220,7 @@ void SurfaceView::showHeld() {
   const std::vector<QRect> held = std::move(held_);
   held_.clear();
   QRegion area;
-  for (const QRect& box : held) area += addBox(pending_, box);
+  for (const QRect& box : held) area += widgetArea(addBox(pending_, box));
   if (area.isEmpty()) return;
   if (isVisible())
     repaint(area);
@@ -192,10 +232,26 @@ void SurfaceView::paintEvent(QPaintEvent* event) {
   pending_.clear();
   QPainter painter(this);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
+  const QImage& image = surface_.image();
   // One plain copy per rectangle of the region, each clipped to itself alone.
-  for (const QRect& area : event->region()) {
-    painter.setClipRect(area);
-    painter.drawImage(area.topLeft(), surface_.image(), area);
+  if (surface_.scale() == 1.0 && zoom_ == 1.0) {
+    for (const QRect& area : event->region()) {
+      painter.setClipRect(area);
+      painter.drawImage(area.topLeft(), image, area);
+    }
+  } else {
+    // The surface's device pixels per logical pixel of the widget: the screen's ratio once
+    // the machine is drawn for this screen, so the copy is one device pixel for one.
+    const double k = surface_.scale() / zoom_;
+    for (const QRect& area : event->region()) {
+      painter.setClipRect(area);
+      const QRect source =
+          QRectF(area.x() * k, area.y() * k, area.width() * k, area.height() * k).toAlignedRect() &
+          image.rect();
+      painter.drawImage(
+          QRectF(source.x() / k, source.y() / k, source.width() / k, source.height() / k), image,
+          source);
+    }
   }
   ReportFirstPaintIfProbed();
   if (!painted_) {
@@ -237,9 +293,17 @@ void PictureButton::setImage(const QImage& image) {
   update();
 }
 
+void PictureButton::setZoom(double zoom) {
+  setFixedSize(static_cast<int>(std::lround(127 * zoom)), static_cast<int>(std::lround(75 * zoom)));
+  update();
+}
+
 void PictureButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.drawImage(0, 0, image_);
+  if (image_.size() == size())
+    painter.drawImage(0, 0, image_);
+  else  // the face's device pixels on the screen's
+    painter.drawImage(QRectF(rect()), image_);
 }
 
 void PictureButton::mousePressEvent(QMouseEvent* event) {
@@ -260,9 +324,13 @@ Slots::Slots(Game& game, QWidget* parent)
       game_(game),
       face_(kFaceWidth, kFaceHeight) {
   setFont(SansSerifFont(8.25, true));
-  view_ = new SurfaceView(face_, this);
+  stage_ = new QWidget(this);
+  stage_->setAutoFillBackground(true);
+  stage_->setPalette(PaletteWith(stage_->palette(), {{QPalette::Window, Qt::black}}));
+  view_ = new SurfaceView(face_, stage_);
   view_->setFocusPolicy(Qt::StrongFocus);
-  setCentralWidget(view_);
+  setCentralWidget(stage_);
+  setFocusProxy(view_);
   view_->setAccessibleName(tr("Slot machine"));
   face_.setChangedAreaHandler([this](const QRect& area) { view_->surfaceChanged(area); });
   buildMenus();
@@ -270,6 +338,10 @@ Slots::Slots(Game& game, QWidget* parent)
   setWindowIcon(AppIconOf());
   Timer1.setInterval(kBannerFirstInterval);
   connect(&Timer1, &QTimer::timeout, this, [this] { bannerTick(); });
+  // The spoken figures take their places from the face whenever it shows them.
+  for (QWidget* control : view_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (std::find(spokenFigures_.begin(), spokenFigures_.end(), control) == spokenFigures_.end())
+      baseLooks_.push_back(BaseLook{control, control->geometry(), control->font()});
   setFixedSize(kFaceWidth, kFaceHeight + menuBar()->sizeHint().height());
   game_.window = this;
 }
@@ -329,6 +401,22 @@ void Slots::buildMenus() {
              &mnuSpeed, [this](int i) { SpinSpeedCommand(game_, i); });
   choiceMenu(menu1, tr("Sound"), {tr("On"), tr("Off")}, &mnuSound,
              [this](int i) { SoundCommand(i); });
+
+  // The machine's size is a matter of how it is shown, not of the game: a menu of its own.
+  menuView = bar->addMenu(tr("&View"));
+  for (int i = 0; i < 4; ++i) {
+    QAction* action = menuView->addAction(tr("%1 %").arg(kZoomPercents[i]));
+    action->setCheckable(true);
+    connect(action, &QAction::triggered, this, [this, i] { ZoomCommand(i); });
+    mnuZoom[static_cast<size_t>(i)] = action;
+  }
+  menuView->addSeparator();
+  mnuFullScreen = menuView->addAction(tr("Full Screen"));
+  mnuFullScreen->setCheckable(true);
+  mnuFullScreen->setShortcut(QKeySequence(Qt::Key_F11));
+  connect(mnuFullScreen, &QAction::triggered, this, [this] { FullScreenCommand(!fullScreen_); });
+  // The window keeps the key while the menu bar is hidden in full screen.
+  addAction(mnuFullScreen);
 
   menu2 = bar->addMenu(tr("&Bank"));
   QMenu* borrow = menu2->addMenu(tr("Borrow"));
@@ -425,11 +513,133 @@ void Slots::Load() {
     const SequenceRecord& last = records.front();
     spokenWheels_->setText(SpokenWheels(last.rolls.empty() ? last.paid : last.rolls.back()));
   }
-  const TwipsPoint place = RestoredWindowPosition(game_, ScreenTwipsOf(this));
+  const ViewChoice view = LoadViewChoice(game_);
+  for (int i = 0; i < 4; ++i)
+    if (kZoomPercents[i] == view.zoomPercent) zoomIndex_ = i;
+  const double zoom = kZoomPercents[zoomIndex_] / 100.0;
+  const TwipsPoint place = RestoredWindowPosition(game_, ScreenTwipsOf(this, zoom));
   move(TwipsToPixels(place.left), TwipsToPixels(place.top));
+  if (view.fullScreen) {
+    fullScreen_ = true;
+    normalPlace_ = pos();
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setWindowState(windowState() | Qt::WindowFullScreen);
+  }
   MenuChecksChanged();
   loading_ = false;
+  applyScale();
   RepaintMachine();
+}
+
+double Slots::machineZoom() const {
+  if (!fullScreen_) return kZoomPercents[zoomIndex_] / 100.0;
+  // The largest size whose face fits the ground below the menu bar.
+  const QSize room = stage_->size();
+  return std::max(1.0,
+                  std::min(room.width() / double(kFaceWidth), room.height() / double(kFaceHeight)));
+}
+
+void Slots::applyScale() {
+  const double ratio = devicePixelRatioF() * machineZoom();
+  layOut();
+  if (ratio == face_.scale()) return;
+  // The strips and the shown wheels are the spin's while it runs: the new scale waits for its
+  // end, and the machine is shown resampled meanwhile.
+  if (game_.state.ControlsEnabled != 1) {
+    scalePending_ = true;
+    return;
+  }
+  scalePending_ = false;
+  LoadMachineArt(game_.graphics, ratio);
+  face_.setScale(ratio);
+  BuildReelStrips(game_);
+  game_.state.BannerReady = 0;  // the banner's text is printed again at the new size
+  QPixmap logo = QPixmap::fromImage(game_.graphics.Logo.image());
+  logo.setDevicePixelRatio(ratio / machineZoom());
+  Image2->setPixmap(logo);
+  SetButtonImages(buttonImage_);
+  RepaintMachine();
+}
+
+void Slots::layOut() {
+  const double zoom = machineZoom();
+  const auto scaled = [zoom](int v) { return static_cast<int>(std::lround(v * zoom)); };
+  view_->setZoom(zoom);
+  for (const BaseLook& look : baseLooks_) {
+    const QRect g = look.geometry;
+    look.widget->setGeometry(scaled(g.x()), scaled(g.y()), scaled(g.width()), scaled(g.height()));
+    QFont font = look.font;
+    if (font.pixelSize() > 0)
+      font.setPixelSize(std::max(1, scaled(font.pixelSize())));
+    else if (font.pointSizeF() > 0)
+      font.setPointSizeF(font.pointSizeF() * zoom);
+    look.widget->setFont(font);
+  }
+  for (PictureButton* button : Image3) button->setZoom(zoom);
+  const QSize face = view_->size();
+  if (fullScreen_) {
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    view_->move(std::max(0, (stage_->width() - face.width()) / 2),
+                std::max(0, (stage_->height() - face.height()) / 2));
+  } else {
+    view_->move(0, 0);
+    setFixedSize(face.width(), face.height() + menuBar()->sizeHint().height());
+  }
+}
+
+void Slots::ZoomCommand(int index) {
+  zoomIndex_ = std::clamp(index, 0, 3);
+  MenuChecksChanged();
+  applyScale();
+  if (!fullScreen_) KeepOnScreen(this);
+  keepViewChoice();
+}
+
+void Slots::FullScreenCommand(bool on) {
+  if (on == fullScreen_) {
+    MenuChecksChanged();
+    return;
+  }
+  fullScreen_ = on;
+  if (on) {
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    normalPlace_ = frameGeometry().topLeft();
+    showFullScreen();
+  } else {
+    showNormal();
+  }
+  MenuChecksChanged();
+  applyScale();
+  if (!on) KeepOnScreen(this);
+  keepViewChoice();
+}
+
+void Slots::keepViewChoice() {
+  if (loading_ || closing_) return;
+  SaveViewChoice(game_, ViewChoice{kZoomPercents[zoomIndex_], fullScreen_});
+}
+
+bool Slots::event(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::ScreenChangeInternal:  // moved to a screen of another ratio, perhaps
+      QTimer::singleShot(0, this, [this] { applyScale(); });
+      break;
+    case QEvent::Show:
+      QTimer::singleShot(0, this, [this] {
+        applyScale();
+        if (!fullScreen_) KeepOnScreen(this);
+      });
+      break;
+    case QEvent::Resize:
+      if (fullScreen_) QTimer::singleShot(0, this, [this] { applyScale(); });
+      break;
+    default:
+      break;
+  }
+  return QMainWindow::event(event);
 }
 
 void Slots::FinalSave() {
@@ -439,7 +649,13 @@ void Slots::FinalSave() {
 }
 
 void Slots::ExitSave() {
-  const QPoint topLeft = frameGeometry().topLeft();
+  // A Wayland desktop tells a window nothing of where it stands.
+  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    velmora::ExitSave(game_);
+    return;
+  }
+  // In full screen, the place the window comes back to.
+  const QPoint topLeft = fullScreen_ ? normalPlace_ : frameGeometry().topLeft();
   velmora::ExitSave(game_, TwipsPoint{PixelsToTwips(topLeft.x()), PixelsToTwips(topLeft.y())},
                     ScreenTwipsOf(this));
 }
@@ -575,7 +791,7 @@ void Slots::updateCounterCaptions() {
 void Slots::updateSpokenFigures() {
   const std::array<FaceFigure, 5> figures = FaceFigures(game_);
   for (size_t i = 0; i < figures.size(); ++i) {
-    spokenFigures_[i]->setGeometry(figures[i].area);
+    spokenFigures_[i]->setGeometry(view_->widgetArea(figures[i].area));
     spokenFigures_[i]->setText(figures[i].text, figures[i].value);
   }
 }
@@ -600,16 +816,20 @@ const Surface& Slots::buttonFace(int index, int face) const {
 }
 
 void Slots::SetButtonImages(int image) {
+  buttonImage_ = image;
   for (int i = 0; i < 3; ++i)
     Image3[static_cast<size_t>(i)]->setImage(buttonFace(i, image).image());
 }
 
 void Slots::SetButtonsEnabled(bool enabled) {
   for (PictureButton* button : Image3) button->setActive(enabled);
+  if (enabled && scalePending_) QTimer::singleShot(0, this, [this] { applyScale(); });
 }
 
 void Slots::EnableMenus(bool enabled) {
-  for (QMenu* menu : {menu0, menu1, menu2, menu4}) menu->menuAction()->setEnabled(enabled);
+  for (QMenu* menu : {menu0, menu1, menuView, menu2, menu4})
+    menu->menuAction()->setEnabled(enabled);
+  mnuFullScreen->setEnabled(enabled);
 }
 
 void Slots::MenuChecksChanged() {
@@ -624,6 +844,8 @@ void Slots::MenuChecksChanged() {
   check(mnuSpeed, s.SpeedItem);
   check(mnuSound, s.SoundOn == 1 ? 0 : 1);
   mnuAuto->setChecked(s.AutoSpin == 1);
+  check(mnuZoom, zoomIndex_);
+  mnuFullScreen->setChecked(fullScreen_);
 }
 
 void Slots::ShowRollCaption(const QString& text, int color) {
@@ -670,7 +892,10 @@ QString Slots::ShowWinStop() {
   return dialog.valueText();
 }
 
-void Slots::SequenceEnded() { SaveHistory(game_); }
+void Slots::SequenceEnded() {
+  SaveHistory(game_);
+  if (scalePending_) QTimer::singleShot(0, this, [this] { applyScale(); });
+}
 
 bool Slots::hasBet() const { return game_.state.Wager > Money() || game_.state.LastBet > Money(); }
 
@@ -741,6 +966,10 @@ void Slots::keyPressEvent(QKeyEvent* event) {
   }
   if (event->key() == Qt::Key_H && !event->isAutoRepeat()) {
     ShowHistory(game_, this);
+    return;
+  }
+  if (event->key() == Qt::Key_Escape && fullScreen_) {
+    FullScreenCommand(false);
     return;
   }
   QMainWindow::keyPressEvent(event);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/GameWindow.h"
+#include "engine/Graphics.h"
 #include "platform/Surface.h"
 
 class QAction;
@@ -33,6 +34,12 @@ class SurfaceView : public QWidget {
   Q_OBJECT
  public:
   SurfaceView(Surface& surface, QWidget* parent);
+  // The machine shown this many times its size; the surface's scale is the screen's device
+  // pixel ratio times this, so each device pixel of the surface is one of the screen's.
+  void setZoom(double zoom);
+  double zoom() const { return zoom_; }
+  // The widget's area that shows a logical area of the surface.
+  QRect widgetArea(const QRect& surfaceArea) const;
   // Marks an area of the surface for the next paint. Areas drawn near each other before that
   // paint are shown as one rectangle around them: an animation frame draws nine wheels, and
   // one plain copy of their bounding box costs the raster engine far less than nine clipped
@@ -66,6 +73,7 @@ class SurfaceView : public QWidget {
   static QRect addBox(std::vector<QRect>& boxes, QRect box);
 
   Surface& surface_;
+  double zoom_ = 1.0;
   std::vector<QRect> pending_;  // what was drawn since the last paint, in boxes far apart
   std::vector<QRect> held_;     // what was drawn while held, not yet given to a paint
   bool holding_ = false;
@@ -77,7 +85,10 @@ class PictureButton : public QWidget {
   Q_OBJECT
  public:
   explicit PictureButton(QWidget* parent);
+  // The face, in device pixels at the button's scale: its logical size times zoom times the
+  // screen's ratio.
   void setImage(const QImage& image);
+  void setZoom(double zoom);
   // Whether the button accepts clicks (its look is the face it is given).
   void setActive(bool active);
   bool isActive() const { return active_; }
@@ -102,6 +113,9 @@ class PictureButton : public QWidget {
   bool active_ = true;
   QString keyHint_;
 };
+
+// What the View menu chose: the machine at 100, 150, 200 or 300 %, or full screen.
+inline constexpr int kZoomPercents[] = {100, 150, 200, 300};
 
 class Slots : public QMainWindow, public GameWindow {
   Q_OBJECT
@@ -181,6 +195,9 @@ class Slots : public QMainWindow, public GameWindow {
   QAction* mnuAbout = nullptr;
   QAction* mnuHelp = nullptr;
   QAction* mnuPayChart = nullptr;
+  QMenu* menuView = nullptr;
+  std::array<QAction*, 4> mnuZoom{};
+  QAction* mnuFullScreen = nullptr;
 
   // Menu commands that belong to the window itself.
   void NewGame();
@@ -188,11 +205,23 @@ class Slots : public QMainWindow, public GameWindow {
   void PayLinesCommand(int index);
   void SoundCommand(int index);
   void BannerTextCommand();
+  // View > 100 % ... 300 %: the machine at that size; View > Full Screen (F11), left with Esc or
+  // F11 again.
+  void ZoomCommand(int index);
+  void FullScreenCommand(bool on);
+  // The machine's size on the screen: the zoom chosen, or in full screen the largest that fits.
+  double machineZoom() const;
+  int zoomIndex() const { return zoomIndex_; }
+  bool isFullScreenView() const { return fullScreen_; }
+  // Draws the machine again at the screen's device pixel ratio times the zoom, should either
+  // have changed (a move to another screen, a zoom); the wheels keep their picture.
+  void applyScale();
 
   Game& game() { return game_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
 
@@ -209,6 +238,8 @@ class Slots : public QMainWindow, public GameWindow {
   const Surface& buttonFace(int index, int face) const;
   void bannerTick();
   void finishExit();
+  void layOut();
+  void keepViewChoice();
 
   // The keys whose press came to this window. A key pressed in a dialog and held while it
   // closes sends its repeats and release here: they are not the player's command here.
@@ -223,6 +254,19 @@ class Slots : public QMainWindow, public GameWindow {
   std::array<SpokenText*, 5> spokenFigures_{};  // as FaceFigures lists them
   SpokenText* spokenWheels_ = nullptr;          // the symbols the wheels show
   SpokenText* spokenStatus_ = nullptr;          // announcements: a spin's outcome
+  QWidget* stage_ = nullptr;                    // the black ground the machine stands centred on
+  int zoomIndex_ = 0;
+  bool fullScreen_ = false;
+  QPoint normalPlace_;         // the window's place before full screen
+  bool scalePending_ = false;  // a new scale waits for the spin sequence's end
+  int buttonImage_ = kButtonUp;
+  // Each control's place and font at 100 %.
+  struct BaseLook {
+    QWidget* widget;
+    QRect geometry;
+    QFont font;
+  };
+  std::vector<BaseLook> baseLooks_;
   bool closing_ = false;
   bool saved_ = false;
   QElapsedTimer closingFor_;

@@ -406,18 +406,29 @@ TwipsPoint RestoredWindowPosition(Game& game, const ScreenTwips& screen) {
   return pos;
 }
 
-bool ExitSave(Game& game, TwipsPoint windowPos, const ScreenTwips& screen) {
+namespace {
+
+bool ExitSaveAt(Game& game, const TwipsPoint* windowPos, const ScreenTwips& screen) {
   GameState& state = game.state;
   ProfileBatch batch(GameFilePath(state));
   ProfileText& file = batch.text();
-  if (windowPos.left < screen.screenWidth && windowPos.top < screen.screenHeight) {
-    file.write(kSettings, QStringLiteral("LeftPos"), QString::number(windowPos.left));
-    file.write(kSettings, QStringLiteral("TopPos"), QString::number(windowPos.top));
+  if (windowPos != nullptr && windowPos->left < screen.screenWidth &&
+      windowPos->top < screen.screenHeight) {
+    file.write(kSettings, QStringLiteral("LeftPos"), QString::number(windowPos->left));
+    file.write(kSettings, QStringLiteral("TopPos"), QString::number(windowPos->top));
   }
   CompleteSlots(state, file);
   WriteGame(state, file, kCurrentGameSlot, kCurrentGameName);
   return CommitSave(game, batch);
 }
+
+}  // namespace
+
+bool ExitSave(Game& game, TwipsPoint windowPos, const ScreenTwips& screen) {
+  return ExitSaveAt(game, &windowPos, screen);
+}
+
+bool ExitSave(Game& game) { return ExitSaveAt(game, nullptr, ScreenTwips{}); }
 
 bool SaveCurrentGame(Game& game) { return SaveGame(game, kCurrentGameSlot, kCurrentGameName); }
 
@@ -425,6 +436,26 @@ bool SaveBannerText(Game& game) {
   ProfileBatch batch(GameFilePath(game.state));
   batch.write(kSettings, QStringLiteral("BannerText"),
               BannerTextForFile(game.state, game.state.BannerText));
+  return CommitSave(game, batch);
+}
+
+ViewChoice LoadViewChoice(const Game& game) {
+  ProfileText file;
+  ProfileFile(GameFilePath(game.state)).load(file);
+  ViewChoice choice;
+  const int zoom = RoundedTo<int>(LeadingNumber(
+      file.read(kSettings, QStringLiteral("Zoom"), QStringLiteral("100"), kNumberCapacity)));
+  if (zoom == 100 || zoom == 150 || zoom == 200 || zoom == 300) choice.zoomPercent = zoom;
+  choice.fullScreen = LeadingNumber(file.read(kSettings, QStringLiteral("FullScreen"),
+                                              QStringLiteral("0"), kNumberCapacity)) == 1;
+  return choice;
+}
+
+bool SaveViewChoice(Game& game, const ViewChoice& choice) {
+  ProfileBatch batch(GameFilePath(game.state));
+  batch.write(kSettings, QStringLiteral("Zoom"), QString::number(choice.zoomPercent));
+  batch.write(kSettings, QStringLiteral("FullScreen"),
+              choice.fullScreen ? QStringLiteral("1") : QStringLiteral("0"));
   return CommitSave(game, batch);
 }
 

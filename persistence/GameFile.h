@@ -48,5 +48,18 @@ struct TwipsPoint {
 TwipsPoint RestoredWindowPosition(Game& game, const ScreenTwips& screen);
 // Exit: the position when on screen, the ten slots, and the current game, in one commit.
 bool ExitSave(Game& game, TwipsPoint windowPos, const ScreenTwips& screen);
+// The same without a position, where the platform reports none (a Wayland desktop places its
+// windows itself): the stored one stays as it is.
+bool ExitSave(Game& game);
+
+// The machine's size on the screen, kept in Settings as "Zoom" (100, 150, 200 or 300) and
+// "FullScreen" (1 or 0), after the keys the file had before them. A file without them, or with
+// a value the View menu does not offer, opens at 100 % in a window.
+struct ViewChoice {
+  int zoomPercent = 100;
+  bool fullScreen = false;
+};
+ViewChoice LoadViewChoice(const Game& game);
+bool SaveViewChoice(Game& game, const ViewChoice& choice);
 
 }  // namespace velmora

@@ -55,7 +55,12 @@ struct SlotsFixture : ::testing::Test {
 TEST_F(SlotsFixture, MenusInTheirOrderWithTheirStartChecks) {
   QStringList bar;
   for (QAction* a : window->menuBar()->actions()) bar << a->text();
-  EXPECT_EQ(bar, (QStringList{"&File", "&Options", "&Bank", "Auto Play", "&Help"}));
+  EXPECT_EQ(bar, (QStringList{"&File", "&Options", "&View", "&Bank", "Auto Play", "&Help"}));
+  EXPECT_EQ(titles(window->menuView),
+            (QStringList{"100 %", "150 %", "200 %", "300 %", "-", "Full Screen"}));
+  EXPECT_EQ(checked(window->mnuZoom), QStringList{"100 %"});
+  EXPECT_FALSE(window->mnuFullScreen->isChecked());
+  EXPECT_EQ(window->mnuFullScreen->shortcut(), QKeySequence(Qt::Key_F11));
   EXPECT_EQ(titles(window->menu0), (QStringList{"New Game", "-", "Load ", "Save", "-", "Statistics",
                                                 "Game &History", "-", "Quit"}));
   EXPECT_EQ(titles(window->menu1), (QStringList{"Bet Amount", "Digit Colors", "Pay Lines", "Banner",
