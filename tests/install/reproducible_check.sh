@@ -2,7 +2,8 @@
 # The package is reproducible: two clones of the same commit, in folders of different names and
 # depths, each build the Debian package with scripts/package.sh as a packager would (no
 # SOURCE_DATE_EPOCH set, files checked out at different times), and the two .deb files are the
-# same bytes. The package build takes Debian's flags alone: no -O3 of CMake's Release type.
+# same bytes. The package build takes Debian's flags alone (no -O3 of CMake's Release type), and
+# lintian finds nothing to warn of.
 # It builds the whole program twice, so it runs only when VELMORA_REPRODUCIBLE_TEST=1
 # (scripts/test.sh sets it).
 set -uo pipefail
@@ -39,6 +40,15 @@ if ! cmp "${debs[0]}" "${debs[1]}"; then
     mkdir -p "$deb.x" && dpkg-deb -R "$deb" "$deb.x"
   done
   diff -r "${debs[0]}.x" "${debs[1]}.x" | head -20 >&2
+fi
+# The package as a distribution checks it: no lintian error or warning (the manual the game
+# opens as data carries its override).
+if command -v lintian >/dev/null; then
+  lintian --fail-on error,warning "${debs[0]}" >"$tmp/lintian.log" 2>&1 ||
+    fail "lintian: $(grep -v 'root privileges' "$tmp/lintian.log")"
+  lintian -I --tag-display-limit 0 "${debs[0]}" 2>/dev/null |
+    grep -q package-contains-documentation-outside-usr-share-doc &&
+    fail "the manual's lintian override is not applied"
 fi
 [[ $failures == 0 ]] && echo "package built twice from two clones: $(basename "${debs[0]}") the same bytes"
 exit $((failures > 0))
