@@ -366,6 +366,7 @@ void Slots::buildMenus() {
   mnuHistory = menu0->addAction(tr("Game &History"), this, [this] { ShowHistory(game_, this); });
   menu0->addSeparator();
   mnuQuit = menu0->addAction(tr("Quit"), this, [this] { close(); });
+  mnuQuit->setShortcut(QKeySequence::Quit);  // Ctrl+Q, as desktop programs quit
 
   auto choiceMenu = [this](QMenu* parent, const QString& title, const QStringList& captions,
                            auto* items, auto handler) {

@@ -73,4 +73,15 @@ smoke_click 535 229   # Bet 1
 sleep 0.5
 smoke_quit_via_menu
 expect_current "Spins=2" "Credits=1046.00" "TotalWagers=4.00"
+
+# 5. Ctrl+Q ends the game by the same path as File > Quit: the coin placed goes back and the
+# game is saved.
+smoke_start_game "$exe" "$home"
+smoke_click 535 229   # Bet 1
+sleep 0.5
+xdotool windowfocus "$SMOKE_WIN" 2>/dev/null || true
+# The window is gone before the key's release reaches it, so xdotool's own status tells nothing.
+xdotool key --window "$SMOKE_WIN" ctrl+q 2>/dev/null || true
+smoke_wait_exit 10
+expect_current "Spins=2" "Credits=1046.00" "TotalWagers=4.00"
 echo "smoke.exit passed"
