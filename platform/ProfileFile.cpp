@@ -13,9 +13,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
+#include <functional>
+#include <mutex>
 
 namespace velmora {
 
@@ -66,7 +70,7 @@ QString NotRegularReason() {
 }
 
 // Writes all of bytes, going on after short writes; false with errno set on a failure.
-bool WriteAll(int fd, const QByteArray& bytes) {
+bool WriteAll(int fd, QByteArrayView bytes) {
   const char* at = bytes.constData();
   qsizetype left = bytes.size();
   while (left > 0) {
@@ -155,13 +159,39 @@ QByteArray EncodeWindows1252(const QString& text) {
 
 // --- ProfileText ---------------------------------------------------------------------------
 
-ProfileText::ProfileText(const QByteArray& bytes) : source_(bytes) {
+ProfileText::ProfileText(const QByteArray& bytes) : source_(bytes), storedSize_(bytes.size()) {
   const char* data = source_.constData();
   const qsizetype size = source_.size();
   qsizetype begin = 0;
+  // The line breaks are found by the library's byte search, which takes a whole line at a
+  // time: a file with a hundred megabytes of text besides the game is parsed about as fast as
+  // it is read.
+  // Each of the three bytes a line is looked at for is searched for once through the whole
+  // text, each search going on from where it found the last one.
+  const char* const end = data + size;
+  auto next = [end](const char* from, char byte, const char* found) {
+    if (found != nullptr && found >= from) return found;
+    const void* at = std::memchr(from, byte, static_cast<size_t>(end - from));
+    return at != nullptr ? static_cast<const char*>(at) : end;
+  };
+  const char* nextLf = nullptr;
+  const char* nextCr = nullptr;
+  const char* nextEquals = nullptr;
+  // Each section's lines are given room for all the lines still to come, so the lines of a
+  // large section are never moved to grow it; a section that ends with room to spare gives it
+  // back.
+  qsizetype linesLeft = 1;
+  for (const char* lf = data;
+       (lf = static_cast<const char*>(std::memchr(lf, '\n', size_t(data + size - lf)))) != nullptr;
+       ++lf) {
+    ++linesLeft;
+  }
+  sections_.back()->lines.reserve(static_cast<size_t>(linesLeft));
   while (begin < size) {
-    qsizetype at = begin;
-    while (at < size && data[at] != '\n' && data[at] != '\r') ++at;
+    --linesLeft;
+    nextLf = next(data + begin, '\n', nextLf);
+    nextCr = next(data + begin, '\r', nextCr);
+    const qsizetype at = std::min(nextLf, nextCr) - data;
     Line line;
     line.begin = begin;
     line.end = at;
@@ -175,7 +205,7 @@ ProfileText::ProfileText(const QByteArray& bytes) : source_(bytes) {
       line.ending = data[at] == '\r' ? Ending::CR : Ending::LF;
       begin = at + 1;
     }
-    const QByteArrayView trimmed = TrimmedBytes(textOf(line));
+    const QByteArrayView trimmed = TrimmedBytes(textOf(*sections_.back(), line));
     if (trimmed.startsWith('[')) {
       const qsizetype close = trimmed.indexOf(']');
       if (close >= 0) {
@@ -183,15 +213,23 @@ ProfileText::ProfileText(const QByteArray& bytes) : source_(bytes) {
         section.name = Decode(TrimmedBytes(trimmed.sliced(1, close - 1)));
         section.hasHeader = true;
         section.header = line;
+        std::vector<Line>& ended = sections_.back()->lines;
+        if (ended.capacity() > ended.size() + 64) ended.shrink_to_fit();
         addSection(std::move(section));
+        sections_.back()->lines.reserve(static_cast<size_t>(std::max<qsizetype>(linesLeft, 0)));
         continue;
       }
       // An unclosed header is no key line, and no header either: its section goes on.
     } else {
-      classify(line);
+      nextEquals = next(data + line.begin, '=', nextEquals);
+      line.equals = nextEquals < data + line.end
+                        ? static_cast<int32_t>(nextEquals - (data + line.begin))
+                        : -1;
     }
-    sections_.back().lines.push_back(std::move(line));
+    sections_.back()->lines.push_back(line);
   }
+  std::vector<Line>& last = sections_.back()->lines;
+  if (last.capacity() > last.size() + 64) last.shrink_to_fit();
 }
 
 void ProfileText::addSection(Section section) {
@@ -200,15 +238,28 @@ void ProfileText::addSection(Section section) {
   // as it stands.
   if (!firstSection_.contains(folded))
     firstSection_.insert(folded, static_cast<int>(sections_.size()));
-  sections_.push_back(std::move(section));
+  sections_.push_back(std::make_shared<Section>(std::move(section)));
 }
 
-QByteArrayView ProfileText::textOf(const Line& line) const {
-  if (line.owned) return QByteArrayView(line.own);
+ProfileText::Section& ProfileText::ownSection(size_t index) {
+  std::shared_ptr<Section>& section = sections_[index];
+  if (section.use_count() > 1) section = std::make_shared<Section>(*section);
+  return *section;
+}
+
+QByteArrayView ProfileText::textOf(const Section& section, const Line& line) const {
+  if (line.own >= 0) return QByteArrayView(section.own[static_cast<size_t>(line.own)]);
   return QByteArrayView(source_).sliced(line.begin, line.end - line.begin);
 }
 
-void ProfileText::classify(Line& line) const { line.equals = textOf(line).indexOf('='); }
+void ProfileText::setOwnText(Section& section, Line& line, QByteArray text) {
+  if (line.own < 0) {
+    line.own = static_cast<int32_t>(section.own.size());
+    section.own.push_back(std::move(text));
+  } else {
+    section.own[static_cast<size_t>(line.own)] = std::move(text);
+  }
+}
 
 int ProfileText::findSection(const QString& name) const {
   return firstSection_.value(name.toCaseFolded(), -1);
@@ -219,7 +270,7 @@ int ProfileText::findKey(const Section& section, const QString& key) const {
   for (int i = 0; i < count; ++i) {
     const Line& line = section.lines[static_cast<size_t>(i)];
     if (line.equals < 0) continue;
-    const QByteArrayView name = TrimmedBytes(textOf(line).first(line.equals));
+    const QByteArrayView name = TrimmedBytes(textOf(section, line).first(line.equals));
     // Every byte is one character, so only a name of the key's length can match it.
     if (name.size() != key.size()) continue;
     if (Decode(name).compare(key, Qt::CaseInsensitive) == 0) return i;
@@ -231,21 +282,22 @@ bool ProfileText::hasSection(const QString& section) const { return findSection(
 
 bool ProfileText::hasKey(const QString& section, const QString& key) const {
   const int s = findSection(section);
-  return s >= 0 && findKey(sections_[static_cast<size_t>(s)], key) >= 0;
+  return s >= 0 && findKey(*sections_[static_cast<size_t>(s)], key) >= 0;
 }
 
 QString ProfileText::read(const QString& section, const QString& key, const QString& defaultValue,
                           int capacity) const {
   const qsizetype limit = capacity < 0 ? 0 : capacity;
   const int s = findSection(section);
-  const int k = s < 0 ? -1 : findKey(sections_[static_cast<size_t>(s)], key);
+  const int k = s < 0 ? -1 : findKey(*sections_[static_cast<size_t>(s)], key);
   if (k < 0) {
     qsizetype length = defaultValue.size();
     while (length > 0 && defaultValue[length - 1].isSpace()) --length;
     return defaultValue.left(std::min(length, limit));
   }
-  const Line& line = sections_[static_cast<size_t>(s)].lines[static_cast<size_t>(k)];
-  QByteArrayView value = textOf(line).sliced(line.equals + 1);
+  const Section& found = *sections_[static_cast<size_t>(s)];
+  const Line& line = found.lines[static_cast<size_t>(k)];
+  QByteArrayView value = textOf(found, line).sliced(line.equals + 1);
   const QByteArrayView inner = TrimmedBytes(value);
   if (inner.size() >= 2 && (inner.front() == '"' || inner.front() == '\'') &&
       inner.back() == inner.front()) {
@@ -255,9 +307,10 @@ QString ProfileText::read(const QString& section, const QString& key, const QStr
 }
 
 ProfileText::Line* ProfileText::lastLine() {
-  for (auto s = sections_.rbegin(); s != sections_.rend(); ++s) {
-    if (!s->lines.empty()) return &s->lines.back();
-    if (s->hasHeader) return &s->header;
+  for (size_t s = sections_.size(); s-- > 0;) {
+    if (sections_[s]->lines.empty() && !sections_[s]->hasHeader) continue;
+    Section& section = ownSection(s);
+    return section.lines.empty() ? &section.header : &section.lines.back();
   }
   return nullptr;
 }
@@ -276,11 +329,10 @@ bool ProfileText::write(const QString& section, const QString& key, const QStrin
   oneLine.replace(QLatin1Char('\n'), QLatin1Char(' '));
   const QByteArray encodedValue = EncodeWindows1252(oneLine);
 
+  const QByteArray keyText = EncodeWindows1252(key) + '=' + encodedValue;
   Line keyLine;
-  keyLine.own = EncodeWindows1252(key) + '=' + encodedValue;
-  keyLine.owned = true;
   keyLine.ending = Ending::CRLF;
-  classify(keyLine);
+  keyLine.equals = static_cast<int32_t>(keyText.indexOf('='));
 
   const int s = findSection(section);
   if (s < 0) {
@@ -293,35 +345,37 @@ bool ProfileText::write(const QString& section, const QString& key, const QStrin
     // Known by the name a later reading of the file will find in its header.
     added.name = Decode(TrimmedBytes(encodedName));
     added.hasHeader = true;
-    added.header.own = '[' + encodedName + ']';
-    added.header.owned = true;
+    setOwnText(added, added.header, '[' + encodedName + ']');
     added.header.ending = Ending::CRLF;
-    added.lines.push_back(std::move(keyLine));
+    setOwnText(added, keyLine, keyText);
+    added.lines.push_back(keyLine);
     addSection(std::move(added));
     changed_ = true;
     return true;
   }
 
-  Section& target = sections_[static_cast<size_t>(s)];
-  if (const int k = findKey(target, key); k >= 0) {
-    Line& line = target.lines[static_cast<size_t>(k)];
-    const QByteArrayView old = textOf(line);
-    if (old.sliced(line.equals + 1) == QByteArrayView(encodedValue)) return true;
-    QByteArray replaced = old.first(line.equals + 1).toByteArray() + encodedValue;
-    line.own = std::move(replaced);
-    line.owned = true;
+  const Section& found = *sections_[static_cast<size_t>(s)];
+  if (const int k = findKey(found, key); k >= 0) {
+    const Line& current = found.lines[static_cast<size_t>(k)];
+    if (textOf(found, current).sliced(current.equals + 1) == QByteArrayView(encodedValue))
+      return true;
+    Section& section = ownSection(static_cast<size_t>(s));
+    Line& line = section.lines[static_cast<size_t>(k)];
+    QByteArray replaced = textOf(section, line).first(line.equals + 1).toByteArray() + encodedValue;
+    setOwnText(section, line, std::move(replaced));
     changed_ = true;
     return true;
   }
 
+  Section& target = ownSection(static_cast<size_t>(s));
   size_t insertAt = 0;
   for (size_t i = 0; i < target.lines.size(); ++i) {
     if (target.lines[i].equals >= 0) insertAt = i + 1;
   }
   Line& before = insertAt == 0 ? target.header : target.lines[insertAt - 1];
   if (before.ending == Ending::None) before.ending = Ending::CRLF;
-  target.lines.insert(target.lines.begin() + static_cast<std::ptrdiff_t>(insertAt),
-                      std::move(keyLine));
+  setOwnText(target, keyLine, keyText);
+  target.lines.insert(target.lines.begin() + static_cast<std::ptrdiff_t>(insertAt), keyLine);
   changed_ = true;
   return true;
 }
@@ -329,30 +383,131 @@ bool ProfileText::write(const QString& section, const QString& key, const QStrin
 QByteArray ProfileText::bytes() const {
   QByteArray out;
   out.reserve(source_.size() + 4096);
-  auto append = [this, &out](const Line& line) {
-    out.append(textOf(line));
-    switch (line.ending) {
-      case Ending::None:
-        break;
-      case Ending::LF:
-        out.append('\n');
-        break;
-      case Ending::CRLF:
-        out.append("\r\n");
-        break;
-      case Ending::CR:
-        out.append('\r');
-        break;
-    }
-  };
-  for (const Section& section : sections_) {
-    if (section.hasHeader) append(section.header);
-    for (const Line& line : section.lines) append(line);
-  }
+  pieces([&out](QByteArrayView piece) { out.append(piece); });
   return out;
 }
 
+void ProfileText::pieces(const std::function<void(QByteArrayView)>& take) const {
+  // Lines that stand in the text read as they were, their line breaks included, follow each
+  // other there: each run of them is copied in one piece.
+  const QByteArrayView source(source_);
+  auto endingOf = [](Ending ending) -> QByteArrayView {
+    switch (ending) {
+      case Ending::LF:
+        return "\n";
+      case Ending::CRLF:
+        return "\r\n";
+      case Ending::CR:
+        return "\r";
+      case Ending::None:
+        break;
+    }
+    return {};
+  };
+  qsizetype runBegin = -1;  // the run of lines as read not yet copied, when there is one
+  qsizetype runEnd = -1;
+  auto flush = [&] {
+    if (runBegin >= 0) take(source.sliced(runBegin, runEnd - runBegin));
+    runBegin = runEnd = -1;
+  };
+  auto append = [&](const Section& section, const Line& line) {
+    const QByteArrayView ending = endingOf(line.ending);
+    const qsizetype after = line.end + ending.size();
+    const bool asRead =
+        line.own < 0 && after <= source.size() && source.sliced(line.end, ending.size()) == ending;
+    if (asRead) {
+      if (runBegin < 0 || line.begin != runEnd) {
+        flush();
+        runBegin = line.begin;
+      }
+      runEnd = after;
+      return;
+    }
+    flush();
+    take(textOf(section, line));
+    if (!ending.isEmpty()) take(ending);
+  };
+  for (const std::shared_ptr<Section>& section : sections_) {
+    if (section->hasHeader) append(*section, section->header);
+    for (const Line& line : section->lines) append(*section, line);
+  }
+  flush();
+}
+
 // --- ProfileFile ---------------------------------------------------------------------------
+
+namespace {
+
+// What a file looked like on disk when it was read or written: its inode, size and times. Any
+// program that writes the file, in place or by replacing it, changes one of them.
+struct FileStamp {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  timespec modified{};
+  timespec changed{};
+  bool operator==(const FileStamp& o) const {
+    return device == o.device && inode == o.inode && size == o.size &&
+           modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec &&
+           changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
+  }
+};
+
+FileStamp StampOf(const struct stat& info) {
+  return {info.st_dev, info.st_ino, info.st_size, info.st_mtim, info.st_ctim};
+}
+
+// A write within the same tick of the file system's clock as the stamp would leave it as it
+// was: a file changed this recently by someone else is not kept, so it is read again until
+// it has been left alone this long (some file systems keep whole seconds, or two).
+constexpr time_t kSettledSeconds = 3;
+
+bool Settled(const FileStamp& stamp) {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  return now.tv_sec - std::max(stamp.modified.tv_sec, stamp.changed.tv_sec) >= kSettledSeconds;
+}
+
+// The texts of the files last read or committed, the newest first, each with its stamp then.
+// The game has one game file; a tool that handles a few keeps each.
+struct KeptText {
+  QString path;
+  FileStamp stamp;
+  ProfileText text;
+};
+constexpr size_t kKeptFiles = 4;
+std::mutex keptMutex;
+std::vector<KeptText> kept;
+
+// The text kept for path while the file still has the stamp, or null. Called under keptMutex.
+const ProfileText* KeptFor(const QString& path, const FileStamp& stamp) {
+  for (const KeptText& k : kept)
+    if (k.path == path) return k.stamp == stamp ? &k.text : nullptr;
+  return nullptr;
+}
+
+void Forget(const QString& path) {
+  std::lock_guard lock(keptMutex);
+  std::erase_if(kept, [&](const KeptText& k) { return k.path == path; });
+}
+
+void Keep(const QString& path, const FileStamp& stamp, const ProfileText& text) {
+  std::lock_guard lock(keptMutex);
+  std::erase_if(kept, [&](const KeptText& k) { return k.path == path; });
+  if (kept.size() == kKeptFiles) kept.pop_back();
+  kept.insert(kept.begin(), KeptText{path, stamp, text});
+  kept.front().text.markStored(static_cast<qsizetype>(stamp.size));
+}
+
+bool StampOfPath(const QString& path, FileStamp& stamp) {
+  struct stat info {};
+  if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+    return false;
+  stamp = StampOf(info);
+  return true;
+}
+
+}  // namespace
 
 QString ProfileFile::read(const QString& section, const QString& key, const QString& defaultValue,
                           int capacity) const {
@@ -368,9 +523,29 @@ bool ProfileFile::write(const QString& section, const QString& key, const QStrin
 }
 
 bool ProfileFile::load(ProfileText& text, QString* reason) const {
+  FileStamp before;
+  if (StampOfPath(path_, before)) {
+    std::lock_guard lock(keptMutex);
+    if (const ProfileText* keptText = KeptFor(path_, before)) {
+      text = *keptText;
+      return true;
+    }
+  }
   QByteArray bytes;
-  if (!ReadRegularFile(path_, kLargestGameFile, bytes, nullptr, reason)) return false;
+  bool missing = false;
+  if (!ReadRegularFile(path_, kLargestGameFile, bytes, &missing, reason)) {
+    Forget(path_);
+    return false;
+  }
   text = ProfileText(bytes);
+  // Kept only when the file stood still while it was read, and has for a while.
+  FileStamp after;
+  if (!missing && StampOfPath(path_, after) && after == before &&
+      after.size == static_cast<off_t>(bytes.size()) && Settled(after)) {
+    Keep(path_, after, text);
+  } else {
+    Forget(path_);
+  }
   return true;
 }
 
@@ -410,10 +585,14 @@ bool ReadRegularFile(const QString& path, qint64 limit, QByteArray& bytes, bool*
     ::close(fd);
     return fail(SystemReason(EFBIG));
   }
-  if (info.st_size > 0) bytes.reserve(static_cast<qsizetype>(info.st_size));
-  char chunk[65536];
+  // Straight into the bytes, the whole file at once; one byte of room more sees its end in the
+  // same call. A file still growing while it is read gets more room, and stops at the limit as
+  // a larger one would.
+  qsizetype have = 0;
+  bytes.resize(static_cast<qsizetype>(std::max<off_t>(info.st_size, 0)) + 1);
   for (;;) {
-    const ssize_t got = ::read(fd, chunk, sizeof chunk);
+    if (have == bytes.size()) bytes.resize(std::min(have * 2 + 65536, limit + 1));
+    const ssize_t got = ::read(fd, bytes.data() + have, static_cast<size_t>(bytes.size() - have));
     if (got < 0) {
       if (errno == EINTR || errno == EAGAIN) continue;
       const int error = errno;
@@ -422,19 +601,22 @@ bool ReadRegularFile(const QString& path, qint64 limit, QByteArray& bytes, bool*
       return fail(SystemReason(error));
     }
     if (got == 0) break;
-    // A file still growing while it is read stops at the limit, as a larger one would.
-    if (bytes.size() + got > limit) {
+    have += got;
+    if (have > limit) {
       ::close(fd);
       bytes.clear();
       return fail(SystemReason(EFBIG));
     }
-    bytes.append(chunk, static_cast<qsizetype>(got));
   }
+  bytes.resize(have);
   ::close(fd);
   return true;
 }
 
-bool CommitFile(const QString& path, const QByteArray& bytes, QString* reason) {
+namespace {
+
+// The commit of CommitFile, the file's bytes written by `write` to the temporary file.
+bool CommitWritten(const QString& path, const std::function<bool(int fd)>& write, QString* reason) {
   const QFileInfo target(path);
   QByteArray tempNative;
   int fd = -1;
@@ -469,7 +651,7 @@ bool CommitFile(const QString& path, const QByteArray& bytes, QString* reason) {
   }
   if (exists) ::fchmod(fd, existing.st_mode & 07777);
 
-  if (!WriteAll(fd, bytes)) return fail(errno);
+  if (!write(fd)) return fail(errno);
   if (::fsync(fd) != 0) return fail(errno);
   const int closed = ::close(fd);
   fd = -1;
@@ -490,6 +672,13 @@ bool CommitFile(const QString& path, const QByteArray& bytes, QString* reason) {
   return true;
 }
 
+}  // namespace
+
+bool CommitFile(const QString& path, const QByteArray& bytes, QString* reason) {
+  return CommitWritten(
+      path, [&bytes](int fd) { return WriteAll(fd, bytes); }, reason);
+}
+
 bool MakeFolders(const QString& folder, QString* reason) {
   const int error = MakeFolderLevels(QFile::encodeName(QDir::cleanPath(folder)));
   if (error != 0 && reason != nullptr) *reason = SystemReason(error);
@@ -497,7 +686,37 @@ bool MakeFolders(const QString& folder, QString* reason) {
 }
 
 bool ProfileFile::commit(const ProfileText& text, QString* reason) const {
-  return CommitFile(path_, text.bytes(), reason);
+  // The text goes to the file in its pieces, the runs of lines as read straight from the text
+  // read, the few lines writes made gathered into larger writes, so a save of a large file
+  // costs about what writing its bytes costs.
+  qsizetype size = 0;
+  const auto write = [&text, &size](int fd) {
+    QByteArray gathered;
+    constexpr qsizetype kGathered = 65536;
+    bool written = true;
+    text.pieces([&](QByteArrayView piece) {
+      size += piece.size();
+      if (!written) return;
+      if (gathered.size() + piece.size() <= kGathered) {
+        gathered.append(piece);
+        return;
+      }
+      written = WriteAll(fd, gathered) && WriteAll(fd, piece);
+      gathered.clear();
+    });
+    return written && WriteAll(fd, gathered);
+  };
+  if (!CommitWritten(path_, write, reason)) {
+    Forget(path_);
+    return false;
+  }
+  // The file now holds this text; until someone else writes to it, the next read is this text.
+  FileStamp stamp;
+  if (StampOfPath(path_, stamp) && stamp.size == static_cast<off_t>(size))
+    Keep(path_, stamp, text);
+  else
+    Forget(path_);
+  return true;
 }
 
 // --- ProfileBatch --------------------------------------------------------------------------
@@ -510,8 +729,9 @@ bool ProfileBatch::commit() {
   if (!loaded_) return false;
   if (!text_.changed()) return true;
   if (!file_.commit(text_, &error_)) return false;
-  // The file now holds this text: a further commit of the same batch stores only later writes.
-  text_ = ProfileText(text_.bytes());
+  // The file now holds this text: the batch goes on from it as the file keeps it, so a further
+  // commit stores only later writes.
+  loaded_ = file_.load(text_, &error_);
   return true;
 }
 

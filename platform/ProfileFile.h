@@ -9,12 +9,15 @@
 #include <QHash>
 #include <QString>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace velmora {
 
 // The text of a profile file held in memory. Reads and writes behave as they would on the
-// file; every byte that no write changed stays as it was.
+// file; every byte that no write changed stays as it was. A copy is cheap: the copies share the
+// text read and every section until one of them writes to it.
 class ProfileText {
  public:
   ProfileText() = default;
@@ -34,42 +37,54 @@ class ProfileText {
   bool hasSection(const QString& section) const;
   bool hasKey(const QString& section, const QString& key) const;
 
-  // The size in bytes of the text as it was read.
-  qsizetype readSize() const { return source_.size(); }
-  // Whether a write has changed the text since it was read.
+  // The size in bytes of the text as it stands on disk: as it was read, or as last stored.
+  qsizetype readSize() const { return storedSize_; }
+  // Whether a write has changed the text since it was read or stored.
   bool changed() const { return changed_; }
+  // The bytes of the text in order, as few pieces as it holds (each run of lines as read is
+  // one), for writing it without putting it together first.
+  void pieces(const std::function<void(QByteArrayView)>& take) const;
+  // The text now stands on disk as it is, `size` bytes long.
+  void markStored(qsizetype size) {
+    changed_ = false;
+    storedSize_ = size;
+  }
   QByteArray bytes() const;
 
  private:
   enum class Ending : uint8_t { None, LF, CRLF, CR };
-  // One line: its text (without the line break) is `own` when a write made it, else the
-  // bytes [begin, end) of the text read.
+  // One line: its text (without the line break) is its section's text `own` when a write made
+  // it, else the bytes [begin, end) of the text read. Small, as a file may hold millions.
   struct Line {
-    QByteArray own;
     qsizetype begin = 0;
     qsizetype end = 0;
-    qsizetype equals = -1;  // where the '=' of a key line stands in its text; -1 otherwise
-    bool owned = false;
+    int32_t equals = -1;  // where the '=' of a key line stands in its text; -1 otherwise
+    int32_t own = -1;
     Ending ending = Ending::None;
   };
   struct Section {
     QString name;  // as the header gives it, surrounding blanks removed
     bool hasHeader = false;
     Line header;
-    std::vector<Line> lines;  // up to the next header
+    std::vector<Line> lines;      // up to the next header
+    std::vector<QByteArray> own;  // the texts of the lines writes made
   };
 
   void addSection(Section section);
-  QByteArrayView textOf(const Line& line) const;
+  QByteArrayView textOf(const Section& section, const Line& line) const;
+  // Gives the line the text, as the section's own.
+  static void setOwnText(Section& section, Line& line, QByteArray text);
   int findSection(const QString& name) const;
   int findKey(const Section& section, const QString& key) const;
+  // The section to write to, no longer shared with any copy of the text.
+  Section& ownSection(size_t index);
   Line* lastLine();
-  void classify(Line& line) const;
 
   QByteArray source_;
   // sections_[0] holds the lines before the first header and has no header of its own.
-  std::vector<Section> sections_{Section{}};
+  std::vector<std::shared_ptr<Section>> sections_{std::make_shared<Section>()};
   QHash<QString, int> firstSection_;  // case-folded name -> index of its first section
+  qsizetype storedSize_ = 0;
   bool changed_ = false;
 };
 
@@ -93,12 +108,15 @@ class ProfileFile {
   // The file's text as it stands (empty when there is no file). False, with the reason, when
   // something is there but cannot be read as the game file: no plain file (a folder, a FIFO, a
   // device), larger than kLargestGameFile, or unreadable. Reads then see an empty file, and a
-  // batch on it is never committed.
+  // batch on it is never committed. The text last read or committed is kept: while the file's
+  // size, times and inode on disk are those it had then, the kept text is handed out again
+  // without reading the file. A file changed within the last seconds (by another program that
+  // may be writing it still) is read each time until it has been left alone a while.
   bool load(ProfileText& text, QString* reason = nullptr) const;
   // Replaces the file with the text in one step: a temporary file beside it, every write and
   // the flush checked, fsync, rename over the file, fsync of the directory. On any failure
   // the temporary file is removed and the file on disk is left as it was; false with the
-  // system's reason.
+  // system's reason. The text committed is kept, as a read keeps it.
   bool commit(const ProfileText& text, QString* reason = nullptr) const;
 
  private:

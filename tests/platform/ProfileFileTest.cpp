@@ -344,6 +344,68 @@ TEST_F(ProfileFileTest, EveryByteReadComesBackWhenNothingChanges) {
   for (const QByteArray& bytes : odd) EXPECT_EQ(ProfileText(bytes).bytes(), bytes);
 }
 
+// A copy of a text shares what it read until one of them writes: each then sees its own writes
+// only, and the lines around them come out as they were read.
+TEST_F(ProfileFileTest, CopiesOfATextWriteApart) {
+  const QByteArray bytes = "x\n[A]\r\nK=1\r\nforeign\r[B]\nL=2";
+  const ProfileText read(bytes);
+  ProfileText one = read;
+  ProfileText two = read;
+  ASSERT_TRUE(one.write(QStringLiteral("A"), QStringLiteral("K"), QStringLiteral("5")));
+  ASSERT_TRUE(two.write(QStringLiteral("B"), QStringLiteral("M"), QStringLiteral("3")));
+  ASSERT_TRUE(two.write(QStringLiteral("C"), QStringLiteral("N"), QStringLiteral("4")));
+  EXPECT_EQ(read.bytes(), bytes);
+  EXPECT_FALSE(read.changed());
+  EXPECT_EQ(one.bytes(), QByteArray("x\n[A]\r\nK=5\r\nforeign\r[B]\nL=2"));
+  EXPECT_EQ(two.bytes(), QByteArray("x\n[A]\r\nK=1\r\nforeign\r[B]\nL=2\r\nM=3\r\n[C]\r\nN=4\r\n"));
+  EXPECT_EQ(one.read(QStringLiteral("B"), QStringLiteral("M"), QStringLiteral("-"), 9),
+            QStringLiteral("-"));
+}
+
+// Saves one after the other go on from the text the last one stored, without reading the file
+// again; whatever changes the file on disk in between is read afresh, in place or replaced.
+TEST_F(ProfileFileTest, EachSaveGoesOnFromTheFileAsItStands) {
+  const QByteArray foreign = "; the player's own notes\n\n[Notes]\rkept=as is\r\n";
+  store(foreign + "[Game]\r\nCredits=1.00\r\n");
+  ProfileBatch first(path());
+  ASSERT_TRUE(
+      first.write(QStringLiteral("Game"), QStringLiteral("Credits"), QStringLiteral("2.00")));
+  ASSERT_TRUE(first.commit());
+  ProfileBatch second(path());
+  EXPECT_EQ(second.text().readSize(), stored().size()) << "the size stored, not the size read";
+  ASSERT_TRUE(second.write(QStringLiteral("Game"), QStringLiteral("Spins"), QStringLiteral("3")));
+  ASSERT_TRUE(second.commit());
+  EXPECT_EQ(stored(), foreign + "[Game]\r\nCredits=2.00\r\nSpins=3\r\n");
+  // The batch itself goes on from what it stored.
+  ASSERT_TRUE(second.write(QStringLiteral("Game"), QStringLiteral("Spins"), QStringLiteral("4")));
+  ASSERT_TRUE(second.commit());
+  EXPECT_EQ(stored(), foreign + "[Game]\r\nCredits=2.00\r\nSpins=4\r\n");
+
+  // Written over in place by another program: another size.
+  store("[Game]\r\nCredits=77.00\r\n");
+  EXPECT_EQ(ProfileFile(path()).read(QStringLiteral("Game"), QStringLiteral("Credits"), {}, 10),
+            QStringLiteral("77.00"));
+  ASSERT_TRUE(ProfileFile(path()).write(QStringLiteral("Game"), QStringLiteral("Spins"),
+                                        QStringLiteral("5")));
+  // Replaced by another file of the very same size: another inode.
+  const QByteArray same = stored().replace("77.00", "88.00");
+  const QString other = dir_.filePath(QStringLiteral("other"));
+  {
+    QFile file(other);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(same);
+  }
+  ASSERT_EQ(::rename(QFile::encodeName(other).constData(), QFile::encodeName(path()).constData()),
+            0);
+  EXPECT_EQ(ProfileFile(path()).read(QStringLiteral("Game"), QStringLiteral("Credits"), {}, 10),
+            QStringLiteral("88.00"));
+  // Removed: no file, an empty text.
+  QFile::remove(path());
+  EXPECT_EQ(ProfileFile(path()).read(QStringLiteral("Game"), QStringLiteral("Credits"),
+                                     QStringLiteral("none"), 10),
+            QStringLiteral("none"));
+}
+
 TEST_F(ProfileFileTest, AFullDiskLeavesTheOldFileByteForByte) {
   QByteArray old = kGameFile;
   while (old.size() < 3000) old += "[Filler]\r\nText=" + QByteArray(100, 'f') + "\r\n";

@@ -1,12 +1,18 @@
 // Times the game file's saves on the disk of a chosen directory (the current one by default,
 // so the fsyncs cost what they cost there): the save of the current game after a spin, the
-// first exit of a fresh start (no file yet), and, with --big MB, the start-up load and the exit
-// save of a file that holds that much foreign text besides the game. Prints figures only.
+// first exit of a fresh start (no file yet), and, with --big MB, for a file that holds that
+// much foreign text besides the game: the start-up reads (banner text, current game, window
+// position) in fresh processes against a small file's and against reading the file once, the
+// save after a spin against writing the file's bytes once, and the exit save. Prints figures
+// only.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -17,6 +23,7 @@
 #include "engine/QuietWindow.h"
 #include "persistence/GameFile.h"
 #include "platform/Clock.h"
+#include "platform/ProfileFile.h"
 #include "platform/Random.h"
 #include "platform/Surface.h"
 
@@ -63,10 +70,65 @@ void Print(const char* what, int runs, const Figures& f) {
               f.median, f.mean, f.worst);
 }
 
+Figures FiguresOf(std::vector<double> ms) {
+  std::sort(ms.begin(), ms.end());
+  Figures f;
+  if (ms.empty()) return f;
+  f.median = ms[ms.size() / 2];
+  for (double v : ms) f.mean += v;
+  f.mean /= double(ms.size());
+  f.worst = ms.back();
+  return f;
+}
+
+// The game file's part of a start, as the main window's set-up does it: the run and a new game
+// (the banner text), the current game, the window's place.
+double StartupReads(velmora::Game& game, const QString& home) {
+  QElapsedTimer timer;
+  timer.start();
+  velmora::InitializeRun(game, QCoreApplication::applicationDirPath(), home + QLatin1Char('/'));
+  velmora::NewGameCommand(game);
+  velmora::LoadGame(game, velmora::kCurrentGameSlot);
+  velmora::RestoredWindowPosition(game, kScreen);
+  return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// One start in a process of its own, so nothing read by an earlier one is at hand.
+double StartupInFreshProcess(const QString& home) {
+  QProcess process;
+  process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--startup-reads"), home});
+  if (!process.waitForFinished(120000)) {
+    process.kill();
+    return -1;
+  }
+  return process.readAllStandardOutput().trimmed().toDouble();
+}
+
+// The whole of a file read once, the way any program would.
+double ReadOnce(const QString& path) {
+  QElapsedTimer timer;
+  timer.start();
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return -1;
+  const QByteArray bytes = file.readAll();
+  return bytes.isEmpty() ? -1 : double(timer.nsecsElapsed()) / 1e6;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
+  if (argc == 3 && QByteArray(argv[1]) == "--startup-reads") {
+    velmora::SeededRandom random(1);
+    velmora::SystemClock clock;
+    NoWindow window;
+    velmora::Game game;
+    game.random = &random;
+    game.clock = &clock;
+    game.window = &window;
+    std::printf("%.3f\n", StartupReads(game, QString::fromLocal8Bit(argv[2])));
+    return 0;
+  }
   int runs = 50;
   int bigMegabytes = 0;
   QString where = QDir::currentPath();
@@ -125,12 +187,69 @@ int main(int argc, char** argv) {
       for (qint64 written = 0; written < qint64(bigMegabytes) * 1024 * 1024; written += line.size())
         file.write(line);
     }
-    const int bigRuns = std::min(runs, 3);
-    std::printf("with %d MB of foreign lines:\n", bigMegabytes);
-    Print(
-        "  start-up load of the current game", bigRuns,
-        TimeIt(
-            bigRuns, [](int) {}, [&](int) { velmora::LoadGame(game, velmora::kCurrentGameSlot); }));
+    const int bigRuns = std::min(runs, 5);
+    // A file between two sessions has been left alone for longer than this.
+    QThread::sleep(4);
+    // The same game in a small file, beside it, for the start and the save without the text.
+    QTemporaryDir smallHome(where + QStringLiteral("/velmora-save-bench-XXXXXX"));
+    velmora::Game small;
+    small.random = &random;
+    small.clock = &clock;
+    small.window = &window;
+    velmora::InitializeRun(small, QCoreApplication::applicationDirPath(),
+                           smallHome.path() + QLatin1Char('/'));
+    velmora::NewGameCommand(small);
+    velmora::ExitSave(small, {1650, 900}, kScreen);
+    QThread::sleep(4);
+    std::printf("with %d MB of foreign lines (%lld bytes):\n", bigMegabytes,
+                static_cast<long long>(QFileInfo(path).size()));
+    std::vector<double> bigStart, smallStart, reads;
+    for (int i = 0; i < bigRuns; ++i) {
+      bigStart.push_back(StartupInFreshProcess(home.path()));
+      smallStart.push_back(StartupInFreshProcess(smallHome.path()));
+      reads.push_back(ReadOnce(path));
+    }
+    const Figures big = FiguresOf(bigStart), smallFile = FiguresOf(smallStart),
+                  read = FiguresOf(reads);
+    Print("  start-up reads, each in a fresh process", bigRuns, big);
+    Print("  the same with the small file", bigRuns, smallFile);
+    Print("  reading the file once", bigRuns, read);
+    std::printf("  start-up with the text against reading it once: %.2fx (median)\n",
+                big.median / read.median);
+
+    // The save after a spin, the game going on from its own start in this process.
+    velmora::LoadGame(game, velmora::kCurrentGameSlot);
+    velmora::LoadGame(small, velmora::kCurrentGameSlot);
+    std::vector<double> bigSaves, smallSaves, writes;
+    QByteArray bytes;
+    {
+      QFile file(path);
+      if (!file.open(QIODevice::ReadOnly)) return 1;
+      bytes = file.readAll();
+    }
+    const QString scratch = home.path() + QStringLiteral("/SCRATCH.INI");
+    for (int i = 0; i < bigRuns; ++i) {
+      game.state.CurrentSpins() = 200 + i;
+      small.state.CurrentSpins() = 200 + i;
+      QElapsedTimer timer;
+      timer.start();
+      velmora::SaveCurrentGame(game);
+      bigSaves.push_back(double(timer.nsecsElapsed()) / 1e6);
+      timer.restart();
+      velmora::SaveCurrentGame(small);
+      smallSaves.push_back(double(timer.nsecsElapsed()) / 1e6);
+      timer.restart();
+      velmora::CommitFile(scratch, bytes);
+      writes.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    QFile::remove(scratch);
+    const Figures bigSave = FiguresOf(bigSaves), smallSave = FiguresOf(smallSaves),
+                  write = FiguresOf(writes);
+    Print("  save after a spin", bigRuns, bigSave);
+    Print("  the same with the small file", bigRuns, smallSave);
+    Print("  writing the file's bytes once (atomic commit)", bigRuns, write);
+    std::printf("  what the text adds to a save against writing it once: %.2fx (median)\n",
+                (bigSave.median - smallSave.median) / write.median);
     Print("  exit save", bigRuns,
           TimeIt(
               bigRuns, [&](int i) { game.state.CurrentSpins() = 100 + i; },
