@@ -2,6 +2,7 @@
 // file written under German are, byte for byte, those written under English for the same play.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QFile>
 #include <QTemporaryDir>
 #include <optional>
@@ -38,6 +39,8 @@ std::pair<QByteArray, QByteArray> Play(const QString& language) {
   InitGameFile(tg.game);
   GameState& s = tg.state();
   tg.game.history.setEnabled(true);
+  // The records carry the time of play: both runs play at the same moment.
+  tg.game.history.now = [] { return QDateTime(QDate(2026, 12, 18), QTime(21, 30), Qt::UTC); };
   BetCommand(tg.game, 8);
   ScriptSpin(tg.random, {3, 3, 8, 6, 12, 6, 12, 6, 12});
   SpinCommand(tg.game);
