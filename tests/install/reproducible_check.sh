@@ -22,10 +22,29 @@ trap 'rm -rf "$tmp"' EXIT
 commit=$(git -C "$source_dir" rev-parse HEAD) || { echo "SKIP: $source_dir is not a git checkout"; exit 77; }
 unset SOURCE_DATE_EPOCH
 
+# Where the time stamp comes from without a caller's SOURCE_DATE_EPOCH: the last commit in a git
+# checkout, the changelog's release date in a tarball without git, the caller's when set.
+source_date() {  # source_date TREE [VAR=VALUE]: the time the configure takes
+  rm -rf "$tmp/probe"
+  env "${@:2}" cmake -S "$1" -B "$tmp/probe" -DBUILD_TESTING=OFF 2>&1 |
+    sed -n 's/^-- SOURCE_DATE_EPOCH for this build: //p'
+}
+mkdir -p "$tmp/tarball"
+git -C "$source_dir" archive "$commit" | tar -x -C "$tmp/tarball"
+released=$(sed -n 's/^ -- .*  //p' "$tmp/tarball/packaging/changelog.in" | head -1)
+want=$(date -u -d "$released" +%s)
+got=$(source_date "$tmp/tarball")
+[[ $got == "$want" ]] || fail "a tarball takes SOURCE_DATE_EPOCH '$got', not the changelog's $want"
+got=$(source_date "$tmp/tarball" SOURCE_DATE_EPOCH=1234567890)
+[[ $got == 1234567890 ]] || fail "the caller's SOURCE_DATE_EPOCH is not kept: '$got'"
+
 debs=()
 for clone in "$tmp/first/velmora" "$tmp/second/a/much/longer/path/velmora-$commit"; do
   git clone -q --no-checkout "$source_dir" "$clone" && git -C "$clone" checkout -q "$commit" ||
     { fail "cannot clone $commit"; exit 1; }
+  got=$(source_date "$clone")
+  [[ $got == "$(git -C "$clone" log -1 --format=%ct)" ]] ||
+    fail "a checkout takes SOURCE_DATE_EPOCH '$got', not its last commit's time"
   # The second checkout's files are a second younger: times must not reach the package.
   sleep 1
   (cd "$clone" && scripts/package.sh) >"$tmp/build.log" 2>&1 ||
