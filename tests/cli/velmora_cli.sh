@@ -7,13 +7,15 @@ exe=${1:?path of velmora}
 version=${2:?project version}
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+# shellcheck source=cases.sh
+source "$(dirname "$0")/cases.sh"
 # The cases read the English texts; the language cases below set their own.
 export LANG=C.UTF-8
 unset LANGUAGE LC_ALL LC_MESSAGES
 out=$(mktemp) err=$(mktemp)
 trap 'rm -f "$out" "$err"' EXIT
 
-# arguments | expected status | text expected on stdout | text expected on stderr
+# arguments | expected status | text expected on stdout | text expected on stderr (cases.sh)
 cases=(
   "--help|0|Usage: |"
   "-h|0|Exit status: |"
@@ -24,22 +26,7 @@ cases=(
   "stray|2||velmora: Unexpected argument 'stray'."
   "-platform|2||velmora: Missing value after '-platform'."
 )
-for c in "${cases[@]}"; do
-  IFS='|' read -r args status stdout_text stderr_text <<<"$c"
-  # shellcheck disable=SC2086
-  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$exe" $args >"$out" 2>"$err"
-  got=$?
-  [[ $got == "$status" ]] || fail "velmora $args: exit status $got, not $status"
-  if [[ -n $stdout_text ]]; then
-    grep -qF -- "$stdout_text" "$out" || fail "velmora $args: stdout lacks '$stdout_text'"
-    [[ ! -s $err ]] || fail "velmora $args: wrote to stderr: $(head -c 200 "$err")"
-  fi
-  if [[ -n $stderr_text ]]; then
-    [[ ! -s $out ]] || fail "velmora $args: wrote to stdout"
-    [[ $(wc -l <"$err") == 1 ]] || fail "velmora $args: stderr is not one line: $(cat "$err")"
-    grep -qF -- "$stderr_text" "$err" || fail "velmora $args: stderr lacks '$stderr_text': $(cat "$err")"
-  fi
-done
+run_cases velmora env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$exe"
 # The help names every option it takes and how the program ends.
 env -u DISPLAY "$exe" --help >"$out" 2>&1
 for word in --help --version "Exit status: 0" " 2 bad command line" VELMORA_HOME VELMORA_SEED; do

@@ -6,6 +6,8 @@ set -uo pipefail
 exe=${1:?path of velmora-sim}
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+# shellcheck source=cases.sh
+source "$(dirname "$0")/cases.sh"
 
 help=$("$exe" --help) || fail "--help exit status $?"
 for status in "Exit status: 0 done" "1 the simulation failed" "2 bad options"; do
@@ -17,7 +19,6 @@ done
 
 # The same help, version and error line as the game's own command line: one line on standard
 # error naming the program and pointing at --help, and exit status 2.
-out=$(mktemp) err=$(mktemp)
 # arguments | expected status | text expected on stdout | text expected on stderr
 cases=(
   "-h|0|Usage: |"
@@ -38,23 +39,7 @@ cases=(
   "--coin-value 0.251|2||--coin-value must be"
   "--exact --seed 1|2||--exact plays no spins"
 )
-for c in "${cases[@]}"; do
-  IFS='|' read -r args status stdout_text stderr_text <<<"$c"
-  # shellcheck disable=SC2086
-  timeout 20 "$exe" $args >"$out" 2>"$err"
-  got=$?
-  [[ $got == "$status" ]] || fail "velmora-sim $args: exit status $got, not $status"
-  if [[ -n $stdout_text ]]; then
-    grep -qF -- "$stdout_text" "$out" || fail "velmora-sim $args: stdout lacks '$stdout_text'"
-    [[ ! -s $err ]] || fail "velmora-sim $args: wrote to stderr: $(head -c 200 "$err")"
-  fi
-  if [[ -n $stderr_text ]]; then
-    [[ ! -s $out ]] || fail "velmora-sim $args: wrote to stdout"
-    [[ $(wc -l <"$err") == 1 ]] || fail "velmora-sim $args: stderr is not one line: $(cat "$err")"
-    grep -qF -- "$stderr_text" "$err" || fail "velmora-sim $args: stderr lacks '$stderr_text': $(cat "$err")"
-  fi
-done
-rm -f "$out" "$err"
+run_cases velmora-sim timeout 20 "$exe"
 # The cents of a coin value may be written out: 0.250 is a quarter.
 "$exe" --spins 10 --coin-value 0.250 --threads 1 >/dev/null || fail "--coin-value 0.250 refused"
 
