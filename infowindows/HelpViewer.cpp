@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include "windowkit/KeyTable.h"
+
 namespace velmora {
 
 ManualBrowser::ManualBrowser(QWidget* parent) : QTextBrowser(parent) {
@@ -91,17 +93,17 @@ HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent), browser_(new Manu
   bar->setMovable(false);
   bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   back_ = bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), tr("&Back"));
-  back_->setShortcut(QKeySequence::Back);
+  back_->setShortcut(KeySequenceOf(GameKey::kHelpBack));
   back_->setEnabled(false);
   forward_ = bar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), tr("&Forward"));
-  forward_->setShortcut(QKeySequence::Forward);
+  forward_->setShortcut(KeySequenceOf(GameKey::kHelpForward));
   forward_->setEnabled(false);
   contents_ = bar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), tr("&Contents"));
-  contents_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Home));
+  contents_->setShortcut(KeySequenceOf(GameKey::kHelpContents));
 
   // Escape puts the manual away, as it does a dialog.
   auto* closeAction = new QAction(this);
-  closeAction->setShortcut(QKeySequence(Qt::Key_Escape));
+  closeAction->setShortcut(KeySequenceOf(GameKey::kHelpClose));
   addAction(closeAction);
   connect(closeAction, &QAction::triggered, this, &QWidget::close);
 

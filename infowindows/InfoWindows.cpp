@@ -9,8 +9,10 @@
 
 #include "About.h"
 #include "HelpViewer.h"
+#include "KeyboardShortcuts.h"
 #include "Stats.h"
 #include "engine/Game.h"
+#include "windowkit/KeyTable.h"
 #include "windowkit/WindowPlacement.h"
 
 namespace velmora {
@@ -23,6 +25,11 @@ void ShowStats(Game& game, QWidget* parent) {
 void ShowAbout(Game& game, QWidget* parent, const QIcon& icon) {
   About about(game.state, icon, parent);
   about.exec();
+}
+
+void ShowKeyboardShortcuts(QWidget* parent) {
+  KeyboardShortcuts list(parent);
+  list.exec();
 }
 
 void ShowManual(const QString& appPath, QWidget* parent) {
@@ -66,7 +73,7 @@ class HelpKeyFilter : public QObject {
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
       return false;
     auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier) return false;
+    if (!IsGameKey(GameKey::kManual, key)) return false;
     if (!watched->isWidgetType()) return false;
     // Claiming the override keeps an F1 shortcut elsewhere from opening the manual twice.
     event->accept();

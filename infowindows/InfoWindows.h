@@ -13,6 +13,8 @@ void ShowStats(Game& game, QWidget* parent);
 void ShowAbout(Game& game, QWidget* parent, const QIcon& icon);
 // The manual at its contents page, in the program's own help viewer.
 void ShowManual(const QString& appPath, QWidget* parent);
+// Every key of every window, in a modal list.
+void ShowKeyboardShortcuts(QWidget* parent);
 // F1 in any window of the program opens the manual at its contents page.
 void InstallHelpKey(const QString& appPath);
 

@@ -40,6 +40,7 @@
 #include "results/Payoffs.h"
 #include "windowkit/Accessibility.h"
 #include "windowkit/ExitAware.h"
+#include "windowkit/KeyTable.h"
 #include "windowkit/ModalWindows.h"
 #include "windowkit/WindowPalette.h"
 #include "windowkit/WindowPlacement.h"
@@ -65,11 +66,10 @@ QLabel* CaptionLabel(QWidget* parent, int x, int y, int w, int h, const QString&
 }
 
 // The Bet 1 keys: B and the right Windows key. X calls that key Super_R, and Qt delivers it as
-// Key_Meta like the left one, so it is told by its keysym.
+// Key_Meta like the left one, so it is told by its keysym as well.
 bool IsBetKey(const QKeyEvent* event) {
   constexpr quint32 kRightSuperKeysym = 0xffec;
-  return event->key() == Qt::Key_B || event->key() == Qt::Key_Super_R ||
-         event->nativeVirtualKey() == kRightSuperKeysym;
+  return IsGameKey(GameKey::kBetOne, event) || event->nativeVirtualKey() == kRightSuperKeysym;
 }
 
 // The screen and the window at the machine's zoom (in full screen, as it is in a window).
@@ -364,6 +364,7 @@ void Slots::buildMenus() {
   menu0->addSeparator();
   mnuStats = menu0->addAction(tr("Statistics"), this, [this] { ShowStats(game_, this); });
   mnuHistory = menu0->addAction(tr("Game &History"), this, [this] { ShowHistory(game_, this); });
+  ShowKeyHint(mnuHistory, GameKey::kHistory);
   menu0->addSeparator();
   mnuQuit = menu0->addAction(tr("Quit"), this, [this] { close(); });
   mnuQuit->setShortcut(QKeySequence::Quit);  // Ctrl+Q, as desktop programs quit
@@ -414,7 +415,7 @@ void Slots::buildMenus() {
   menuView->addSeparator();
   mnuFullScreen = menuView->addAction(tr("Full Screen"));
   mnuFullScreen->setCheckable(true);
-  mnuFullScreen->setShortcut(QKeySequence(Qt::Key_F11));
+  mnuFullScreen->setShortcut(KeySequenceOf(GameKey::kFullScreen));
   connect(mnuFullScreen, &QAction::triggered, this, [this] { FullScreenCommand(!fullScreen_); });
   // The window keeps the key while the menu bar is hidden in full screen.
   addAction(mnuFullScreen);
@@ -429,7 +430,7 @@ void Slots::buildMenus() {
         borrow->addAction(amounts[i], this, [this, i] { BorrowCommand(game_, i); });
   }
 
-  menu3 = bar->addMenu(tr("Auto Play"));
+  menu3 = bar->addMenu(tr("&Auto Play"));
   mnuAuto = menu3->addAction(tr("Auto Spin"));
   mnuAuto->setCheckable(true);
   connect(mnuAuto, &QAction::triggered, this, [this] {
@@ -441,6 +442,9 @@ void Slots::buildMenus() {
   mnuAbout = menu4->addAction(tr("About"), this, [this] { ShowAbout(game_, this, windowIcon()); });
   menu4->addSeparator();
   mnuHelp = menu4->addAction(tr("Manual"), this, [this] { ShowManual(game_.state.AppPath, this); });
+  ShowKeyHint(mnuHelp, GameKey::kManual);
+  mnuKeys =
+      menu4->addAction(tr("&Keyboard Shortcuts"), this, [this] { ShowKeyboardShortcuts(this); });
   menu4->addSeparator();
   mnuPayChart = menu4->addAction(tr("Payoff Charts"), this, [this] { ShowPayChart(game_, this); });
   MenuChecksChanged();
@@ -926,7 +930,7 @@ namespace {
 
 // Enter and Return are one key to the machine, as are its two bet keys.
 int MachineKeyOf(const QKeyEvent* event) {
-  if (event->key() == Qt::Key_Enter) return Qt::Key_Return;
+  if (IsGameKey(GameKey::kSpin, event)) return Qt::Key_Return;
   if (IsBetKey(event)) return Qt::Key_B;
   return event->key();
 }
@@ -951,8 +955,7 @@ bool Slots::releasedHere(const QKeyEvent* event) {
 void Slots::keyPressEvent(QKeyEvent* event) {
   if (!pressedHere(event)) return;
   if (!Image3[kBet8Button]->isActive()) return;
-  const int key = event->key();
-  if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+  if (IsGameKey(GameKey::kSpin, event)) {
     // Every press spins, the repeats of a held key too: holding Enter plays spin after spin,
     // as the repeats that arrive while the wheels turn find the controls locked.
     if (hasBet()) Image3[kSpinButton]->setImage(buttonFace(kSpinButton, kButtonPressed).image());
@@ -965,7 +968,7 @@ void Slots::keyPressEvent(QKeyEvent* event) {
       Image3[kBet1Button]->setImage(buttonFace(kBet1Button, kButtonPressed).image());
     return;
   }
-  if (event->key() == Qt::Key_H && !event->isAutoRepeat()) {
+  if (IsGameKey(GameKey::kHistory, event) && !event->isAutoRepeat()) {
     ShowHistory(game_, this);
     return;
   }

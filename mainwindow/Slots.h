@@ -194,6 +194,7 @@ class Slots : public QMainWindow, public GameWindow {
   QAction* mnuAuto = nullptr;
   QAction* mnuAbout = nullptr;
   QAction* mnuHelp = nullptr;
+  QAction* mnuKeys = nullptr;  // Keyboard Shortcuts
   QAction* mnuPayChart = nullptr;
   QMenu* menuView = nullptr;
   std::array<QAction*, 4> mnuZoom{};

@@ -7,14 +7,21 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QSet>
 #include <QStyleOptionMenuItem>
+#include <QTableWidget>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "cardgame/CardGame.h"
 #include "engine/Procedures.h"
+#include "history/History.h"
 #include "infowindows/About.h"
+#include "infowindows/KeyboardShortcuts.h"
 #include "infowindows/Stats.h"
 #include "loadsave/LoadSave.h"
 #include "mainwindow/Dialogs.h"
@@ -23,6 +30,7 @@
 #include "results/Payoffs.h"
 #include "support/ModalDriver.h"
 #include "support/TestGame.h"
+#include "windowkit/KeyTable.h"
 
 namespace velmora {
 namespace {
@@ -55,7 +63,7 @@ struct SlotsFixture : ::testing::Test {
 TEST_F(SlotsFixture, MenusInTheirOrderWithTheirStartChecks) {
   QStringList bar;
   for (QAction* a : window->menuBar()->actions()) bar << a->text();
-  EXPECT_EQ(bar, (QStringList{"&File", "&Options", "&View", "&Bank", "Auto Play", "&Help"}));
+  EXPECT_EQ(bar, (QStringList{"&File", "&Options", "&View", "&Bank", "&Auto Play", "&Help"}));
   EXPECT_EQ(titles(window->menuView),
             (QStringList{"100 %", "150 %", "200 %", "300 %", "-", "Full Screen"}));
   EXPECT_EQ(checked(window->mnuZoom), QStringList{"100 %"});
@@ -65,7 +73,8 @@ TEST_F(SlotsFixture, MenusInTheirOrderWithTheirStartChecks) {
                                                 "Game &History", "-", "Quit"}));
   EXPECT_EQ(titles(window->menu1), (QStringList{"Bet Amount", "Digit Colors", "Pay Lines", "Banner",
                                                 "Banner Text", "Spin Speed", "Sound"}));
-  EXPECT_EQ(titles(window->menu4), (QStringList{"About", "-", "Manual", "-", "Payoff Charts"}));
+  EXPECT_EQ(titles(window->menu4),
+            (QStringList{"About", "-", "Manual", "&Keyboard Shortcuts", "-", "Payoff Charts"}));
   EXPECT_EQ(checked(window->mnuBet), QStringList{QString::fromUtf8("25\u00a2")});
   EXPECT_EQ(checked(window->mnuDigit), QStringList{"Green"});
   EXPECT_EQ(checked(window->mnuLines), QStringList{"On"});
@@ -164,6 +173,63 @@ TEST_F(SlotsFixture, EachWindowAsksForExactlyItsButtons) {
   EXPECT_TRUE(machine & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(machine & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(machine & Qt::WindowCloseButtonHint);
+}
+
+// The Alt+letter of every menu title and dialog button, and the menus' key hints, are rows of
+// the key table for that window, so Help > Keyboard Shortcuts lists each of them; the list
+// shows every row of the table.
+TEST_F(SlotsFixture, EveryMnemonicAndKeyHintIsListedUnderItsWindow) {
+  auto listed = [](const char* window, QKeyCombination key) {
+    for (const KeyBinding& row : KeyBindings())
+      if (QString::fromUtf8(row.window) == QLatin1String(window) &&
+          std::find(row.keys.begin(), row.keys.end(), key) != row.keys.end())
+        return true;
+    return false;
+  };
+  auto mnemonicOf = [](const QString& text) -> std::optional<QKeyCombination> {
+    const qsizetype at = text.indexOf(QLatin1Char('&'));
+    if (at < 0 || at + 1 >= text.size()) return std::nullopt;
+    return Qt::AltModifier | Qt::Key(QKeySequence(text.mid(at + 1, 1))[0].key());
+  };
+  QSet<int> barKeys;
+  for (QAction* a : window->menuBar()->actions()) {
+    const auto key = mnemonicOf(a->text());
+    ASSERT_TRUE(key) << a->text().toStdString();  // Auto Play too
+    EXPECT_TRUE(listed("Machine", *key)) << a->text().toStdString();
+    EXPECT_FALSE(barKeys.contains(key->toCombined())) << a->text().toStdString();
+    barKeys.insert(key->toCombined());
+  }
+  EXPECT_EQ(window->mnuHistory->shortcut(), QKeySequence(Qt::Key_H));
+  EXPECT_EQ(window->mnuHelp->shortcut(), QKeySequence(Qt::Key_F1));
+
+  GameState& s = tg.state();
+  struct Case {
+    const char* window;
+    std::unique_ptr<QWidget> widget;
+  };
+  std::vector<Case> cases;
+  cases.push_back({"Spin results", std::make_unique<Payoffs>(tg.game, window.get())});
+  cases.push_back({"Payoff Charts", std::make_unique<PayChart>(tg.game, window.get())});
+  cases.push_back({"Statistics", std::make_unique<Stats>(s, window.get())});
+  cases.push_back({"About", std::make_unique<About>(s, QIcon(), window.get())});
+  cases.push_back({"Load and Save", std::make_unique<LoadSave>(
+                                        tg.game, QStringLiteral("Load a Game"), window.get())});
+  cases.push_back({"Win Stop Value", std::make_unique<WinStop>(window.get())});
+  cases.push_back(
+      {"Change the Banner Text", std::make_unique<CustomBanner>(QString(), window.get())});
+  cases.push_back({"Game History", std::make_unique<History>(tg.game, window.get())});
+  for (const Case& c : cases) {
+    for (const QPushButton* button : c.widget->findChildren<QPushButton*>()) {
+      if (const auto key = mnemonicOf(button->text())) {
+        EXPECT_TRUE(listed(c.window, *key)) << c.window << ": " << button->text().toStdString();
+      }
+    }
+  }
+
+  KeyboardShortcuts list(window.get());
+  ASSERT_EQ(list.Table1->rowCount(), static_cast<int>(KeyBindings().size()));
+  EXPECT_EQ(list.Table1->item(0, 1)->text(), QStringLiteral("F1"));
+  EXPECT_EQ(list.Table1->item(0, 2)->text(), QStringLiteral("Opens the manual"));
 }
 
 TEST_F(SlotsFixture, DuringASpinOnlyAutoPlayStaysLive) {
