@@ -143,7 +143,7 @@ void Payoffs::paintEvent(QPaintEvent*) {
 }
 
 void Payoffs::keyPressEvent(QKeyEvent* event) {
-  // Escape would close the window the way the close box does and forfeit the win; it is not
+  // Escape would close the window the way the close box does and take the win; it is not
   // one of this window's keys.
   if (event->key() == Qt::Key_Escape) {
     event->accept();

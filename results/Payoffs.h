@@ -54,6 +54,8 @@ class Payoffs : public QDialog, public ExitAware {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // The close box takes the win, as Take does: closing a window never gives up money.
+  void reject() override { Command1Click(0); }
 
  private:
   bool answered_ = false;  // Take or Double was pressed (or the program's end took the win)

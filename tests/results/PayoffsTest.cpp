@@ -224,15 +224,16 @@ TEST(PayoffsPosition, OpensCentredThenWhereLeftAndCentredAgainAtTheLeftEdge) {
   {
     Payoffs second(tg.game);
     EXPECT_EQ(second.pos(), QPoint(150, 90));
-    // Closed by its close box: nothing credited, the remembered place stays.
+    // Closed by its close box: the win is taken, as Take takes it, and the place remembered.
     second.move(300, 200);
     second.show();
     const Money credits = s.Credits;
     second.close();
-    EXPECT_EQ(s.Credits, credits);
+    EXPECT_FALSE(second.isVisible());
+    EXPECT_EQ(s.Credits, credits + s.SpinWin);
   }
-  EXPECT_EQ(s.PayoffsLeft, 2250);
-  EXPECT_EQ(s.PayoffsTop, 1350);
+  EXPECT_EQ(s.PayoffsLeft, 4500);
+  EXPECT_EQ(s.PayoffsTop, 3000);
   for (int32_t left : {0, -45}) {
     WinningGame again;
     again.state().PayoffsLeft = left;
@@ -404,8 +405,8 @@ TEST(PayoffsBonusRows, AllFruitAndBellPool) {
 }
 
 TEST(PayoffsHistory, TheTakeIsNotedAsThePlayersOrTheMachines) {
-  // Take pressed, Auto Spin's timer, and the program's end.
-  for (int how = 0; how < 3; ++how) {
+  // Take pressed, Auto Spin's timer, the program's end, and the player's close box.
+  for (int how = 0; how < 4; ++how) {
     WinningGame tg;
     GameState& s = tg.state();
     s.AutoSpin = how == 1 ? 1 : 0;
@@ -415,10 +416,15 @@ TEST(PayoffsHistory, TheTakeIsNotedAsThePlayersOrTheMachines) {
     if (how == 0) window.Command1[0]->click();
     if (how == 1) window.Timer1Tick();
     if (how == 2) window.endForExit();
+    if (how == 3) {
+      window.show();
+      window.close();
+    }
     tg.game.history.endSequence(s);
     ASSERT_EQ(tg.game.history.records().size(), 1u);
     const SpinRecord& paid = tg.game.history.records().front().paid;
-    EXPECT_EQ(paid.ending, how == 0 ? WinEnding::Taken : WinEnding::TakenAutomatically) << how;
+    EXPECT_EQ(paid.ending, how == 0 || how == 3 ? WinEnding::Taken : WinEnding::TakenAutomatically)
+        << how;
     EXPECT_EQ(paid.kept, 4.75_usd);
     EXPECT_EQ(s.Credits, 104.75_usd);
   }
