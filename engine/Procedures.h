@@ -65,7 +65,8 @@ int32_t ParseWinStopValue(const QString& text);
 Money ParseLossLimit(const QString& text);
 int16_t ParseAutoSpinSpins(const QString& text);
 void SetAutoSpinLimits(GameState& state, const QString& lossLimitText, const QString& spinsText);
-// The loss limit as the dialog shows it again: "0" for none, else dollars and cents.
+// The loss limit as the dialog shows it again, in the win-stop box's form: "0" for none, whole
+// dollars as a whole number ("25"), dollars and cents otherwise ("7.50").
 QString LossLimitText(const GameState& state);
 // Why Auto Spin stops after the sequence just played, for the player; empty when it goes on or
 // stops at the 200 spins (which it does without a word).

@@ -242,7 +242,10 @@ void SetAutoSpinLimits(GameState& state, const QString& lossLimitText, const QSt
 
 QString LossLimitText(const GameState& state) {
   if (state.autoSpinLossLimit <= Money()) return QStringLiteral("0");
-  return FormatNumber(state.autoSpinLossLimit, QStringLiteral("0.00"));
+  // Whole dollars as the win-stop box beside it shows them; cents only when there are some.
+  const bool whole = state.autoSpinLossLimit.Cents() % 100 == 0;
+  return FormatNumber(state.autoSpinLossLimit,
+                      whole ? QStringLiteral("0") : QStringLiteral("0.00"));
 }
 
 QString AutoSpinStopMessage(const GameState& s) {

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -39,11 +40,11 @@ WinStop::WinStop(QWidget* parent) : QDialog(parent, kNoControlBox) {
   setFont(SansSerifFont(8.25, true));
 
   Label1 = new QLabel(this);
-  Label1->setText(tr(
-      "If you would like the game to pause when you win over a certain amount on a spin, then "
-      "fill in that value below.  For example:  if you would like the the game to pause when you "
-      "win $1,000 or more on a spin, then fill in 1000 below.  If you do not want the game to "
-      "pause no matter how much you win, then enter 0 below."));
+  Label1->setText(
+      tr("If you would like the game to pause when you win over a certain amount on a spin, then "
+         "fill in that value below.  For example:  if you would like the game to pause when you "
+         "win $1,000 or more on a spin, then fill in 1000 below.  If you do not want the game to "
+         "pause no matter how much you win, then enter 0 below."));
   Label1->setWordWrap(true);
   Label1->setGeometry(16, 12, 361, 96);
   SetTextColour(Label1, Qt::white);
@@ -88,9 +89,44 @@ WinStop::WinStop(QWidget* parent) : QDialog(parent, kNoControlBox) {
   Command1->setAutoDefault(true);
   connect(Command1, &QPushButton::clicked, this, [this] { accept(); });
   connect(Text1, &QLineEdit::returnPressed, this, [this] { accept(); });
-  setTabOrder(Text1, Command1);
-  setTabOrder(Command1, Text2);
+  // The boxes from the top down, then OK: the order they stand in on the screen's column.
+  setTabOrder(Text1, Text2);
   setTabOrder(Text2, Text3);
+  setTabOrder(Text3, Command1);
+
+  // Where the focus is, on the navy ground: a yellow frame around that box or button (the
+  // button's own focus mark looks like its default frame, and the boxes have no frame).
+  focusMark_ = new FocusMark(this);
+  for (QWidget* w : {static_cast<QWidget*>(Text1), static_cast<QWidget*>(Text2),
+                     static_cast<QWidget*>(Text3), static_cast<QWidget*>(Command1)})
+    w->installEventFilter(this);
+}
+
+bool WinStop::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn) focusMark_->surround(static_cast<QWidget*>(watched));
+  return QDialog::eventFilter(watched, event);
+}
+
+FocusMark::FocusMark(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  hide();
+}
+
+void FocusMark::surround(QWidget* target) {
+  setGeometry(target->geometry().adjusted(-kWidth - 1, -kWidth - 1, kWidth + 1, kWidth + 1));
+  stackUnder(target);
+  show();
+}
+
+void FocusMark::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(255, 255, 0));
+  const QRect r = rect();
+  painter.drawRect(0, 0, r.width(), kWidth);
+  painter.drawRect(0, r.height() - kWidth, r.width(), kWidth);
+  painter.drawRect(0, 0, kWidth, r.height());
+  painter.drawRect(r.width() - kWidth, 0, kWidth, r.height());
 }
 
 QString WinStop::valueText() const { return Text1->text(); }

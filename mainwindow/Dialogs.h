@@ -10,6 +10,18 @@ class QPushButton;
 
 namespace velmora {
 
+// A yellow frame around the box or button that has the focus.
+class FocusMark : public QWidget {
+  Q_OBJECT
+ public:
+  explicit FocusMark(QWidget* parent);
+  void surround(QWidget* target);
+  static constexpr int kWidth = 2;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
 // Auto Play asks for the win at which Auto Spin waits for the player, and for the player's own
 // limits on it: the loss at which it stops and how many spins it plays.
 class WinStop : public QDialog {
@@ -30,10 +42,15 @@ class WinStop : public QDialog {
   QLineEdit* Text2;  // the loss limit in dollars
   QLabel* Label4;    // "Spins:"
   QLineEdit* Text3;  // the spin count
+  FocusMark* focusMark() const { return focusMark_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void reject() override {}  // no control box: only OK ends it
+
+ private:
+  FocusMark* focusMark_ = nullptr;
 };
 
 // Options > Banner Text.
@@ -46,9 +63,6 @@ class CustomBanner : public QDialog {
 
   QPlainTextEdit* Text1;
   QPushButton* Command1;
-
- protected:
-  void reject() override {}
 
  private:
   void confirm();

@@ -869,7 +869,7 @@ gespielt um Spielgeld.</translation>
         <translation>Gewinnstopp</translation>
     </message>
     <message>
-        <source>If you would like the game to pause when you win over a certain amount on a spin, then fill in that value below.  For example:  if you would like the the game to pause when you win $1,000 or more on a spin, then fill in 1000 below.  If you do not want the game to pause no matter how much you win, then enter 0 below.</source>
+        <source>If you would like the game to pause when you win over a certain amount on a spin, then fill in that value below.  For example:  if you would like the game to pause when you win $1,000 or more on a spin, then fill in 1000 below.  If you do not want the game to pause no matter how much you win, then enter 0 below.</source>
         <translation>Soll das Spiel anhalten, wenn Sie bei einem Spiel mehr als einen bestimmten Betrag gewinnen, tragen Sie diesen Betrag unten ein.  Zum Beispiel:  Soll es bei einem Gewinn ab $1,000 anhalten, tragen Sie 1000 ein.  Soll es nie anhalten, egal wie viel Sie gewinnen, tragen Sie 0 ein.</translation>
     </message>
     <message>

@@ -869,7 +869,7 @@ que se juega con dinero de juego.</translation>
         <translation>Parada por premio</translation>
     </message>
     <message>
-        <source>If you would like the game to pause when you win over a certain amount on a spin, then fill in that value below.  For example:  if you would like the the game to pause when you win $1,000 or more on a spin, then fill in 1000 below.  If you do not want the game to pause no matter how much you win, then enter 0 below.</source>
+        <source>If you would like the game to pause when you win over a certain amount on a spin, then fill in that value below.  For example:  if you would like the game to pause when you win $1,000 or more on a spin, then fill in 1000 below.  If you do not want the game to pause no matter how much you win, then enter 0 below.</source>
         <translation>Si quieres que el juego se detenga cuando ganes más de cierta cantidad en una tirada, escribe esa cantidad abajo.  Por ejemplo:  para que se detenga con un premio de $1,000 o más, escribe 1000.  Si no quieres que se detenga nunca, ganes lo que ganes, escribe 0.</translation>
     </message>
     <message>

@@ -869,7 +869,7 @@ jouée avec de l&apos;argent fictif.</translation>
         <translation>Arrêt sur gain</translation>
     </message>
     <message>
-        <source>If you would like the game to pause when you win over a certain amount on a spin, then fill in that value below.  For example:  if you would like the the game to pause when you win $1,000 or more on a spin, then fill in 1000 below.  If you do not want the game to pause no matter how much you win, then enter 0 below.</source>
+        <source>If you would like the game to pause when you win over a certain amount on a spin, then fill in that value below.  For example:  if you would like the game to pause when you win $1,000 or more on a spin, then fill in 1000 below.  If you do not want the game to pause no matter how much you win, then enter 0 below.</source>
         <translation>Pour que le jeu s&apos;interrompe quand un tour rapporte plus d&apos;un certain montant, indiquez ce montant ci-dessous.  Par exemple&#xa0;:  pour qu&apos;il s&apos;arrête sur un gain de $1,000 ou plus, indiquez 1000.  Pour qu&apos;il ne s&apos;arrête jamais, quel que soit le gain, indiquez 0.</translation>
     </message>
     <message>

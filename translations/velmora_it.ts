@@ -869,7 +869,7 @@ che si gioca con denaro finto.</translation>
         <translation>Stop su vincita</translation>
     </message>
     <message>
-        <source>If you would like the game to pause when you win over a certain amount on a spin, then fill in that value below.  For example:  if you would like the the game to pause when you win $1,000 or more on a spin, then fill in 1000 below.  If you do not want the game to pause no matter how much you win, then enter 0 below.</source>
+        <source>If you would like the game to pause when you win over a certain amount on a spin, then fill in that value below.  For example:  if you would like the game to pause when you win $1,000 or more on a spin, then fill in 1000 below.  If you do not want the game to pause no matter how much you win, then enter 0 below.</source>
         <translation>Se vuoi che il gioco si fermi quando vinci più di una certa somma in un giro, scrivi qui sotto quella somma.  Per esempio:  perché si fermi con una vincita di $1,000 o più, scrivi 1000.  Se non vuoi che si fermi mai, qualunque sia la vincita, scrivi 0.</translation>
     </message>
     <message>

@@ -129,9 +129,11 @@ TEST(AutoSpinLimits, TypedValuesAndTheirDefaults) {
     const char* shown;
   };
   const LossCase losses[] = {
-      {"0", 0_usd, "0"},           {"", 0_usd, "0"},          {"abc", 0_usd, "0"},
-      {"-5", 0_usd, "0"},          {" 25 ", 25_usd, "25.00"}, {"$7.5", 7.5_usd, "7.50"},
-      {"3.333", 3.33_usd, "3.33"},
+      {"0", 0_usd, "0"},           {"", 0_usd, "0"},
+      {"abc", 0_usd, "0"},         {"-5", 0_usd, "0"},
+      {" 25 ", 25_usd, "25"},      {"$7.5", 7.5_usd, "7.50"},
+      {"3.333", 3.33_usd, "3.33"}, {"1000.00", 1000_usd, "1000"},
+      {"0.5", 0.5_usd, "0.50"},
   };
   for (const LossCase& c : losses) {
     GameState s;

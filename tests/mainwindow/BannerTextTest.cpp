@@ -91,6 +91,27 @@ TEST_F(BannerTextFixture, EnterInTheBoxBreaksTheLineAndOkConfirms) {
   EXPECT_EQ(tg.state().BannerText, QStringLiteral("Two  lines") + QString(20, QLatin1Char(' ')));
 }
 
+// Escape is Cancel: the dialog closes and the banner keeps its text, stored and shown.
+TEST_F(BannerTextFixture, EscapeCancelsAndChangesNothing) {
+  typeInDialog(QStringLiteral("Kept"));
+  const QString kept = tg.state().BannerText;
+  tg.state().BannerReady = 1;
+  bool closed = false;
+  velmora::testing::WhenModal([&closed](QWidget* modal) {
+    auto* dialog = qobject_cast<CustomBanner*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    dialog->Text1->setPlainText(QStringLiteral("Not this"));
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(dialog->Text1, &escape);
+    closed = !dialog->isVisible();
+    if (!closed) velmora::testing::ClickButton(dialog, QStringLiteral("OK"));
+  });
+  window->BannerTextCommand();
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(tg.state().BannerText, kept);
+  EXPECT_EQ(stored(), kept);
+}
+
 // A key pressed in a dialog and held while the dialog closes is not the machine's: its repeats
 // and its release that reach the main window afterwards neither spin nor bet.
 TEST_F(BannerTextFixture, AKeyPressedInADialogDoesNotReachTheMachine) {

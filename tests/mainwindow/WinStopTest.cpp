@@ -2,9 +2,13 @@
 // limits come back the next time the dialog opens.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <vector>
 
 #include "mainwindow/Dialogs.h"
 #include "mainwindow/Slots.h"
@@ -64,11 +68,37 @@ TEST_F(WinStopFixture, TheLimitsReachTheGameAndAreRememberedForTheRun) {
   EXPECT_EQ(s.AutoSpin, 0);
 
   // The win stop starts at 0 each time; the limits are as the player left them.
-  switchOn({"0", "25.00", "50"}, {"0", "", "abc"});
+  switchOn({"0", "25", "50"}, {"0", "", "abc"});
   EXPECT_EQ(s.autoSpinLossLimit, 0_usd);
   EXPECT_EQ(s.autoSpinSpins, 200);
   window->mnuAuto->trigger();
   switchOn({"0", "0", "200"}, {"0", "0", "200"});
+}
+
+// Tab goes down the column of boxes, then to OK; the yellow mark stands around whatever has
+// the focus, so digits typed after a Tab land where the player sees the mark.
+TEST_F(WinStopFixture, TabGoesDownTheBoxesThenToOkAndTheFocusIsMarked) {
+  WinStop dialog(window.get());
+  dialog.show();
+  QApplication::setActiveWindow(&dialog);
+  dialog.Text1->setFocus();
+  QApplication::processEvents();
+  std::vector<QWidget*> order;
+  for (int i = 0; i < 4; ++i) {
+    QWidget* focused = QApplication::focusWidget();
+    order.push_back(focused);
+    ASSERT_NE(focused, nullptr);
+    EXPECT_TRUE(dialog.focusMark()->isVisible());
+    EXPECT_TRUE(dialog.focusMark()->geometry().contains(focused->geometry())) << i;
+    EXPECT_FALSE(focused->geometry().contains(dialog.focusMark()->geometry())) << i;
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(focused, &tab);
+    QApplication::processEvents();
+  }
+  EXPECT_EQ(order,
+            (std::vector<QWidget*>{dialog.Text1, dialog.Text2, dialog.Text3, dialog.Command1}));
+  EXPECT_EQ(QApplication::focusWidget(), dialog.Text1);  // round again
+  EXPECT_FALSE(dialog.Label1->text().contains(QStringLiteral("the the")));
 }
 
 }  // namespace
