@@ -13,6 +13,17 @@ class Clock;
 class GameWindow;
 class WavePlayer;
 
+// The figures that move when a game is played (a bet, a spin, a loan), as they stood when the
+// game came on the table: a game whose figures moved since has been played.
+struct TableMark {
+  int32_t spins = 0;
+  Money totalWagers;
+  Money wager;
+  Money borrowed;
+  Money credits;
+  bool operator==(const TableMark&) const = default;
+};
+
 struct Game {
   GameState state;
   Graphics graphics;
@@ -36,7 +47,21 @@ struct Game {
   int keepHeld = 0;
   // The last ten spin sequences, recorded as they are played.
   GameHistory history;
+  // The game on the table when it was started or loaded.
+  TableMark onTable;
 };
+
+inline TableMark TableMarkOf(const GameState& s) {
+  return TableMark{s.Spins[static_cast<size_t>(s.VariantIndex)], s.TotalWagers, s.Wager, s.Borrowed,
+                   s.Credits};
+}
+// The game now on the table has just been started or loaded.
+inline void MarkTable(Game& game) { game.onTable = TableMarkOf(game.state); }
+// Whether the game on the table has been played since it was started or loaded: replacing it
+// then gives up play the player may want to keep.
+inline bool PlayedSinceMarked(const Game& game) {
+  return !(TableMarkOf(game.state) == game.onTable);
+}
 
 // Hands the game its services; the main window connects itself when it is made (a test passes
 // its recording window here).

@@ -15,6 +15,7 @@
 #include "persistence/HistoryFile.h"
 #include "platform/ProfileFile.h"
 #include "platform/Surface.h"
+#include "windowkit/Questions.h"
 #include "windowkit/WindowPalette.h"
 #include "windowkit/WindowPlacement.h"
 
@@ -155,8 +156,15 @@ void LoadSaveCommand(Game& game, int index, QWidget* parent) {
     dialog.exec();
   }
   if (save) return;
+  // A played game on the table is replaced only when the player says so.
+  if (game.state.SaveSlot >= 0 && PlayedSinceMarked(game) &&
+      !AskYesNo(parent, LoadCaption(),
+                LoadSave::tr("The game on the table has been played.  Load the chosen game in "
+                             "its place?")))
+    game.state.SaveSlot = -1;
   if (game.state.SaveSlot >= 0) {
     LoadGame(game, game.state.SaveSlot);
+    MarkTable(game);
     // The loaded game is the one on the table now, and the records belonged to the one that
     // left it.
     KeepGame(game);

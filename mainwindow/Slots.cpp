@@ -42,6 +42,7 @@
 #include "windowkit/ExitAware.h"
 #include "windowkit/KeyTable.h"
 #include "windowkit/ModalWindows.h"
+#include "windowkit/Questions.h"
 #include "windowkit/WindowPalette.h"
 #include "windowkit/WindowPlacement.h"
 
@@ -354,6 +355,10 @@ void Slots::buildMenus() {
   bar->setFont(menuFont);
   menu0 = bar->addMenu(tr("&File"));
   mnuNewGame = menu0->addAction(tr("New Game"), this, [this] {
+    if (PlayedSinceMarked(game_) &&
+        !AskYesNo(this, tr("New Game"),
+                  tr("The game on the table has been played.  Start a new game in its place?")))
+      return;
     NewGame();
     velmora::KeepGame(game_);
     ClearHistory(game_);  // the records belonged to the game that left the table
@@ -509,6 +514,8 @@ void Slots::Load() {
   SetRestFrame(s);
   game_.graphics.Banner.setBackground(qRgb(0, 0, 0));
   LoadGame(game_, kCurrentGameSlot);
+  LoadChoices(game_);
+  MarkTable(game_);
   LoadHistory(game_);
   // The wheels show the last spin of the game that was on the table, if it is in the history.
   const auto& records = game_.history.records();
@@ -718,23 +725,27 @@ void Slots::KeepGame() {
 
 void Slots::NewGame() {
   setWindowTitle(NewGameCommand(game_));
+  MarkTable(game_);
   RepaintMachine();
 }
 
 void Slots::DigitColorCommand(int index) {
   game_.state.DigitColor = static_cast<int16_t>(index);
+  SaveChoices(game_);
   MenuChecksChanged();
   RepaintMachine();
 }
 
 void Slots::PayLinesCommand(int index) {
   game_.state.PayLinesOn = index == 0 ? 1 : 0;
+  SaveChoices(game_);
   MenuChecksChanged();
   RepaintMachine();
 }
 
 void Slots::SoundCommand(int index) {
   game_.state.SoundOn = index == 0 ? 1 : 0;
+  SaveChoices(game_);
   MenuChecksChanged();
 }
 

@@ -432,6 +432,43 @@ bool ExitSave(Game& game) { return ExitSaveAt(game, nullptr, ScreenTwips{}); }
 
 bool SaveCurrentGame(Game& game) { return SaveGame(game, kCurrentGameSlot, kCurrentGameName); }
 
+namespace {
+
+// The choices of the Options menu that belong to the player rather than to a game, in the order
+// they follow the older keys of Settings.
+struct ChoiceKey {
+  const char* key;
+  int16_t GameState::*field;
+  int highest;  // the values are 0 .. highest
+};
+constexpr ChoiceKey kChoiceKeys[] = {
+    {"SoundOn", &GameState::SoundOn, 1},
+    {"DigitColor", &GameState::DigitColor, kYellowDigits},
+    {"PayLinesOn", &GameState::PayLinesOn, 1},
+};
+constexpr int kChoiceCapacity = 9;
+
+}  // namespace
+
+bool SaveChoices(Game& game) {
+  ProfileBatch batch(GameFilePath(game.state));
+  for (const ChoiceKey& choice : kChoiceKeys)
+    batch.write(kSettings, Text(choice.key), QString::number(game.state.*choice.field));
+  return CommitSave(game, batch);
+}
+
+void LoadChoices(Game& game) {
+  ProfileText file;
+  ProfileFile(GameFilePath(game.state)).load(file);
+  for (const ChoiceKey& choice : kChoiceKeys) {
+    bool number = false;
+    const int value =
+        file.read(kSettings, Text(choice.key), QString(), kChoiceCapacity).trimmed().toInt(&number);
+    if (number && value >= 0 && value <= choice.highest)
+      game.state.*choice.field = static_cast<int16_t>(value);
+  }
+}
+
 bool SaveBannerText(Game& game) {
   ProfileBatch batch(GameFilePath(game.state));
   batch.write(kSettings, QStringLiteral("BannerText"),

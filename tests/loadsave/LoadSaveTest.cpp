@@ -4,8 +4,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 
+#include "engine/Game.h"
 #include "loadsave/LoadSave.h"
 #include "persistence/GameFile.h"
 #include "persistence/GameFileFixture.h"
@@ -85,6 +87,7 @@ TEST_F(LoadSaveTest, LoadClickLoadsThatSlotAndRepaints) {
   ResetGameState(state());
   BetAmountCommand(game(), 2);
   state().Wager = 3_usd;
+  MarkTable(game());  // not played since: no question
 
   WithDialog([](LoadSave* dialog) { EXPECT_TRUE(ClickButton(dialog, QStringLiteral("Big Win"))); });
   window().calls.clear();
@@ -98,6 +101,32 @@ TEST_F(LoadSaveTest, LoadClickLoadsThatSlotAndRepaints) {
   EXPECT_EQ(state().LastBet, 4_usd);
   ASSERT_FALSE(window().calls.isEmpty());
   EXPECT_EQ(window().calls.last(), QStringLiteral("RepaintMachine"));
+}
+
+// Over a game played since it came on the table, Load asks first; No keeps that game.
+TEST_F(LoadSaveTest, LoadOverAPlayedGameAsksAndNoKeepsIt) {
+  InitGameFile(game());
+  state().Credits = 5000_usd;
+  SaveGame(game(), 2, QStringLiteral("Rich"));
+  ResetGameState(state());
+  MarkTable(game());
+  state().Credits = 990_usd;  // a bet placed
+  for (const bool yes : {false, true}) {
+    QString asked;
+    WithDialog([&](LoadSave* dialog) {
+      // The question follows the dialog's answer.
+      WhenModal([&](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) asked = box->text();
+        ClickButton(modal, yes ? QStringLiteral("Yes") : QStringLiteral("No"));
+      });
+      EXPECT_TRUE(ClickButton(dialog, QStringLiteral("Rich")));
+    });
+    LoadSaveCommand(game(), 0, nullptr);
+    EXPECT_TRUE(asked.startsWith(QStringLiteral("The game on the table has been played.")))
+        << asked.toStdString();
+    EXPECT_EQ(state().Credits, yes ? 5000_usd : 990_usd) << yes;
+  }
+  EXPECT_FALSE(PlayedSinceMarked(game()));  // the loaded game is the one on the table now
 }
 
 TEST_F(LoadSaveTest, CancelInLoadModeLoadsNothingButRepaints) {

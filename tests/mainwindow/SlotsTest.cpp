@@ -243,13 +243,37 @@ TEST_F(SlotsFixture, DuringASpinOnlyAutoPlayStaysLive) {
   EXPECT_TRUE(window->menu0->menuAction()->isEnabled());
 }
 
-TEST_F(SlotsFixture, BorrowingShowsOnThePanelAndNewGameResetsTheBank) {
+// New Game replaces a played game only when the player says Yes; No is the default, and a game
+// not played since it came on the table is replaced without a question.
+TEST_F(SlotsFixture, NewGameAsksFirstOnlyWhenTheGameWasPlayed) {
   window->mnuBorrow[4]->trigger();
   EXPECT_EQ(tg.state().Credits, 1050.0_usd);
   EXPECT_EQ(tg.state().Borrowed, 1050.0_usd);
-  window->mnuNewGame->trigger();
-  EXPECT_EQ(tg.state().Credits, 1000.0_usd);
+  for (const bool yes : {false, true}) {
+    QString asked;
+    bool noIsDefault = false;
+    testing::WhenModal([&](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      ASSERT_NE(box, nullptr);
+      asked = box->text();
+      noIsDefault = box->defaultButton() == box->button(QMessageBox::No);
+      testing::ClickButton(modal, yes ? QStringLiteral("Yes") : QStringLiteral("No"));
+    });
+    window->mnuNewGame->trigger();
+    EXPECT_EQ(asked, QStringLiteral(
+                         "The game on the table has been played.  Start a new game in its place?"));
+    EXPECT_TRUE(noIsDefault);
+    EXPECT_EQ(tg.state().Credits, yes ? 1000.0_usd : 1050.0_usd) << yes;
+  }
   EXPECT_EQ(window->Label1[0]->text(), QStringLiteral("To Win Pool:  3"));
+  // The new game has not been played: no question, and nothing open afterwards.
+  BetCommand(tg.game, 1);
+  EXPECT_TRUE(PlayedSinceMarked(tg.game));
+  window->NewGame();
+  EXPECT_FALSE(PlayedSinceMarked(tg.game));
+  window->mnuNewGame->trigger();
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_EQ(tg.state().Credits, 1000.0_usd);
 }
 
 // The picture buttons get faces of known colours: up, pressed, dimmed.

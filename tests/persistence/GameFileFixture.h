@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "engine/Game.h"
 #include "engine/Procedures.h"
 #include "support/TestGame.h"
 
@@ -21,6 +22,7 @@ class GameFileFixture : public ::testing::Test {
     state().WindowsDir = dir.path() + QStringLiteral("/");
     SelectGameVariant(state(), 0);
     ResetGameState(state());
+    MarkTable(game());  // the game on the table, not played yet
   }
 
   GameState& state() { return test.state(); }

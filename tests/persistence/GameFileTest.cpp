@@ -744,4 +744,54 @@ TEST_F(GameFileTest, TheBannerTextIsSavedInOneCommitOrTold) {
 }
 
 }  // namespace
+// Sound, Digit Colors and Pay Lines are kept in Settings after the older keys; a file without
+// them, or with values the menus do not have, opens with the run's start choices.
+TEST_F(GameFileTest, ThePlayersChoicesAreKeptAfterTheOlderSettingsKeys) {
+  plantLines({"[Settings]", "LeftPos=1650", "TopPos=900", "BannerText=Hello"});
+  LoadChoices(game());
+  EXPECT_EQ(state().SoundOn, 1);
+  EXPECT_EQ(state().DigitColor, kStartDigitColor);
+  EXPECT_EQ(state().PayLinesOn, 1);
+
+  state().SoundOn = 0;
+  state().DigitColor = kYellowDigits;
+  state().PayLinesOn = 0;
+  ASSERT_TRUE(SaveChoices(game()));
+  EXPECT_EQ(sectionLines(QStringLiteral("Settings")),
+            (QStringList{"LeftPos=1650", "TopPos=900", "BannerText=Hello", "SoundOn=0",
+                         "DigitColor=6", "PayLinesOn=0"}));
+  ResetGameState(state());
+  state().SoundOn = 1;
+  state().DigitColor = kStartDigitColor;
+  state().PayLinesOn = 1;
+  LoadChoices(game());
+  EXPECT_EQ(state().SoundOn, 0);
+  EXPECT_EQ(state().DigitColor, kYellowDigits);
+  EXPECT_EQ(state().PayLinesOn, 0);
+
+  const struct {
+    const char* line;
+    int16_t GameState::*field;
+    int16_t value;
+  } cases[] = {
+      {"SoundOn=2", &GameState::SoundOn, 1},
+      {"SoundOn=", &GameState::SoundOn, 1},
+      {"SoundOn=-1", &GameState::SoundOn, 1},
+      {"SoundOn= 0 ", &GameState::SoundOn, 0},
+      {"DigitColor=7", &GameState::DigitColor, 2},
+      {"DigitColor=x", &GameState::DigitColor, 2},
+      {"DigitColor=0", &GameState::DigitColor, 0},
+      {"PayLinesOn=1.5", &GameState::PayLinesOn, 1},
+      {"PayLinesOn=99999999999", &GameState::PayLinesOn, 1},
+  };
+  for (const auto& c : cases) {
+    plantLines({"[Settings]", c.line});
+    state().SoundOn = 1;
+    state().DigitColor = kStartDigitColor;
+    state().PayLinesOn = 1;
+    LoadChoices(game());
+    EXPECT_EQ(state().*c.field, c.value) << c.line;
+  }
+}
+
 }  // namespace velmora::testing
