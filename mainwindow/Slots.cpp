@@ -529,8 +529,18 @@ void Slots::Load() {
   for (int i = 0; i < 4; ++i)
     if (kZoomPercents[i] == view.zoomPercent) zoomIndex_ = i;
   const double zoom = kZoomPercents[zoomIndex_] / 100.0;
-  const TwipsPoint place = RestoredWindowPosition(game_, ScreenTwipsOf(this, zoom));
-  move(TwipsToPixels(place.left), TwipsToPixels(place.top));
+  const ScreenTwips screen = ScreenTwipsOf(this, zoom);
+  const TwipsPoint place = RestoredWindowPosition(game_, screen);
+  const QPoint topLeft(TwipsToPixels(place.left), TwipsToPixels(place.top));
+  // A place left by another desktop or a screen since unplugged may be out of reach: the
+  // window comes back onto the nearest screen. Where the platform places windows itself there
+  // is nothing to bring back.
+  if (PlatformPlacesWindows()) {
+    const QSize outer(TwipsToPixels(screen.windowWidth), TwipsToPixels(screen.windowHeight));
+    move(ReachablePlace(QRect(topLeft, outer), AvailableScreenAreas()));
+  } else {
+    move(topLeft);
+  }
   if (view.fullScreen) {
     fullScreen_ = true;
     normalPlace_ = pos();
@@ -662,7 +672,7 @@ void Slots::FinalSave() {
 
 void Slots::ExitSave() {
   // A Wayland desktop tells a window nothing of where it stands.
-  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+  if (!PlatformPlacesWindows()) {
     velmora::ExitSave(game_);
     return;
   }

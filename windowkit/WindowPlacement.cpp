@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 namespace velmora {
 
@@ -18,6 +19,57 @@ void CentreOnScreen(QWidget* window) {
       window->isVisible() ? window->frameGeometry().size() : OuterSizeOf(window->size());
   window->move(area.x() + (area.width() - outer.width()) / 2,
                area.y() + (area.height() - outer.height()) / 2);
+}
+
+namespace {
+
+qint64 AreaOf(const QRect& r) { return r.isEmpty() ? 0 : qint64(r.width()) * r.height(); }
+
+qint64 AreaOn(const QRect& part, const QList<QRect>& available) {
+  qint64 area = 0;
+  for (const QRect& screen : available) area += AreaOf(part & screen);
+  return area;
+}
+
+// How far a point lies outside an area (0 inside it), squared.
+qint64 DistanceSquared(const QPoint& p, const QRect& r) {
+  const qint64 dx = p.x() < r.left() ? r.left() - p.x() : p.x() > r.right() ? p.x() - r.right() : 0;
+  const qint64 dy = p.y() < r.top() ? r.top() - p.y() : p.y() > r.bottom() ? p.y() - r.bottom() : 0;
+  return dx * dx + dy * dy;
+}
+
+int Fitted(int start, int length, int areaStart, int areaLength) {
+  if (length >= areaLength) return areaStart;
+  return std::clamp(start, areaStart, areaStart + areaLength - length);
+}
+
+}  // namespace
+
+QPoint ReachablePlace(const QRect& frame, const QList<QRect>& available, int titleHeight) {
+  if (available.isEmpty() || frame.isEmpty()) return frame.topLeft();
+  const QRect title(frame.left(), frame.top(), frame.width(),
+                    std::min(titleHeight, frame.height()));
+  const bool titleOn = 2 * AreaOn(title, available) >= AreaOf(title);
+  const bool mostOn = 2 * AreaOn(frame, available) > AreaOf(frame);
+  if (titleOn && mostOn) return frame.topLeft();
+  const QRect* nearest = &available.front();
+  for (const QRect& screen : available) {
+    if (DistanceSquared(frame.center(), screen) < DistanceSquared(frame.center(), *nearest))
+      nearest = &screen;
+  }
+  return {Fitted(frame.left(), frame.width(), nearest->left(), nearest->width()),
+          Fitted(frame.top(), frame.height(), nearest->top(), nearest->height())};
+}
+
+QList<QRect> AvailableScreenAreas() {
+  QList<QRect> areas;
+  for (const QScreen* screen : QGuiApplication::screens())
+    areas.append(screen->availableGeometry());
+  return areas;
+}
+
+bool PlatformPlacesWindows() {
+  return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 // window on the screen by its outer size.
 #pragma once
 
+#include <QList>
 #include <QRect>
 #include <QSize>
 
@@ -48,5 +49,17 @@ constexpr QSize OuterSizeOf(QSize client) { return client + QSize(kFrameWidth, k
 // size: its frame once shown, before that its size plus the frame above. The screen is the
 // parent's when there is one.
 void CentreOnScreen(QWidget* window);
+
+// Where a window whose frame would stand at `frame` is put so that the player can reach it: the
+// same place when its title bar (the top `titleHeight` pixels, at least half their width) and
+// most of its area lie on the available areas of the screens; otherwise onto the nearest of
+// them, moved no further than it takes to fit (its top-left corner first when it is larger).
+QPoint ReachablePlace(const QRect& frame, const QList<QRect>& available,
+                      int titleHeight = kFrameHeight);
+// The available areas of the screens, without the panels and docks of the desktop.
+QList<QRect> AvailableScreenAreas();
+// Whether the platform reports where a window stands and honours a place asked for; a Wayland
+// desktop does neither.
+bool PlatformPlacesWindows();
 
 }  // namespace velmora

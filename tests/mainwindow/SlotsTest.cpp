@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QSet>
 #include <QStyleOptionMenuItem>
 #include <QTableWidget>
@@ -26,6 +27,7 @@
 #include "loadsave/LoadSave.h"
 #include "mainwindow/Dialogs.h"
 #include "mainwindow/Slots.h"
+#include "platform/ProfileFile.h"
 #include "results/PayChart.h"
 #include "results/Payoffs.h"
 #include "support/ModalDriver.h"
@@ -230,6 +232,31 @@ TEST_F(SlotsFixture, EveryMnemonicAndKeyHintIsListedUnderItsWindow) {
   ASSERT_EQ(list.Table1->rowCount(), static_cast<int>(KeyBindings().size()));
   EXPECT_EQ(list.Table1->item(0, 1)->text(), QStringLiteral("F1"));
   EXPECT_EQ(list.Table1->item(0, 2)->text(), QStringLiteral("Opens the manual"));
+}
+
+// A place stored by a desktop that reports none (a Wayland session left -45, -450) is brought
+// back onto the screen at start-up; the three choices of the last run come back with it.
+TEST_F(SlotsFixture, StartUpBringsAnUnreachablePlaceBackAndKeepsTheChoices) {
+  window->mnuSound[1]->trigger();
+  window->mnuDigit[4]->trigger();
+  window->mnuLines[1]->trigger();
+  ProfileFile file(home.path() + QStringLiteral("/VELMO.INI"));
+  file.write(QStringLiteral("Settings"), QStringLiteral("LeftPos"), QStringLiteral("-45"));
+  file.write(QStringLiteral("Settings"), QStringLiteral("TopPos"), QStringLiteral("-450"));
+  window.reset();
+  TestGame next;
+  next.state().WindowsDir = home.path() + QLatin1Char('/');
+  next.state().AppPath = home.path();
+  Slots again(next.game);
+  again.Load();
+  const QRect screen = again.screen()->availableGeometry();
+  EXPECT_EQ(again.pos(), screen.topLeft());
+  EXPECT_EQ(next.state().SoundOn, 0);
+  EXPECT_EQ(next.state().DigitColor, 4);
+  EXPECT_EQ(next.state().PayLinesOn, 0);
+  EXPECT_EQ(checked(again.mnuSound), QStringList{"Off"});
+  EXPECT_EQ(checked(again.mnuDigit), QStringList{"Red"});
+  EXPECT_EQ(checked(again.mnuLines), QStringList{"Off"});
 }
 
 TEST_F(SlotsFixture, DuringASpinOnlyAutoPlayStaysLive) {

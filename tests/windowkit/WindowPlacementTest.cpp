@@ -50,5 +50,37 @@ TEST(CentreOnScreen, CountsTheFrameBeforeTheFirstShow) {
   }
 }
 
+// A saved place that leaves the title bar or most of the window off every screen is brought
+// onto the nearest one; a reachable place is kept as it is.
+TEST(ReachablePlace, KeptWhenReachableElseBroughtOntoTheNearestScreen) {
+  const QSize machine(617, 485);
+  const QList<QRect> one = {QRect(0, 0, 1024, 768)};
+  const QList<QRect> two = {QRect(0, 0, 1024, 768), QRect(1024, 0, 1280, 1024)};
+  const QList<QRect> panel = {QRect(0, 30, 1024, 738)};  // a panel along the top
+  const struct {
+    const char* what;
+    QPoint at;
+    QSize size;
+    const QList<QRect>* screens;
+    QPoint placed;
+  } cases[] = {
+      {"well inside", {100, 100}, machine, &one, {100, 100}},
+      {"left by a Wayland session", {-3, -30}, machine, &one, {0, 0}},
+      {"a little past the left edge", {-30, 100}, machine, &one, {-30, 100}},
+      {"just over half on the right", {700, 100}, machine, &one, {700, 100}},
+      {"mostly past the right edge", {900, 100}, machine, &one, {407, 100}},
+      {"title bar on, most below", {100, 700}, machine, &one, {100, 283}},
+      {"title bar under the top panel", {100, 10}, machine, &panel, {100, 30}},
+      {"past every screen", {3000, 1500}, machine, &two, {1687, 539}},
+      {"across two screens", {700, 100}, machine, &two, {700, 100}},
+      {"on the second screen only", {1500, 200}, machine, &two, {1500, 200}},
+      {"larger than the screen", {-500, -500}, QSize(1200, 900), &one, {0, 0}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ReachablePlace(QRect(c.at, c.size), *c.screens), c.placed) << c.what;
+  // No screen known: nothing to go by.
+  EXPECT_EQ(ReachablePlace(QRect(QPoint(-3, -30), machine), {}), QPoint(-3, -30));
+}
+
 }  // namespace
 }  // namespace velmora
