@@ -372,7 +372,7 @@ void Slots::buildMenus() {
   ShowKeyHint(mnuHistory, GameKey::kHistory);
   menu0->addSeparator();
   mnuQuit = menu0->addAction(tr("Quit"), this, [this] { close(); });
-  mnuQuit->setShortcut(QKeySequence::Quit);  // Ctrl+Q, as desktop programs quit
+  mnuQuit->setShortcut(KeySequenceOf(GameKey::kQuit));  // Ctrl+Q, as desktop programs quit
 
   auto choiceMenu = [this](QMenu* parent, const QString& title, const QStringList& captions,
                            auto* items, auto handler) {

@@ -21,6 +21,7 @@ enum class GameKey {
   kBetOne,
   kHistory,
   kFullScreen,
+  kQuit,
   kManual,
   kHelpBack,
   kHelpForward,

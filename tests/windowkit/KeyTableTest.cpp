@@ -66,10 +66,13 @@ TEST(KeyTable, NoKeyHasTwoMeaningsInOneWindow) {
 
 TEST(KeyTable, EveryBoundCommandHasItsRowAndAMenuHintShowsItsKey) {
   for (const GameKey command :
-       {GameKey::kSpin, GameKey::kBetOne, GameKey::kHistory, GameKey::kManual, GameKey::kHelpBack,
-        GameKey::kHelpForward, GameKey::kHelpContents, GameKey::kHelpClose})
+       {GameKey::kSpin, GameKey::kBetOne, GameKey::kHistory, GameKey::kFullScreen, GameKey::kQuit,
+        GameKey::kManual, GameKey::kHelpBack, GameKey::kHelpForward, GameKey::kHelpContents,
+        GameKey::kHelpClose})
     EXPECT_FALSE(KeySequenceOf(command).isEmpty()) << static_cast<int>(command);
   EXPECT_EQ(KeySequenceOf(GameKey::kSpin), QKeySequence(Qt::Key_Return));
+  EXPECT_EQ(KeySequenceOf(GameKey::kQuit), QKeySequence(Qt::CTRL | Qt::Key_Q));
+  EXPECT_EQ(KeySequenceOf(GameKey::kFullScreen), QKeySequence(Qt::Key_F11));
   QAction item(QStringLiteral("Manual"));
   ShowKeyHint(&item, GameKey::kManual);
   EXPECT_EQ(item.shortcut(), QKeySequence(Qt::Key_F1));
