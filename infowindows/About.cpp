@@ -68,6 +68,8 @@ About::About(const GameState& state, const QIcon& icon, QWidget* parent)
   Text1 = new QPlainTextEdit(Frame1);
   Text1->setGeometry(TwipsRectToNearestPixels(120, 960, 4455, 3375));
   Text1->setReadOnly(true);
+  // The panel's name for a screen reader; its text is what the buttons choose.
+  Text1->setAccessibleName(tr("About"));
   Text1->setFont(SansSerifFont(9.75));
   Text1->setPalette(PaletteWith(
       Text1->palette(), {{QPalette::Base, QColor(0, 128, 128)}, {QPalette::Text, Qt::white}}));

@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -65,7 +66,9 @@ QStringList UnnamedFocusable(QWidget* window) {
   for (QAccessibleInterface* e : ElementsOf(window)) {
     const QAccessible::State s = e->state();
     if (s.focusable && !s.invisible && e->text(QAccessible::Name).trimmed().isEmpty()) {
-      unnamed << QStringLiteral("role %1 at %2,%3")
+      unnamed << QStringLiteral("%1 (role %2) at %3,%4")
+                     .arg(QString::fromLatin1(e->object() ? e->object()->metaObject()->className()
+                                                          : "?"))
                      .arg(e->role())
                      .arg(e->rect().x())
                      .arg(e->rect().y());
@@ -259,6 +262,37 @@ TEST_F(AccessFixture, AMenuCommandReturnsBeforeItsDialogAndTheDialogsBoxesAreNam
       PumpUntil([&] { return !names.isEmpty() && QApplication::activeModalWidget() == nullptr; }));
   EXPECT_EQ(s.AutoSpin, 1);
   EXPECT_EQ(names, (QStringList{"Win Stop Value:", "Loss Limit:", "Spins:"}));
+}
+
+// Every window a menu opens: the press through the menu item's action returns before the window
+// opens, and every control of the window that takes the focus has a name.
+TEST_F(AccessFixture, EveryWindowOfTheMenusOpensAfterTheCallWithItsControlsNamed) {
+  for (QAction* item :
+       {window->mnuStats, window->mnuHistory, window->mnuLoadSave[0], window->mnuLoadSave[1],
+        window->mnuBannerText, window->mnuAbout, window->mnuPayChart}) {
+    const std::string name = item->text().toStdString();
+    QAccessibleInterface* menuItem = QAccessible::queryAccessibleInterface(item);
+    ASSERT_NE(menuItem, nullptr) << name;
+    ASSERT_NE(menuItem->actionInterface(), nullptr) << name;
+    // The window runs its own event loop: it is read and closed from within it.
+    bool seen = false;
+    QStringList unnamed;
+    QTimer reader;
+    reader.setInterval(10);
+    QObject::connect(&reader, &QTimer::timeout, [&] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (seen || dialog == nullptr || !dialog->isVisible()) return;
+      seen = true;
+      unnamed = UnnamedFocusable(dialog);
+      dialog->done(QDialog::Rejected);
+    });
+    reader.start();
+    menuItem->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << name;
+    ASSERT_TRUE(PumpUntil([&] { return seen; })) << name;
+    EXPECT_EQ(unnamed.join(", ").toStdString(), "") << name;
+    ASSERT_TRUE(PumpUntil([] { return QApplication::activeModalWidget() == nullptr; })) << name;
+  }
 }
 
 }  // namespace
