@@ -45,14 +45,22 @@ void EvaluateSpin(Game& game) {
   s.TripleSevenCount = 0;
   for (int line = 0; line < kLines; ++line) s.LineWins[static_cast<size_t>(line)] = 0;
 
+  // Counted in locals and stored once: the state's counters share their type with the strips
+  // the symbols come from, so every count kept there would be a store and a load again.
   int symbols[kWheels];
-  for (int w = 0; w < kWheels; ++w) symbols[w] = SymbolOnWheel(s, w);
+  int sevens = 0;
+  int tripleSevens = 0;
+  int fruit = 0;
   for (int w = 0; w < kWheels; ++w) {
-    if (symbols[w] == Seven) ++s.SevenCount;
-    if (symbols[w] == TripleSeven) ++s.TripleSevenCount;
-    if (IsFruit(symbols[w])) ++s.FruitCount;
+    const int code = SymbolOnWheel(s, w);
+    symbols[w] = code;
+    sevens += code == Seven;
+    tripleSevens += code == TripleSeven;
+    fruit += IsFruit(code);
   }
-  s.SevenCount = static_cast<int16_t>(CountedSevens(s.SevenCount, symbols[4] == Seven));
+  s.SevenCount = static_cast<int16_t>(CountedSevens(sevens, symbols[4] == Seven));
+  s.TripleSevenCount = static_cast<int16_t>(tripleSevens);
+  s.FruitCount = static_cast<int16_t>(fruit);
 
   for (int line = 0; line < kLines; ++line) {
     if (s.LineCoins[static_cast<size_t>(line)] <= 0) continue;

@@ -135,8 +135,9 @@ class FloorReporter : public benchmark::ConsoleReporter {
     for (const Run& run : runs) {
       const std::string figure = run.run_type == Run::RT_Aggregate ? run.aggregate_name : "run";
       if (figure == "stddev" || figure == "cv") continue;
-      // Every run here reports in nanoseconds.
-      times_[figure][run.run_name.str()] = run.GetAdjustedRealTime();
+      // The time the thread ran, in nanoseconds as every run here reports: on a shared machine
+      // the wall time also holds the time other work had the core.
+      times_[figure][run.run_name.str()] = run.GetAdjustedCPUTime();
     }
   }
   void Finalize() override {
@@ -148,7 +149,9 @@ class FloorReporter : public benchmark::ConsoleReporter {
       for (const auto& [name, ns] : times) {
         if (name.rfind("PaidSpin", 0) != 0) continue;
         if (!header) {
-          std::printf("\nPaid spin against its floor, the generator stepped past the 441 draws\n");
+          std::printf(
+              "\nPaid spin against its floor, the generator stepped past the 441 draws (CPU "
+              "time)\n");
           header = true;
         }
         std::printf("  %-22s %-6s %8.1f ns against %6.1f ns: %.2fx\n", name.c_str(), figure.c_str(),
