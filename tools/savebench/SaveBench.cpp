@@ -40,6 +40,19 @@ class NoWindow : public velmora::QuietWindow {
 
 const velmora::ScreenTwips kScreen{28800, 16200, 9300, 7200};
 
+// A game on a seeded random source, the real clock and no window.
+struct BenchGame {
+  BenchGame() {
+    game.random = &random;
+    game.clock = &clock;
+    game.window = &window;
+  }
+  velmora::SeededRandom random{1};
+  velmora::SystemClock clock;
+  NoWindow window;
+  velmora::Game game;
+};
+
 struct Figures {
   double median = 0;
   double mean = 0;
@@ -119,14 +132,8 @@ double ReadOnce(const QString& path) {
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   if (argc == 3 && QByteArray(argv[1]) == "--startup-reads") {
-    velmora::SeededRandom random(1);
-    velmora::SystemClock clock;
-    NoWindow window;
-    velmora::Game game;
-    game.random = &random;
-    game.clock = &clock;
-    game.window = &window;
-    std::printf("%.3f\n", StartupReads(game, QString::fromLocal8Bit(argv[2])));
+    BenchGame fresh;
+    std::printf("%.3f\n", StartupReads(fresh.game, QString::fromLocal8Bit(argv[2])));
     return 0;
   }
   int runs = 50;
@@ -150,13 +157,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot make a directory in %s\n", qPrintable(where));
     return 1;
   }
-  velmora::SeededRandom random(1);
-  velmora::SystemClock clock;
-  NoWindow window;
-  velmora::Game game;
-  game.random = &random;
-  game.clock = &clock;
-  game.window = &window;
+  BenchGame played;
+  velmora::Game& game = played.game;
   velmora::InitializeRun(game, QCoreApplication::applicationDirPath(),
                          home.path() + QLatin1Char('/'));
   velmora::NewGameCommand(game);
@@ -192,10 +194,8 @@ int main(int argc, char** argv) {
     QThread::sleep(4);
     // The same game in a small file, beside it, for the start and the save without the text.
     QTemporaryDir smallHome(where + QStringLiteral("/velmora-save-bench-XXXXXX"));
-    velmora::Game small;
-    small.random = &random;
-    small.clock = &clock;
-    small.window = &window;
+    BenchGame smallGame;
+    velmora::Game& small = smallGame.game;
     velmora::InitializeRun(small, QCoreApplication::applicationDirPath(),
                            smallHome.path() + QLatin1Char('/'));
     velmora::NewGameCommand(small);
