@@ -336,7 +336,7 @@ int BareFramesSession(int spins) {
 // (synchronous, as after a losing spin), then a pause.
 int FramesSession(velmora::Game& game, velmora::Slots& window, int spins) {
   velmora::SpinSpeedCommand(game, 0);
-  PaintTimes paints(window.centralWidget());
+  PaintTimes paints(window.faceView());
   for (int spin = 0; spin < spins; ++spin) {
     velmora::PlanSpin(game);
     paints.start();
@@ -480,7 +480,7 @@ int main(int argc, char** argv) {
               sound ? "on" : "off");
   std::printf("%-10s %10s %10s %9s %10s %10s   %s\n", "speed", "ideal ms", "wall ms", "wall/ideal",
               "game CPU", "X CPU", "per frame: face paints, other paints, updates");
-  PaintCounter paints(window.centralWidget());
+  PaintCounter paints(window.faceView());
   const char* names[] = {"Very Fast", "Fast", "Medium", "Slow"};
   for (const int speed : speeds) {
     velmora::SpinSpeedCommand(game, speed);
