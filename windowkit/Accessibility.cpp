@@ -65,8 +65,15 @@ class SpokenTextInterface : public QAccessibleWidget,
     return QString();
   }
 
-  // QAccessibleValueInterface: the figure as shown ("$1,037.20"); it cannot be set.
-  QVariant currentValue() const override { return spoken()->value(); }
+  // QAccessibleValueInterface: the figure as a number ("1037.20" of "$1,037.20"), which the
+  // accessibility bus carries as a number; the figure as shown is the Value text. It cannot
+  // be set.
+  QVariant currentValue() const override {
+    QString number;
+    for (const QChar c : spoken()->value())
+      if (c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char('-')) number += c;
+    return number;
+  }
   void setCurrentValue(const QVariant&) override {}
   QVariant maximumValue() const override { return QVariant(); }
   QVariant minimumValue() const override { return QVariant(); }

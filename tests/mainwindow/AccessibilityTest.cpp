@@ -177,6 +177,14 @@ TEST_F(AccessFixture, TheMachineIsNamedPressedAndReadThroughTheInterface) {
            h.value == "$998.00";
   });
   EXPECT_TRUE(creditsChangeHeard);
+  // As a number too, the way the accessibility bus carries a value.
+  for (QAccessibleInterface* e : ElementsOf(window.get())) {
+    if (e->text(QAccessible::Name).startsWith("Credits:")) {
+      ASSERT_NE(e->valueInterface(), nullptr);
+      EXPECT_EQ(e->valueInterface()->currentValue().toDouble(), 998.0);
+      EXPECT_EQ(e->text(QAccessible::Value), QStringLiteral("$998.00"));
+    }
+  }
 
   // Top row Cherry, Cherry, Seven: line 1 pays 5 coins; lines 4, 5 and 7 start with a Cherry.
   ScriptSpin(tg.random, {3, 3, 8, 6, 12, 6, 12, 6, 12});
