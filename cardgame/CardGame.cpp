@@ -104,6 +104,7 @@ CardGame::CardGame(Game& game, QWidget* parent)
   connect(Command3, &QPushButton::clicked, this, [this] { Command3Click(); });
   connect(Command4, &QPushButton::clicked, this, [this] { Command4Click(); });
 
+  playGuessCue = [this] { round_.playGuessCue(); };
   Timer1 = new QTimer(this);
   Timer1->setInterval(10);
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1Tick(); });
@@ -173,9 +174,36 @@ void CardGame::drawPlayRow() {
                  state.Deck[static_cast<size_t>(DealPosition)]);
 }
 
-void CardGame::Command1Click() { guess(true); }
+void CardGame::Command1Click() {
+  if (!pressedDuringCue(1)) guess(true);
+}
 
-void CardGame::Command2Click() { guess(false); }
+void CardGame::Command2Click() {
+  if (!pressedDuringCue(2)) guess(false);
+}
+
+bool CardGame::pressedDuringCue(int button) {
+  if (!busy_) return false;
+  pressedDuringCue_.push_back(button);
+  return true;
+}
+
+void CardGame::pressButton(int button) {
+  switch (button) {
+    case 1:
+      Command1Click();
+      break;
+    case 2:
+      Command2Click();
+      break;
+    case 3:
+      Command3Click();
+      break;
+    default:
+      Command4Click();
+      break;
+  }
+}
 
 void CardGame::guess(bool higher) {
   if (busy_ || !round_.guess(higher)) return;
@@ -193,16 +221,24 @@ void CardGame::guess(bool higher) {
   }
   Command4->show();
   focusOn(Command4);  // Take (Double next in the tab order), or OK
-  round_.playGuessCue();
+  // The outcome is on the window before its cue plays.
   showStake();
   updateSpokenCards();
   Announce(spokenStatus_, CardName(round_.cardInPlay()) + QStringLiteral(". ") + Label4->text() +
                               QLatin1Char(' ') + Label2->accessibleName());
+  if (playGuessCue) playGuessCue();
   busy_ = false;
+  // What the player pressed while the cue played acts now, in order (a guess it starts takes
+  // the rest with it).
+  while (!busy_ && !pressedDuringCue_.empty()) {
+    const int button = pressedDuringCue_.front();
+    pressedDuringCue_.erase(pressedDuringCue_.begin());
+    pressButton(button);
+  }
 }
 
 void CardGame::Command3Click() {
-  if (busy_ || !round_.doubleStake()) return;
+  if (pressedDuringCue(3) || !round_.doubleStake()) return;
   Label4->clear();
   Command3->hide();
   Command4->hide();
@@ -214,7 +250,7 @@ void CardGame::Command3Click() {
 }
 
 void CardGame::Command4Click() {
-  if (busy_ || !round_.take()) return;
+  if (pressedDuringCue(4) || !round_.take()) return;
   accept();
 }
 

@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "engine/CardRound.h"
 #include "platform/Surface.h"
@@ -52,6 +54,10 @@ class CardGame : public QDialog, public ExitAware {
   QPushButton* Command4;
   QTimer* Timer1;
 
+  // Plays the cue of a guess: the round's win or loss sound, which lets events through while
+  // it plays. A test puts a stand-in here.
+  std::function<void()> playGuessCue;
+
  public slots:
   // Only Take or OK end the game: Escape does nothing.
   void reject() override {}
@@ -82,6 +88,11 @@ class CardGame : public QDialog, public ExitAware {
   CardRound round_;
   Surface surface_;
   bool busy_ = false;  // a handler is running (the win and loss sounds let events through)
+  // Buttons pressed while a guess's cue played (1 Higher .. 4 Take/OK): they act, in order,
+  // once it has played.
+  std::vector<int> pressedDuringCue_;
+  bool pressedDuringCue(int button);
+  void pressButton(int button);
   SpokenText* spokenInPlay_ = nullptr;
   SpokenText* spokenPlayed_ = nullptr;
   SpokenText* spokenLastSix_ = nullptr;

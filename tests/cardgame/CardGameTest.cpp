@@ -148,6 +148,36 @@ TEST_F(CardTable, TwoRightGuessesTakenAddFourTimesTheStake) {
   EXPECT_EQ(w.result(), QDialog::Accepted);
 }
 
+// While a guess's cue plays the window already shows the new stake, and what the player
+// presses then (Enter on Take, Double and a guess) is not lost: it acts, in order, once the
+// cue has played.
+TEST_F(CardTable, PressesDuringTheCueActOnceItHasPlayedAndTheStakeShowsAtOnce) {
+  CardGame& w = openAndDeal(2.5_usd);
+  w.show();  // Enter reaches the default button of a window on the screen
+  QStringList seenDuringCues;
+  int cues = 0;
+  w.playGuessCue = [&] {
+    ++cues;
+    seenDuringCues << w.Label2->text() + QLatin1Char(' ') + w.Label4->text();
+    if (cues == 1) {
+      w.Command3->click();  // Double, then Lower, while the first cue plays
+      w.Command2->click();
+      EXPECT_EQ(w.DealPosition, 7) << "nothing acts before the cue has played";
+    } else if (cues == 2) {
+      // Enter takes the default button, Take.
+      QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+      QApplication::sendEvent(&w, &enter);
+      EXPECT_EQ(w.result(), 0) << "still open while the cue plays";
+    }
+  };
+  w.Command1Click();  // the king of diamonds is higher; the ace of spades lower
+  EXPECT_EQ(seenDuringCues,
+            (QStringList{QStringLiteral("$5.00 You Won!"), QStringLiteral("$10.00 You Won!")}));
+  EXPECT_EQ(cues, 2);
+  EXPECT_EQ(w.result(), QDialog::Accepted);
+  EXPECT_EQ(t.state().Credits, 110.0_usd);
+}
+
 TEST_F(CardTable, AFirstGuessLossKeepsNothingAndOffersOnlyOk) {
   CardGame& w = openAndDeal(2.5_usd);
   w.Command2Click();  // the king of diamonds is not lower
