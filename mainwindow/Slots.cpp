@@ -312,7 +312,11 @@ void PictureButton::mousePressEvent(QMouseEvent* event) {
 }
 
 void PictureButton::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton || !active_) return;
+  if (event->button() != Qt::LeftButton) return;
+  if (!active_) {
+    if (rect().contains(event->position().toPoint())) emit clickedWhileInactive();
+    return;
+  }
   emit mouseUp();
   // A click is a release over the button, as a Windows picture control reports it.
   if (rect().contains(event->position().toPoint())) emit clicked();
@@ -476,6 +480,9 @@ void Slots::buildControls() {
     connect(button, &PictureButton::mouseDown, this, [this, i] { buttonDown(i); });
     connect(button, &PictureButton::mouseUp, this, [this, i] { buttonUp(i); });
     connect(button, &PictureButton::clicked, this, [this, i] { buttonClicked(i); });
+    connect(button, &PictureButton::clickedWhileInactive, this, [this, i] {
+      if (cuePlaying_) keepPress(i);
+    });
     Image3[static_cast<size_t>(i)] = button;
   }
 
@@ -885,8 +892,32 @@ void Slots::HideRollCaption() { Label2->hide(); }
 
 void Slots::PlayStopSound() { velmora::PlayStopSound(game_); }
 void Slots::PlayBetSound() { velmora::PlayBetSound(game_); }
-void Slots::PlayNamedSound(int index) { velmora::PlayNamedSound(game_, index); }
-void Slots::PlayNumberedSound() { velmora::PlayNumberedSound(game_); }
+void Slots::PlayNamedSound(int index) {
+  cuePlaying_ = true;
+  if (whileCuePlays) whileCuePlays();
+  velmora::PlayNamedSound(game_, index);
+  cuePlaying_ = false;
+}
+
+void Slots::PlayNumberedSound() {
+  cuePlaying_ = true;
+  if (whileCuePlays) whileCuePlays();
+  velmora::PlayNumberedSound(game_);
+  cuePlaying_ = false;
+}
+
+void Slots::keepPress(int index) { keptPresses_.push_back(index); }
+
+void Slots::runKeptPresses() {
+  if (closing_ || keptPresses_.empty()) return;
+  // Still locked (the press came from inside a sequence that has not ended): its end comes back.
+  if (game_.state.ControlsEnabled != 1 || !Image3[kBet8Button]->isActive()) return;
+  const int index = keptPresses_.front();
+  keptPresses_.erase(keptPresses_.begin());
+  if (index == kSpinButton && hasBet())
+    Image3[kSpinButton]->setImage(buttonFace(kSpinButton, kButtonPressed).image());
+  buttonClicked(index);
+}
 
 void Slots::ShowPayoffs() {
   // The program is closing: the win is taken as Take takes it, with no window shown.
@@ -945,6 +976,7 @@ void Slots::buttonClicked(int index) {
   }
   // A refused spin leaves no button pressed.
   if (!closing_ && game_.state.ControlsEnabled == 1) SetButtonImages(kButtonUp);
+  if (!keptPresses_.empty()) QTimer::singleShot(0, this, [this] { runKeptPresses(); });
 }
 
 namespace {
@@ -975,6 +1007,11 @@ bool Slots::releasedHere(const QKeyEvent* event) {
 
 void Slots::keyPressEvent(QKeyEvent* event) {
   if (!pressedHere(event)) return;
+  // Enter while a cue plays spins once the sequence is over (a held key's repeats do not).
+  if (cuePlaying_ && IsGameKey(GameKey::kSpin, event)) {
+    if (!event->isAutoRepeat()) keepPress(kSpinButton);
+    return;
+  }
   if (!Image3[kBet8Button]->isActive()) return;
   if (IsGameKey(GameKey::kSpin, event)) {
     // Every press spins, the repeats of a held key too: holding Enter plays spin after spin,
@@ -982,6 +1019,7 @@ void Slots::keyPressEvent(QKeyEvent* event) {
     if (hasBet()) Image3[kSpinButton]->setImage(buttonFace(kSpinButton, kButtonPressed).image());
     SpinCommand(game_);
     if (!closing_ && game_.state.ControlsEnabled == 1) SetButtonImages(kButtonUp);
+    if (!keptPresses_.empty()) QTimer::singleShot(0, this, [this] { runKeptPresses(); });
     return;
   }
   if (IsBetKey(event)) {
@@ -1007,10 +1045,16 @@ void Slots::keyReleaseEvent(QKeyEvent* event) {
     return;
   }
   // Holding the key places one bet: the repeats a held key sends are not releases.
-  if (event->isAutoRepeat() || !Image3[kBet8Button]->isActive()) return;
+  if (event->isAutoRepeat()) return;
+  if (cuePlaying_) {
+    keepPress(kBet1Button);
+    return;
+  }
+  if (!Image3[kBet8Button]->isActive()) return;
   Image3[kBet1Button]->setImage(buttonFace(kBet1Button, kButtonUp).image());
   BetCommand(game_, 1);
   if (!closing_ && game_.state.ControlsEnabled == 1) SetButtonImages(kButtonUp);
+  if (!keptPresses_.empty()) QTimer::singleShot(0, this, [this] { runKeptPresses(); });
 }
 
 }  // namespace velmora

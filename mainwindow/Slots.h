@@ -102,6 +102,7 @@ class PictureButton : public QWidget {
   void mouseDown();
   void mouseUp();
   void clicked();
+  void clickedWhileInactive();  // a click the machine is not taking now
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -132,6 +133,9 @@ class Slots : public QMainWindow, public GameWindow {
   void FinalSave();
   // What ends the program once the game is saved at its close (tests put a stand-in here).
   std::function<void()> endProgram = [] { QCoreApplication::quit(); };
+  // Runs as each win or loss cue of a spin begins (tests press keys here, as a player may while
+  // the cue plays).
+  std::function<void()> whileCuePlays;
   // The machine face on the screen.
   SurfaceView* faceView() const { return view_; }
 
@@ -247,6 +251,13 @@ class Slots : public QMainWindow, public GameWindow {
   bool pressedHere(const QKeyEvent* event);
   bool releasedHere(const QKeyEvent* event);
   std::set<int> keysDown_;
+
+  // The picture buttons pressed (by click or key) while a spin's win or loss cue played: the
+  // controls are locked then, and the presses act in order once they are free again.
+  void keepPress(int index);
+  void runKeptPresses();
+  bool cuePlaying_ = false;
+  std::vector<int> keptPresses_;
 
   Game& game_;
   Surface face_;

@@ -399,6 +399,33 @@ TEST_F(ButtonFixture, EnterWithNoBetAsksForOneAndEveryRepeatOfAHeldEnterSpinsAga
   EXPECT_EQ(messageOf([&] { key(QEvent::KeyPress, Qt::Key_Enter, true); }), ask);
 }
 
+// What the player presses while a spin's cue plays (the bet key, a click on Bet 8) is kept while
+// the controls are locked and acts, in order, once the sequence is over; a held Enter's repeats
+// are not kept.
+TEST_F(ButtonFixture, PressesDuringASpinsCueActOnceTheSpinIsOver) {
+  BetCommand(tg.game, 1);
+  int cues = 0;
+  window->whileCuePlays = [&] {
+    if (++cues > 1) return;
+    key(QEvent::KeyPress, Qt::Key_B);
+    key(QEvent::KeyRelease, Qt::Key_B);
+    mouse(2, QEvent::MouseButtonPress);
+    mouse(2, QEvent::MouseButtonRelease);
+    key(QEvent::KeyPress, Qt::Key_Return, true);
+  };
+  testing::WhenModal([](QWidget* modal) { testing::ClickButton(modal, QStringLiteral("Take")); },
+                     3000);
+  const int spins = tg.state().CurrentSpins();
+  key(QEvent::KeyPress, Qt::Key_Return);
+  EXPECT_GE(cues, 1);
+  const int played = tg.state().CurrentSpins();  // the paid spin and any free rolls it won
+  EXPECT_GT(played, spins);
+  EXPECT_EQ(tg.state().Wager, 0_usd) << "nothing acts before the sequence is over";
+  testing::Pump(100);
+  EXPECT_EQ(tg.state().Wager, 2.25_usd);  // 1 coin, then 8, of 25 cents
+  EXPECT_EQ(tg.state().CurrentSpins(), played) << "the held Enter's repeat is not kept";
+}
+
 TEST_F(ButtonFixture, MouseShowsThePressedFaceOnlyOnceABetIsPlaced) {
   mouse(1, QEvent::MouseButtonPress);
   EXPECT_EQ(faceOf(1), kFaces[0]);
