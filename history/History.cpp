@@ -2,9 +2,13 @@
 // grows with the rolls and the card game a sequence played.
 #include "History.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <algorithm>
 
 #include "cardgame/CardArt.h"
@@ -58,6 +62,7 @@ constexpr int kSmallPitch = 18;
 constexpr int kRollWidth = 72;
 constexpr int kRollHeight = 3 * kSmallPitch + 30;
 constexpr int kRollsPerRow = 8;
+constexpr int kRollGap = 8;  // at least this much between the captions of two rolls
 
 // A small card: half the card game's, thirteen to a row.
 constexpr int kSmallCardWidth = 37;
@@ -67,6 +72,8 @@ constexpr int kCardRowHeight = kSmallCardHeight + 20;
 constexpr int kCardsPerRow = 13;
 
 constexpr int kCaptionHeight = 22;
+// However little room the screen leaves, this much of the rolls and card games shows.
+constexpr int kMinSectionsShown = 120;
 constexpr int kButtonsHeight = 44;
 
 FontSpec Bold(double points) {
@@ -102,10 +109,20 @@ std::vector<const SpinRecord*> CardGamesOf(const SequenceRecord& r) {
   return games;
 }
 
-int ContentHeight(const SequenceRecord& r) {
+// The captions under a roll's small screen: its win, and how its card game ended.
+QStringList RollCaptionsOf(const SpinRecord& roll) {
+  QStringList captions{roll.win > Money() ? Amount(roll.win) : History::tr("no win")};
+  if (roll.ending == WinEnding::CardGame) {
+    captions << (roll.kept > Money() ? History::tr("kept %1").arg(Amount(roll.kept))
+                                     : History::tr("doubled, lost"));
+  }
+  return captions;
+}
+
+int ContentHeight(const SequenceRecord& r, int rollsPerRow) {
   int height = kSectionsTop;
   if (!r.rolls.empty()) {
-    height += kCaptionHeight + RowsOf(static_cast<int>(r.rolls.size()), kRollsPerRow) * kRollHeight;
+    height += kCaptionHeight + RowsOf(static_cast<int>(r.rolls.size()), rollsPerRow) * kRollHeight;
   }
   for (const SpinRecord* game : CardGamesOf(r)) {
     height += kCaptionHeight +
@@ -201,6 +218,15 @@ History::History(Game& game, QWidget* parent)
   smallSymbols_.setImage(symbols.image().scaled(symbols.width() / 2, symbols.height() / 2,
                                                 Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 
+  scroll_ = new QScrollArea(this);
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll_->setPalette(black);
+  sections_ = new HistorySections(surface_, scroll_);
+  scroll_->setWidget(sections_);
+  // The scroll bar is reached by the mouse and the wheel; Tab goes between the buttons.
+  scroll_->setFocusPolicy(Qt::NoFocus);
+
   Command1 = new QPushButton(tr("&Previous"), this);
   Command2 = new QPushButton(tr("&Next"), this);
   Command3 = new QPushButton(tr("&OK"), this);
@@ -251,18 +277,72 @@ void History::showRecord(int index) {
 }
 
 void History::layOut(int contentHeight) {
-  const int top = contentHeight + 6;
+  // The summary stays; the rolls and card games below it scroll when the window would be taller
+  // than the screen has room for, so the buttons stay in view.
+  summaryHeight_ = std::min(contentHeight, kSectionsTop);
+  const int sections = contentHeight - summaryHeight_;
+  const QWidget* onScreen = parentWidget() ? parentWidget() : this;
+  const QScreen* screen =
+      onScreen->screen() ? onScreen->screen() : QGuiApplication::primaryScreen();
+  const int room = screen ? screen->availableGeometry().height() - kFrameHeight : 768;
+  const int shown = std::clamp(room - kButtonsHeight - summaryHeight_, kMinSectionsShown,
+                               std::max(sections, kMinSectionsShown));
+  const int visible = std::min(sections, shown);
+  const bool scrolls = visible < sections;
+  const int barWidth = scrolls ? scroll_->verticalScrollBar()->sizeHint().width() : 0;
+  const int width = kClientWidth + barWidth;
+  sections_->setFixedSize(kClientWidth, sections);
+  scroll_->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  scroll_->setGeometry(0, summaryHeight_, width, visible);
+  scroll_->setVisible(sections > 0);
+  scroll_->verticalScrollBar()->setValue(0);
+  const int top = summaryHeight_ + visible + 6;
   Command1->setGeometry(10, top, 100, 30);
   Command2->setGeometry(120, top, 100, 30);
   Label1->setGeometry(230, top, 140, 30);
-  Command3->setGeometry(kClientWidth - 110, top, 100, 30);
-  setFixedSize(kClientWidth, contentHeight + kButtonsHeight);
+  Command3->setGeometry(width - 110, top, 100, 30);
+  setFixedSize(width, summaryHeight_ + visible + kButtonsHeight);
 }
 
-void History::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.fillRect(rect(), Qt::black);
-  painter.drawImage(0, 0, surface_.image());
+void History::printWithArrows(int x, int y, int color, const QStringList& pieces) {
+  // The font's arrow is a short dash at this size: the arrows are drawn, a shaft and a head.
+  const int middle = y + surface_.textHeight() / 2;
+  for (qsizetype i = 0; i < pieces.size(); ++i) {
+    if (i > 0) {
+      const int from = x + 4, to = x + 13;
+      surface_.drawLine(from, middle, to, middle, color);
+      surface_.drawLine(to - 3, middle - 3, to, middle, color);
+      surface_.drawLine(to - 3, middle + 3, to, middle, color);
+      x = to + 5;
+    }
+    printed_.print(surface_, x, y, kEdge, kShadow, color, pieces[i]);
+    x += surface_.textWidth(pieces[i]);
+  }
+}
+
+namespace {
+
+// Rows `top` to `top + height` of the drawn record, at the widget's own top.
+void PaintRows(QWidget* widget, const Surface& surface, int top, int height) {
+  QPainter painter(widget);
+  painter.fillRect(widget->rect(), Qt::black);
+  const double scale = surface.scale();
+  const QRectF target(0, 0, surface.width(), height);
+  painter.drawImage(target, surface.image(),
+                    QRectF(0, top * scale, surface.width() * scale, height * scale));
+}
+
+}  // namespace
+
+void History::paintEvent(QPaintEvent*) { PaintRows(this, surface_, 0, summaryHeight_); }
+
+HistorySections::HistorySections(const Surface& surface, QWidget* parent)
+    : QWidget(parent), surface_(surface) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void HistorySections::paintEvent(QPaintEvent*) {
+  PaintRows(this, surface_, kSectionsTop, height());
 }
 
 void History::drawDigits(int x, int y, Money value, const QString& pattern, ZeroStyle zeroStyle) {
@@ -282,7 +362,16 @@ int History::drawEmpty() {
 }
 
 int History::drawRecord(const SequenceRecord& r) {
-  const int height = ContentHeight(r);
+  // Each roll's place is as wide as its widest caption and a gap, so no two captions touch.
+  surface_.setFont(Bold(8));
+  int rollPitch = kRollWidth;
+  for (const SpinRecord& roll : r.rolls) {
+    for (const QString& caption : RollCaptionsOf(roll))
+      rollPitch = std::max(rollPitch, surface_.textWidth(caption) + kRollGap);
+  }
+  const int rollsPerRow =
+      std::max(1, std::min(kRollsPerRow, (kClientWidth - 20 + kRollGap) / rollPitch));
+  const int height = ContentHeight(r, rollsPerRow);
   surface_.resize(kClientWidth, height);
   surface_.clear();
   const SpinRecord& paid = r.paid;
@@ -330,7 +419,9 @@ int History::drawRecord(const SequenceRecord& r) {
     const int coins = r.lineCoins[i];
     printed_.print(surface_, x + 24, y + 5, kEdge, kShadow, coins > 0 ? kLabel : kQuiet,
                    coins == 1 ? tr("1 coin") : tr("%1 coins").arg(coins));
-    drawDigits(x + 82, y, paid.lineWins[i], QStringLiteral("0000.00"), kBlankUnlessAboveZero);
+    // As the results window shows them: a win with its zero before the point ("0.50").
+    drawDigits(x + 82, y, paid.lineWins[i], QStringLiteral("0000.00"),
+               paid.lineWins[i] > Money() ? kBlankLeadingZeros : kBlankUnlessAboveZero);
   }
 
   // The screen bonuses of a paid spin.
@@ -358,16 +449,14 @@ int History::drawRecord(const SequenceRecord& r) {
 
   // The wager, the counters and the credits, before and after.
   surface_.setFont(Bold(8));
-  const QString arrow = QString::fromUtf8(" \u2192 ");
   const QString gap(5, QLatin1Char(' '));
-  const QString facts =
-      tr("Coin value %1").arg(Amount(r.coinValue)) + gap + tr("Wager %1").arg(Amount(r.wager)) +
-      gap +
-      tr("Bells %1").arg(QString::number(r.bellsBefore) + arrow + QString::number(r.bellsAfter)) +
-      gap +
-      tr("Cherries %1")
-          .arg(QString::number(r.cherriesBefore) + arrow + QString::number(r.cherriesAfter));
-  printed_.print(surface_, 10, kFactsTop, kEdge, kShadow, kLabel, facts);
+  printWithArrows(
+      10, kFactsTop, kLabel,
+      {tr("Coin value %1").arg(Amount(r.coinValue)) + gap + tr("Wager %1").arg(Amount(r.wager)) +
+           gap + tr("Bells %1").arg(QString::number(r.bellsBefore)),
+       QString::number(r.bellsAfter) + gap +
+           tr("Cherries %1").arg(QString::number(r.cherriesBefore)),
+       QString::number(r.cherriesAfter)});
   surface_.setFont(Bold(10));
   printed_.print(surface_, 10, kCreditsTop + 2, kEdge, kShadow, kLabel, tr("Credits before"));
   drawDigits(120, kCreditsTop, r.creditsBefore, QStringLiteral("0000000.00"), kBlankLeadingZeros);
@@ -386,8 +475,8 @@ int History::drawRecord(const SequenceRecord& r) {
     y += kCaptionHeight;
     for (size_t k = 0; k < r.rolls.size(); ++k) {
       const SpinRecord& roll = r.rolls[k];
-      const int left = 10 + kRollWidth * (static_cast<int>(k) % kRollsPerRow);
-      const int top = y + kRollHeight * (static_cast<int>(k) / kRollsPerRow);
+      const int left = 10 + rollPitch * (static_cast<int>(k) % rollsPerRow);
+      const int top = y + kRollHeight * (static_cast<int>(k) / rollsPerRow);
       surface_.drawRect(left - 2, top - 2, left + 3 * kSmallPitch, top + 3 * kSmallPitch, kFrame);
       auto cell = [&](int w) {
         return QPoint(left + kSmallPitch * (w % 3), top + kSmallPitch * (w / 3));
@@ -408,29 +497,27 @@ int History::drawRecord(const SequenceRecord& r) {
       }
       surface_.setPenWidth(1);
       surface_.setFont(Bold(8));
+      const QStringList captions = RollCaptionsOf(roll);
       printed_.print(surface_, left, top + 3 * kSmallPitch + 2, kEdge, kShadow,
-                     roll.win > Money() ? kWon : kQuiet,
-                     roll.win > Money() ? Amount(roll.win) : tr("no win"));
-      if (roll.ending == WinEnding::CardGame) {
-        printed_.print(
-            surface_, left, top + 3 * kSmallPitch + 15, kEdge, kShadow,
-            roll.kept > Money() ? kWon : kLost,
-            roll.kept > Money() ? tr("kept %1").arg(Amount(roll.kept)) : tr("doubled, lost"));
+                     roll.win > Money() ? kWon : kQuiet, captions[0]);
+      if (captions.size() > 1) {
+        printed_.print(surface_, left, top + 3 * kSmallPitch + 15, kEdge, kShadow,
+                       roll.kept > Money() ? kWon : kLost, captions[1]);
       }
     }
-    y += RowsOf(static_cast<int>(r.rolls.size()), kRollsPerRow) * kRollHeight;
+    y += RowsOf(static_cast<int>(r.rolls.size()), rollsPerRow) * kRollHeight;
   }
 
   // The card games, each as a row of small cards with the guess and its result.
   for (const SpinRecord* played : CardGamesOf(r)) {
     surface_.setFont(Bold(10));
-    const QString outcome = Amount(played->win) + arrow +
-                            (played->kept > Money() ? Amount(played->kept) : tr("nothing"));
+    const QString stake = Amount(played->win);
     const QString caption = played == &r.paid
-                                ? tr("Double or Nothing:  %1").arg(outcome)
+                                ? tr("Double or Nothing:  %1").arg(stake)
                                 : tr("Double or Nothing (roll %1):  %2")
-                                      .arg(QString::number(played - r.rolls.data() + 1), outcome);
-    printed_.print(surface_, 10, y, kEdge, kShadow, kHeading, caption);
+                                      .arg(QString::number(played - r.rolls.data() + 1), stake);
+    printWithArrows(10, y, kHeading,
+                    {caption, played->kept > Money() ? Amount(played->kept) : tr("nothing")});
     y += kCaptionHeight;
     GameState scratch;  // the face renderer notes the card it draws
     Surface face(kCardWidth, kCardHeight);

@@ -12,6 +12,7 @@
 #include "platform/Surface.h"
 
 class QLabel;
+class QScrollArea;
 class QPushButton;
 
 namespace velmora {
@@ -19,6 +20,19 @@ namespace velmora {
 struct Game;
 struct SequenceRecord;
 class SpokenText;
+
+// The rolls and card games of the record shown, below its summary: the part that scrolls.
+class HistorySections : public QWidget {
+  Q_OBJECT
+ public:
+  HistorySections(const Surface& surface, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  const Surface& surface_;
+};
 
 class History : public QDialog {
   Q_OBJECT
@@ -44,6 +58,7 @@ class History : public QDialog {
   QPushButton* Command2;  // Next
   QPushButton* Command3;  // OK
   QLabel* Label1;         // "1 of 10"
+  QScrollArea* scroll() const { return scroll_; }
   // The record shown, as a text a screen reader reads, over the place it is drawn.
   const SpokenText* spokenRecord() const { return spokenRecord_; }
 
@@ -57,6 +72,8 @@ class History : public QDialog {
   int drawRecord(const SequenceRecord& record);
   int drawEmpty();
   void layOut(int contentHeight);
+  // Pieces of text in one line with a drawn arrow between each two.
+  void printWithArrows(int x, int y, int color, const QStringList& pieces);
   void drawDigits(int x, int y, Money value, const QString& pattern, ZeroStyle zeroStyle);
 
   Game& game_;
@@ -64,6 +81,9 @@ class History : public QDialog {
   Surface smallSymbols_;  // the 32-pixel symbols at half size, same layout
   TextLog printed_;
   int shown_ = 0;
+  int summaryHeight_ = 0;  // the rows above the part that scrolls
+  QScrollArea* scroll_ = nullptr;
+  HistorySections* sections_ = nullptr;
   SpokenText* spokenRecord_ = nullptr;
 };
 

@@ -8,13 +8,20 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <algorithm>
+#include <map>
+#include <vector>
 
 #include "engine/GameHistory.h"
 #include "history/History.h"
 #include "platform/Palette.h"
+#include "results/ResultsFixtures.h"
 #include "support/ModalDriver.h"
 #include "support/TestGame.h"
 #include "windowkit/Accessibility.h"
+#include "windowkit/WindowPlacement.h"
 
 namespace velmora::testing {
 namespace {
@@ -202,6 +209,75 @@ TEST_F(HistoryFixture, AnEmptyHistorySaysSoAndOkAndEscapeClose) {
     ShowHistory(tg.game, nullptr);  // returns once closed
     EXPECT_TRUE(closed);
   }
+}
+
+// Seven Bar Rolls, each taken to the card game, with long card games: the window fits the
+// screen's room, the part under the summary scrolls and the buttons stay in view; no roll's
+// caption touches its neighbour's; the facts line draws its arrows; a line's 50 cents reads
+// 0.50, as in the results window.
+TEST_F(HistoryFixture, ALongSequenceFitsTheScreenAndItsCaptionsKeepApart) {
+  testing::FillTestDigitSheet(tg.game.graphics);
+  SequenceRecord r = WithRolls();
+  r.paid.lineWins[4] = 0.5_usd;
+  r.rolls.clear();
+  for (int k = 0; k < 7; ++k) {
+    SpinRecord roll =
+        Screen(2, {SingleBar, SingleBar, SingleBar, Blank, Lemon, Blank, Plum, Blank, Grapes});
+    roll.linePays[0] = 10;
+    roll.win = 4_usd;
+    roll.ending = WinEnding::CardGame;
+    roll.kept = k % 2 == 0 ? 0_usd : 8_usd;
+    for (int c = 0; c < 15; ++c) roll.cards.push_back({12, true, true, 8_usd});
+    r.rolls.push_back(roll);
+  }
+  tg.game.history.setRecords({r});
+  History window(tg.game);
+
+  const int room = window.screen()->availableGeometry().height() - kFrameHeight;
+  EXPECT_LE(window.height(), room);
+  ASSERT_FALSE(window.scroll()->isHidden());
+  EXPECT_EQ(window.scroll()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  EXPECT_GT(window.scroll()->widget()->height(), window.scroll()->height());
+  EXPECT_GE(window.scroll()->width(), History::kClientWidth);  // the bar beside, not over it
+  for (QPushButton* b : {window.Command1, window.Command2, window.Command3})
+    EXPECT_TRUE(window.rect().contains(b->geometry())) << b->text().toStdString();
+
+  // The roll captions, row by row, left to right: each ends before the next begins.
+  std::map<int, std::vector<const PrintedText*>> rows;
+  for (const PrintedText& p : window.printed().entries()) {
+    if (p.text == QStringLiteral("$4.00") || p.text == QStringLiteral("kept $8.00") ||
+        p.text == QStringLiteral("doubled, lost"))
+      rows[p.y].push_back(&p);
+  }
+  int captions = 0;
+  for (auto& [y, row] : rows) {
+    std::sort(row.begin(), row.end(), [](auto* a, auto* b) { return a->x < b->x; });
+    for (size_t k = 1; k < row.size(); ++k)
+      EXPECT_GE(row[k]->x - row[k - 1]->right(), 4)
+          << row[k - 1]->text.toStdString() << " at " << y;
+    captions += static_cast<int>(row.size());
+  }
+  EXPECT_EQ(captions, 14);
+
+  // The facts line in three pieces with an arrow drawn between each two.
+  const auto& entries = window.printed().entries();
+  const auto coin = std::find_if(entries.begin(), entries.end(), [](const PrintedText& p) {
+    return p.text.startsWith(QStringLiteral("Coin value"));
+  });
+  ASSERT_NE(coin, entries.end());
+  ASSERT_LT(coin + 2, entries.end());
+  EXPECT_TRUE(coin->text.endsWith(QStringLiteral("Bells 3")));
+  EXPECT_TRUE((coin + 1)->text.startsWith(QStringLiteral("2 ")));
+  EXPECT_EQ((coin + 2)->text, QStringLiteral("6"));
+  for (const PrintedText& p : entries) EXPECT_FALSE(p.text.contains(QChar(0x2192)));
+  bool shaft = false;
+  for (int y = coin->y; y < coin->y + 14; ++y)
+    shaft =
+        shaft || window.surface().pixel((coin->right() + (coin + 1)->x) / 2, y) == PaletteColor(15);
+  EXPECT_TRUE(shaft) << "an arrow between Bells 3 and 2";
+
+  EXPECT_EQ(testing::ReadDigits(tg.game, window.surface(), 150 + 225 + 82, 40, 7),
+            QStringLiteral("___0.50"));
 }
 
 }  // namespace
