@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <optional>
 
@@ -24,6 +25,12 @@ using testing::TestGame;
 QByteArray Contents(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+// The history without the clock times of its sequences: two plays a second apart differ there.
+QByteArray WithoutTimes(QByteArray json) {
+  static const QRegularExpression time(QStringLiteral("\"time\": \"[^\"]*\""));
+  return QString::fromUtf8(json).replace(time, QStringLiteral("\"time\": \"\"")).toUtf8();
 }
 
 // One evening's play, as the window would drive it: a refused bet, two paid spins with a win
@@ -54,7 +61,8 @@ std::pair<QByteArray, QByteArray> Play(const QString& language) {
   SaveHistory(tg.game);
   ExitSave(tg.game, TwipsPoint{1500, 900}, ScreenTwips{15360, 11520, 9165, 6915});
   EXPECT_FALSE(tg.window.messages.isEmpty());
-  return {Contents(GameFilePath(s)), Contents(home.path() + QStringLiteral("/VELMOHIS.json"))};
+  return {Contents(GameFilePath(s)),
+          WithoutTimes(Contents(home.path() + QStringLiteral("/VELMOHIS.json")))};
 }
 
 TEST(GameFileLanguage, GermanPlayWritesTheFilesEnglishPlayWrites) {
