@@ -57,6 +57,13 @@ for page in velmora velmora-sim; do
   fi
 done
 grep -q "^Exec=velmora$" "$root/usr/share/applications/com.example.Velmora.desktop" || fail "desktop Exec"
+# The entry and the metainfo speak the four languages of packaging/po.
+for lang in de fr es it; do
+  grep -q "^Comment\[$lang\]=" "$root/usr/share/applications/com.example.Velmora.desktop" ||
+    fail "desktop entry has no Comment[$lang]"
+  grep -q "<summary xml:lang=\"$lang\">" "$root/usr/share/metainfo/com.example.Velmora.metainfo.xml" ||
+    fail "metainfo has no $lang summary"
+done
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$root/usr/share/applications/com.example.Velmora.desktop" || fail "desktop entry"
 fi
