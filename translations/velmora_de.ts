@@ -2,6 +2,77 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Cards</name>
+    <message>
+        <source>Ace</source>
+        <translation>Ass</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Zwei</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Drei</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Vier</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Fünf</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Sechs</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Sieben</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Acht</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Neun</translation>
+    </message>
+    <message>
+        <source>Ten</source>
+        <translation>Zehn</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Bube</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>Dame</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>König</translation>
+    </message>
+    <message>
+        <source>%1 of Clubs</source>
+        <translation>Kreuz-%1</translation>
+    </message>
+    <message>
+        <source>%1 of Hearts</source>
+        <translation>Herz-%1</translation>
+    </message>
+    <message>
+        <source>%1 of Diamonds</source>
+        <translation>Karo-%1</translation>
+    </message>
+    <message>
+        <source>%1 of Spades</source>
+        <translation>Pik-%1</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>Velmora is not your grandmother&apos;s slot machine!  Velmora is a realistic simulation of the new breed of video slot machines sweeping the U.S.  Unlike traditional slot machines, Velmora has nine separate spinning wheels.  This results in eight separate pay lines.  There are also a variety of bonuses that actually bring strategy to slot machine play.</source>
@@ -29,6 +100,18 @@
     <message>
         <source>Game Not Saved</source>
         <translation>Spiel nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The game history could not be saved to %1 (%2).</source>
+        <translation>Der Spielverlauf konnte nicht in %1 gespeichert werden (%2).</translation>
+    </message>
+    <message>
+        <source>  You can go on playing, but the last spins are not kept until a save succeeds.</source>
+        <translation>  Sie können weiterspielen, aber die letzten Spiele bleiben erst erhalten, wenn ein Speichern gelingt.</translation>
+    </message>
+    <message>
+        <source>History Not Saved</source>
+        <translation>Verlauf nicht gespeichert</translation>
     </message>
 </context>
 <context>
@@ -60,6 +143,40 @@
     <message>
         <source>For Bonus:  %1</source>
         <translation>Bis Bonus:  %1</translation>
+    </message>
+    <message>
+        <source>Bell Pool: %1</source>
+        <translation>Jackpot: %1</translation>
+    </message>
+    <message>
+        <source>Coin Value: %1</source>
+        <translation>Münzwert: %1</translation>
+    </message>
+    <message>
+        <source>Wager: %1</source>
+        <translation>Einsatz: %1</translation>
+    </message>
+    <message>
+        <source>Credits: %1</source>
+        <translation>Guthaben: %1</translation>
+    </message>
+    <message>
+        <source>Spins: %1</source>
+        <translation>Spiele: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileFile</name>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Keine gewöhnliche Datei</translation>
+    </message>
+</context>
+<context>
+    <name>SdlAudio</name>
+    <message>
+        <source>velmora: sound needs SDL %1 or later, and this system has SDL %2: the game plays without sound.</source>
+        <translation>velmora: Der Ton braucht SDL %1 oder neuer, dieses System hat SDL %2: Das Spiel läuft ohne Ton.</translation>
     </message>
 </context>
 <context>
@@ -115,6 +232,76 @@
     <message>
         <source>Auto Spin stopped: it has played the %1 spins you asked for.</source>
         <translation>Automatik angehalten: Die gewünschten %1 Spiele sind gespielt.</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenSpin</name>
+    <message>
+        <source>Sevens</source>
+        <translation>Sieben</translation>
+    </message>
+    <message>
+        <source>All Fruit</source>
+        <translation>Nur Obst</translation>
+    </message>
+    <message>
+        <source>Bell Pool</source>
+        <translation>Jackpot</translation>
+    </message>
+</context>
+<context>
+    <name>Symbols</name>
+    <message>
+        <source>Seven</source>
+        <translation>Sieben</translation>
+    </message>
+    <message>
+        <source>Triple Bar</source>
+        <translation>Dreifach-Bar</translation>
+    </message>
+    <message>
+        <source>Double Bar</source>
+        <translation>Doppel-Bar</translation>
+    </message>
+    <message>
+        <source>Single Bar</source>
+        <translation>Einfach-Bar</translation>
+    </message>
+    <message>
+        <source>Watermelon</source>
+        <translation>Wassermelone</translation>
+    </message>
+    <message>
+        <source>Bell</source>
+        <translation>Glocke</translation>
+    </message>
+    <message>
+        <source>Plum</source>
+        <translation>Pflaume</translation>
+    </message>
+    <message>
+        <source>Grapes</source>
+        <translation>Trauben</translation>
+    </message>
+    <message>
+        <source>Any Bar</source>
+        <translation>Beliebige Bar</translation>
+    </message>
+    <message>
+        <source>Cherry</source>
+        <translation>Kirsche</translation>
+    </message>
+    <message>
+        <source>Triple Seven</source>
+        <translation>Dreifach-Sieben</translation>
+    </message>
+    <message>
+        <source>Lemon</source>
+        <translation>Zitrone</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>Leer</translation>
     </message>
 </context>
 <context>
@@ -235,7 +422,7 @@ gespielt um Spielgeld.</translation>
     </message>
     <message>
         <source>You guess whether the next card will be higher or lower than 7 (aces count as 1).  You win if you guess correctly.  You lose if you guess incorrectly or if the next card is a 7.</source>
-        <translation>Sie raten, ob die nächste Karte höher oder tiefer als 7 ist (Asse zählen 1).  Raten Sie richtig, gewinnen Sie.  Sie verlieren, wenn Sie falsch raten oder die nächste Karte eine 7 ist.</translation>
+        <translation>Raten Sie, ob die nächste Karte höher oder tiefer als 7 ist (Ass zählt 1).  Richtig geraten: Sie gewinnen.  Falsch geraten oder eine 7: Sie verlieren.</translation>
     </message>
     <message>
         <source>Higher</source>
@@ -265,6 +452,38 @@ gespielt um Spielgeld.</translation>
         <source>You Won!</source>
         <translation>Gewinn!</translation>
     </message>
+    <message>
+        <source>Guess result</source>
+        <translation>Ergebnis des Tipps</translation>
+    </message>
+    <message>
+        <source>Card in play: not dealt yet</source>
+        <translation>Karte im Spiel: noch nicht gegeben</translation>
+    </message>
+    <message>
+        <source>Card in play: face down</source>
+        <translation>Karte im Spiel: verdeckt</translation>
+    </message>
+    <message>
+        <source>Card in play: %1</source>
+        <translation>Karte im Spiel: %1</translation>
+    </message>
+    <message>
+        <source>Cards played: %1</source>
+        <translation>Gespielte Karten: %1</translation>
+    </message>
+    <message>
+        <source>Cards played: none</source>
+        <translation>Gespielte Karten: keine</translation>
+    </message>
+    <message>
+        <source>The Last 6 Cards: %1</source>
+        <translation>Die letzten 6 Karten: %1</translation>
+    </message>
+    <message>
+        <source>Winnings: %1</source>
+        <translation>Gewinn: %1</translation>
+    </message>
 </context>
 <context>
     <name>velmora::CustomBanner</name>
@@ -275,6 +494,10 @@ gespielt um Spielgeld.</translation>
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Banner Text</source>
+        <translation>Text der Laufschrift</translation>
     </message>
 </context>
 <context>
@@ -453,6 +676,66 @@ gespielt um Spielgeld.</translation>
     <message>
         <source>Lower</source>
         <translation>Tiefer</translation>
+    </message>
+    <message>
+        <source>Won %1.</source>
+        <translation>%1 gewonnen.</translation>
+    </message>
+    <message>
+        <source>No win.</source>
+        <translation>Kein Gewinn.</translation>
+    </message>
+    <message>
+        <source>Spin #%1, %2.</source>
+        <translation>Spiel Nr. %1, %2.</translation>
+    </message>
+    <message>
+        <source>Coin value %1, wager %2.</source>
+        <translation>Münzwert %1, Einsatz %2.</translation>
+    </message>
+    <message>
+        <source>Total Won: %1.</source>
+        <translation>Gewinn: %1.</translation>
+    </message>
+    <message>
+        <source>Total Won: %1, %2.</source>
+        <translation>Gewinn: %1, %2.</translation>
+    </message>
+    <message>
+        <source>Bells %1 to %2, Cherries %3 to %4.</source>
+        <translation>Glocken %1 auf %2, Kirschen %3 auf %4.</translation>
+    </message>
+    <message>
+        <source>Credits before %1, after %2.</source>
+        <translation>Guthaben vorher %1, nachher %2.</translation>
+    </message>
+    <message>
+        <source>Roll %1: %2</source>
+        <translation>Freispiel %1: %2</translation>
+    </message>
+    <message>
+        <source> to </source>
+        <translation> auf </translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>richtig</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>falsch</translation>
+    </message>
+    <message>
+        <source>Double or Nothing: %1.</source>
+        <translation>Doppelt oder nichts: %1.</translation>
+    </message>
+    <message>
+        <source>Double or Nothing (roll %1): %2.</source>
+        <translation>Doppelt oder nichts (Freispiel %1): %2.</translation>
     </message>
 </context>
 <context>
@@ -639,6 +922,22 @@ gespielt um Spielgeld.</translation>
         <source>Pays %1 times your total wager of %2.</source>
         <translation>Zahlt das %1-Fache des Einsatzes von %2.</translation>
     </message>
+    <message>
+        <source>Sevens: %1</source>
+        <translation>Sieben: %1</translation>
+    </message>
+    <message>
+        <source>All Fruit: %1</source>
+        <translation>Nur Obst: %1</translation>
+    </message>
+    <message>
+        <source>Bell Pool: %1</source>
+        <translation>Jackpot: %1</translation>
+    </message>
+    <message>
+        <source>Total Won: %1</source>
+        <translation>Gewinn: %1</translation>
+    </message>
 </context>
 <context>
     <name>velmora::Slots</name>
@@ -797,6 +1096,30 @@ gespielt um Spielgeld.</translation>
     <message>
         <source>7 FREE Spins</source>
         <translation>7 FREISPIELE</translation>
+    </message>
+    <message>
+        <source>Slot machine</source>
+        <translation>Spielautomat</translation>
+    </message>
+    <message>
+        <source>Spin</source>
+        <translation>Drehen</translation>
+    </message>
+    <message>
+        <source>Bet 1</source>
+        <translation>1 setzen</translation>
+    </message>
+    <message>
+        <source>Bet 8</source>
+        <translation>8 setzen</translation>
+    </message>
+    <message>
+        <source>Spin outcome</source>
+        <translation>Ergebnis des Spiels</translation>
+    </message>
+    <message>
+        <source>The wheels have not been spun in this game yet.</source>
+        <translation>In diesem Spiel wurden die Walzen noch nicht gedreht.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,77 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>Cards</name>
+    <message>
+        <source>Ace</source>
+        <translation>As</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Dos</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Tres</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Cuatro</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Cinco</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Seis</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Siete</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Ocho</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Nueve</translation>
+    </message>
+    <message>
+        <source>Ten</source>
+        <translation>Diez</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Jota</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>Reina</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>Rey</translation>
+    </message>
+    <message>
+        <source>%1 of Clubs</source>
+        <translation>%1 de tréboles</translation>
+    </message>
+    <message>
+        <source>%1 of Hearts</source>
+        <translation>%1 de corazones</translation>
+    </message>
+    <message>
+        <source>%1 of Diamonds</source>
+        <translation>%1 de diamantes</translation>
+    </message>
+    <message>
+        <source>%1 of Spades</source>
+        <translation>%1 de picas</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>Velmora is not your grandmother&apos;s slot machine!  Velmora is a realistic simulation of the new breed of video slot machines sweeping the U.S.  Unlike traditional slot machines, Velmora has nine separate spinning wheels.  This results in eight separate pay lines.  There are also a variety of bonuses that actually bring strategy to slot machine play.</source>
@@ -29,6 +100,18 @@
     <message>
         <source>Game Not Saved</source>
         <translation>Partida no guardada</translation>
+    </message>
+    <message>
+        <source>The game history could not be saved to %1 (%2).</source>
+        <translation>No se ha podido guardar el historial de partidas en %1 (%2).</translation>
+    </message>
+    <message>
+        <source>  You can go on playing, but the last spins are not kept until a save succeeds.</source>
+        <translation>  Puedes seguir jugando, pero las últimas tiradas no se conservarán hasta que se guarden con éxito.</translation>
+    </message>
+    <message>
+        <source>History Not Saved</source>
+        <translation>Historial no guardado</translation>
     </message>
 </context>
 <context>
@@ -60,6 +143,40 @@
     <message>
         <source>For Bonus:  %1</source>
         <translation>Para bonus:  %1</translation>
+    </message>
+    <message>
+        <source>Bell Pool: %1</source>
+        <translation>Bote: %1</translation>
+    </message>
+    <message>
+        <source>Coin Value: %1</source>
+        <translation>Valor de la moneda: %1</translation>
+    </message>
+    <message>
+        <source>Wager: %1</source>
+        <translation>Apuesta: %1</translation>
+    </message>
+    <message>
+        <source>Credits: %1</source>
+        <translation>Créditos: %1</translation>
+    </message>
+    <message>
+        <source>Spins: %1</source>
+        <translation>Tiradas: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileFile</name>
+    <message>
+        <source>Not a regular file</source>
+        <translation>No es un archivo normal</translation>
+    </message>
+</context>
+<context>
+    <name>SdlAudio</name>
+    <message>
+        <source>velmora: sound needs SDL %1 or later, and this system has SDL %2: the game plays without sound.</source>
+        <translation>velmora: el sonido necesita SDL %1 o posterior, y este sistema tiene SDL %2: el juego funciona sin sonido.</translation>
     </message>
 </context>
 <context>
@@ -115,6 +232,76 @@
     <message>
         <source>Auto Spin stopped: it has played the %1 spins you asked for.</source>
         <translation>Tirada automática detenida: ya se han jugado las %1 tiradas que pediste.</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenSpin</name>
+    <message>
+        <source>Sevens</source>
+        <translation>Sietes</translation>
+    </message>
+    <message>
+        <source>All Fruit</source>
+        <translation>Solo frutas</translation>
+    </message>
+    <message>
+        <source>Bell Pool</source>
+        <translation>Bote</translation>
+    </message>
+</context>
+<context>
+    <name>Symbols</name>
+    <message>
+        <source>Seven</source>
+        <translation>Siete</translation>
+    </message>
+    <message>
+        <source>Triple Bar</source>
+        <translation>Triple bar</translation>
+    </message>
+    <message>
+        <source>Double Bar</source>
+        <translation>Doble bar</translation>
+    </message>
+    <message>
+        <source>Single Bar</source>
+        <translation>Bar sencillo</translation>
+    </message>
+    <message>
+        <source>Watermelon</source>
+        <translation>Sandía</translation>
+    </message>
+    <message>
+        <source>Bell</source>
+        <translation>Campana</translation>
+    </message>
+    <message>
+        <source>Plum</source>
+        <translation>Ciruela</translation>
+    </message>
+    <message>
+        <source>Grapes</source>
+        <translation>Uvas</translation>
+    </message>
+    <message>
+        <source>Any Bar</source>
+        <translation>Cualquier bar</translation>
+    </message>
+    <message>
+        <source>Cherry</source>
+        <translation>Cereza</translation>
+    </message>
+    <message>
+        <source>Triple Seven</source>
+        <translation>Triple siete</translation>
+    </message>
+    <message>
+        <source>Lemon</source>
+        <translation>Limón</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>Vacío</translation>
     </message>
 </context>
 <context>
@@ -265,6 +452,38 @@ que se juega con dinero de juego.</translation>
         <source>You Won!</source>
         <translation>¡Ganas!</translation>
     </message>
+    <message>
+        <source>Guess result</source>
+        <translation>Resultado de la apuesta</translation>
+    </message>
+    <message>
+        <source>Card in play: not dealt yet</source>
+        <translation>Carta en juego: aún no repartida</translation>
+    </message>
+    <message>
+        <source>Card in play: face down</source>
+        <translation>Carta en juego: boca abajo</translation>
+    </message>
+    <message>
+        <source>Card in play: %1</source>
+        <translation>Carta en juego: %1</translation>
+    </message>
+    <message>
+        <source>Cards played: %1</source>
+        <translation>Cartas jugadas: %1</translation>
+    </message>
+    <message>
+        <source>Cards played: none</source>
+        <translation>Cartas jugadas: ninguna</translation>
+    </message>
+    <message>
+        <source>The Last 6 Cards: %1</source>
+        <translation>Las 6 últimas cartas: %1</translation>
+    </message>
+    <message>
+        <source>Winnings: %1</source>
+        <translation>Premio: %1</translation>
+    </message>
 </context>
 <context>
     <name>velmora::CustomBanner</name>
@@ -275,6 +494,10 @@ que se juega con dinero de juego.</translation>
     <message>
         <source>&amp;OK</source>
         <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>Banner Text</source>
+        <translation>Texto del rótulo</translation>
     </message>
 </context>
 <context>
@@ -380,7 +603,7 @@ que se juega con dinero de juego.</translation>
     </message>
     <message>
         <source>All Fruit</source>
-        <translation>Todo frutas</translation>
+        <translation>Solo frutas</translation>
     </message>
     <message>
         <source>Bell Pool</source>
@@ -453,6 +676,66 @@ que se juega con dinero de juego.</translation>
     <message>
         <source>Lower</source>
         <translation>Menor</translation>
+    </message>
+    <message>
+        <source>Won %1.</source>
+        <translation>Ganado %1.</translation>
+    </message>
+    <message>
+        <source>No win.</source>
+        <translation>Sin premio.</translation>
+    </message>
+    <message>
+        <source>Spin #%1, %2.</source>
+        <translation>Tirada n.º %1, %2.</translation>
+    </message>
+    <message>
+        <source>Coin value %1, wager %2.</source>
+        <translation>Valor de moneda %1, apuesta %2.</translation>
+    </message>
+    <message>
+        <source>Total Won: %1.</source>
+        <translation>Total ganado: %1.</translation>
+    </message>
+    <message>
+        <source>Total Won: %1, %2.</source>
+        <translation>Total ganado: %1, %2.</translation>
+    </message>
+    <message>
+        <source>Bells %1 to %2, Cherries %3 to %4.</source>
+        <translation>Campanas de %1 a %2, cerezas de %3 a %4.</translation>
+    </message>
+    <message>
+        <source>Credits before %1, after %2.</source>
+        <translation>Créditos antes %1, después %2.</translation>
+    </message>
+    <message>
+        <source>Roll %1: %2</source>
+        <translation>Tirada gratis %1: %2</translation>
+    </message>
+    <message>
+        <source> to </source>
+        <translation> a </translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>acierto</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>fallo</translation>
+    </message>
+    <message>
+        <source>Double or Nothing: %1.</source>
+        <translation>Doble o nada: %1.</translation>
+    </message>
+    <message>
+        <source>Double or Nothing (roll %1): %2.</source>
+        <translation>Doble o nada (tirada gratis %1): %2.</translation>
     </message>
 </context>
 <context>
@@ -542,7 +825,7 @@ que se juega con dinero de juego.</translation>
     </message>
     <message>
         <source>All Fruit</source>
-        <translation>Todo frutas</translation>
+        <translation>Solo frutas</translation>
     </message>
     <message>
         <source>center</source>
@@ -638,6 +921,22 @@ que se juega con dinero de juego.</translation>
     <message>
         <source>Pays %1 times your total wager of %2.</source>
         <translation>Paga %1 veces tu apuesta total de %2.</translation>
+    </message>
+    <message>
+        <source>Sevens: %1</source>
+        <translation>Sietes: %1</translation>
+    </message>
+    <message>
+        <source>All Fruit: %1</source>
+        <translation>Frutas: %1</translation>
+    </message>
+    <message>
+        <source>Bell Pool: %1</source>
+        <translation>Bote: %1</translation>
+    </message>
+    <message>
+        <source>Total Won: %1</source>
+        <translation>Ganado: %1</translation>
     </message>
 </context>
 <context>
@@ -798,6 +1097,30 @@ que se juega con dinero de juego.</translation>
         <source>7 FREE Spins</source>
         <translation>7 TIRADAS GRATIS</translation>
     </message>
+    <message>
+        <source>Slot machine</source>
+        <translation>Tragaperras</translation>
+    </message>
+    <message>
+        <source>Spin</source>
+        <translation>Girar</translation>
+    </message>
+    <message>
+        <source>Bet 1</source>
+        <translation>Apostar 1</translation>
+    </message>
+    <message>
+        <source>Bet 8</source>
+        <translation>Apostar 8</translation>
+    </message>
+    <message>
+        <source>Spin outcome</source>
+        <translation>Resultado de la tirada</translation>
+    </message>
+    <message>
+        <source>The wheels have not been spun in this game yet.</source>
+        <translation>Los rodillos aún no han girado en esta partida.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::Stats</name>
@@ -843,7 +1166,7 @@ que se juega con dinero de juego.</translation>
     </message>
     <message>
         <source>Cherry Rolls:</source>
-        <translation>Tir. Cereza:</translation>
+        <translation>Tiradas Cereza:</translation>
     </message>
     <message>
         <source>Bar Rolls:</source>

@@ -2,6 +2,77 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>Cards</name>
+    <message>
+        <source>Ace</source>
+        <translation>As</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Deux</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Trois</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Quatre</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Cinq</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Six</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Sept</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Huit</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Neuf</translation>
+    </message>
+    <message>
+        <source>Ten</source>
+        <translation>Dix</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Valet</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>Dame</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>Roi</translation>
+    </message>
+    <message>
+        <source>%1 of Clubs</source>
+        <translation>%1 de trèfle</translation>
+    </message>
+    <message>
+        <source>%1 of Hearts</source>
+        <translation>%1 de cœur</translation>
+    </message>
+    <message>
+        <source>%1 of Diamonds</source>
+        <translation>%1 de carreau</translation>
+    </message>
+    <message>
+        <source>%1 of Spades</source>
+        <translation>%1 de pique</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>Velmora is not your grandmother&apos;s slot machine!  Velmora is a realistic simulation of the new breed of video slot machines sweeping the U.S.  Unlike traditional slot machines, Velmora has nine separate spinning wheels.  This results in eight separate pay lines.  There are also a variety of bonuses that actually bring strategy to slot machine play.</source>
@@ -29,6 +100,18 @@
     <message>
         <source>Game Not Saved</source>
         <translation>Partie non enregistrée</translation>
+    </message>
+    <message>
+        <source>The game history could not be saved to %1 (%2).</source>
+        <translation>L&apos;historique des parties n&apos;a pas pu être enregistré dans %1 (%2).</translation>
+    </message>
+    <message>
+        <source>  You can go on playing, but the last spins are not kept until a save succeeds.</source>
+        <translation>  Vous pouvez continuer à jouer, mais les derniers tours ne seront conservés qu&apos;une fois un enregistrement réussi.</translation>
+    </message>
+    <message>
+        <source>History Not Saved</source>
+        <translation>Historique non enregistré</translation>
     </message>
 </context>
 <context>
@@ -60,6 +143,40 @@
     <message>
         <source>For Bonus:  %1</source>
         <translation>Bonus dans&#xa0;:  %1</translation>
+    </message>
+    <message>
+        <source>Bell Pool: %1</source>
+        <translation>Jackpot&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Coin Value: %1</source>
+        <translation>Valeur de la pièce&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Wager: %1</source>
+        <translation>Mise&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Credits: %1</source>
+        <translation>Crédits&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Spins: %1</source>
+        <translation>Tours&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileFile</name>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Pas un fichier ordinaire</translation>
+    </message>
+</context>
+<context>
+    <name>SdlAudio</name>
+    <message>
+        <source>velmora: sound needs SDL %1 or later, and this system has SDL %2: the game plays without sound.</source>
+        <translation>velmora&#xa0;: le son demande SDL %1 ou plus récent, et ce système a SDL %2&#xa0;: le jeu se joue sans son.</translation>
     </message>
 </context>
 <context>
@@ -115,6 +232,76 @@
     <message>
         <source>Auto Spin stopped: it has played the %1 spins you asked for.</source>
         <translation>Jeu automatique arrêté&#xa0;: les %1 tours demandés ont été joués.</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenSpin</name>
+    <message>
+        <source>Sevens</source>
+        <translation>Sept</translation>
+    </message>
+    <message>
+        <source>All Fruit</source>
+        <translation>Fruits</translation>
+    </message>
+    <message>
+        <source>Bell Pool</source>
+        <translation>Jackpot</translation>
+    </message>
+</context>
+<context>
+    <name>Symbols</name>
+    <message>
+        <source>Seven</source>
+        <translation>Sept</translation>
+    </message>
+    <message>
+        <source>Triple Bar</source>
+        <translation>Triple bar</translation>
+    </message>
+    <message>
+        <source>Double Bar</source>
+        <translation>Double bar</translation>
+    </message>
+    <message>
+        <source>Single Bar</source>
+        <translation>Bar simple</translation>
+    </message>
+    <message>
+        <source>Watermelon</source>
+        <translation>Pastèque</translation>
+    </message>
+    <message>
+        <source>Bell</source>
+        <translation>Cloche</translation>
+    </message>
+    <message>
+        <source>Plum</source>
+        <translation>Prune</translation>
+    </message>
+    <message>
+        <source>Grapes</source>
+        <translation>Raisin</translation>
+    </message>
+    <message>
+        <source>Any Bar</source>
+        <translation>Bar quelconque</translation>
+    </message>
+    <message>
+        <source>Cherry</source>
+        <translation>Cerise</translation>
+    </message>
+    <message>
+        <source>Triple Seven</source>
+        <translation>Triple sept</translation>
+    </message>
+    <message>
+        <source>Lemon</source>
+        <translation>Citron</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>Vide</translation>
     </message>
 </context>
 <context>
@@ -265,6 +452,38 @@ jouée avec de l&apos;argent fictif.</translation>
         <source>You Won!</source>
         <translation>Gagné&#xa0;!</translation>
     </message>
+    <message>
+        <source>Guess result</source>
+        <translation>Résultat du pari</translation>
+    </message>
+    <message>
+        <source>Card in play: not dealt yet</source>
+        <translation>Carte en jeu&#xa0;: pas encore distribuée</translation>
+    </message>
+    <message>
+        <source>Card in play: face down</source>
+        <translation>Carte en jeu&#xa0;: face cachée</translation>
+    </message>
+    <message>
+        <source>Card in play: %1</source>
+        <translation>Carte en jeu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Cards played: %1</source>
+        <translation>Cartes jouées&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Cards played: none</source>
+        <translation>Cartes jouées&#xa0;: aucune</translation>
+    </message>
+    <message>
+        <source>The Last 6 Cards: %1</source>
+        <translation>Les 6 dernières cartes&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Winnings: %1</source>
+        <translation>Gains&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>velmora::CustomBanner</name>
@@ -275,6 +494,10 @@ jouée avec de l&apos;argent fictif.</translation>
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Banner Text</source>
+        <translation>Texte du bandeau</translation>
     </message>
 </context>
 <context>
@@ -380,7 +603,7 @@ jouée avec de l&apos;argent fictif.</translation>
     </message>
     <message>
         <source>All Fruit</source>
-        <translation>Tout fruits</translation>
+        <translation>Fruits</translation>
     </message>
     <message>
         <source>Bell Pool</source>
@@ -453,6 +676,66 @@ jouée avec de l&apos;argent fictif.</translation>
     <message>
         <source>Lower</source>
         <translation>Moins</translation>
+    </message>
+    <message>
+        <source>Won %1.</source>
+        <translation>%1 gagnés.</translation>
+    </message>
+    <message>
+        <source>No win.</source>
+        <translation>Aucun gain.</translation>
+    </message>
+    <message>
+        <source>Spin #%1, %2.</source>
+        <translation>Tour n°&#xa0;%1, %2.</translation>
+    </message>
+    <message>
+        <source>Coin value %1, wager %2.</source>
+        <translation>Valeur de pièce %1, mise %2.</translation>
+    </message>
+    <message>
+        <source>Total Won: %1.</source>
+        <translation>Gain total&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Total Won: %1, %2.</source>
+        <translation>Gain total&#xa0;: %1, %2.</translation>
+    </message>
+    <message>
+        <source>Bells %1 to %2, Cherries %3 to %4.</source>
+        <translation>Cloches de %1 à %2, cerises de %3 à %4.</translation>
+    </message>
+    <message>
+        <source>Credits before %1, after %2.</source>
+        <translation>Crédits avant %1, après %2.</translation>
+    </message>
+    <message>
+        <source>Roll %1: %2</source>
+        <translation>Tour gratuit %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source> to </source>
+        <translation> à </translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>gagné</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>perdu</translation>
+    </message>
+    <message>
+        <source>Double or Nothing: %1.</source>
+        <translation>Quitte ou double&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Double or Nothing (roll %1): %2.</source>
+        <translation>Quitte ou double (tour gratuit %1)&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -542,7 +825,7 @@ jouée avec de l&apos;argent fictif.</translation>
     </message>
     <message>
         <source>All Fruit</source>
-        <translation>Tout fruits</translation>
+        <translation>Fruits</translation>
     </message>
     <message>
         <source>center</source>
@@ -638,6 +921,22 @@ jouée avec de l&apos;argent fictif.</translation>
     <message>
         <source>Pays %1 times your total wager of %2.</source>
         <translation>Paie %1 fois votre mise totale de %2.</translation>
+    </message>
+    <message>
+        <source>Sevens: %1</source>
+        <translation>Sept&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>All Fruit: %1</source>
+        <translation>Fruits&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Bell Pool: %1</source>
+        <translation>Jackpot&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Total Won: %1</source>
+        <translation>Gain total&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -797,6 +1096,30 @@ jouée avec de l&apos;argent fictif.</translation>
     <message>
         <source>7 FREE Spins</source>
         <translation>7 TOURS OFFERTS</translation>
+    </message>
+    <message>
+        <source>Slot machine</source>
+        <translation>Machine à sous</translation>
+    </message>
+    <message>
+        <source>Spin</source>
+        <translation>Lancer</translation>
+    </message>
+    <message>
+        <source>Bet 1</source>
+        <translation>Miser 1</translation>
+    </message>
+    <message>
+        <source>Bet 8</source>
+        <translation>Miser 8</translation>
+    </message>
+    <message>
+        <source>Spin outcome</source>
+        <translation>Résultat du tour</translation>
+    </message>
+    <message>
+        <source>The wheels have not been spun in this game yet.</source>
+        <translation>Les rouleaux n&apos;ont pas encore tourné dans cette partie.</translation>
     </message>
 </context>
 <context>

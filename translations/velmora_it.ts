@@ -2,6 +2,77 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>Cards</name>
+    <message>
+        <source>Ace</source>
+        <translation>Asso</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Due</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Tre</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Quattro</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Cinque</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Sei</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Sette</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Otto</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Nove</translation>
+    </message>
+    <message>
+        <source>Ten</source>
+        <translation>Dieci</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Fante</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>Donna</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>Re</translation>
+    </message>
+    <message>
+        <source>%1 of Clubs</source>
+        <translation>%1 di fiori</translation>
+    </message>
+    <message>
+        <source>%1 of Hearts</source>
+        <translation>%1 di cuori</translation>
+    </message>
+    <message>
+        <source>%1 of Diamonds</source>
+        <translation>%1 di quadri</translation>
+    </message>
+    <message>
+        <source>%1 of Spades</source>
+        <translation>%1 di picche</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>Velmora is not your grandmother&apos;s slot machine!  Velmora is a realistic simulation of the new breed of video slot machines sweeping the U.S.  Unlike traditional slot machines, Velmora has nine separate spinning wheels.  This results in eight separate pay lines.  There are also a variety of bonuses that actually bring strategy to slot machine play.</source>
@@ -29,6 +100,18 @@
     <message>
         <source>Game Not Saved</source>
         <translation>Partita non salvata</translation>
+    </message>
+    <message>
+        <source>The game history could not be saved to %1 (%2).</source>
+        <translation>Impossibile salvare la cronologia di gioco in %1 (%2).</translation>
+    </message>
+    <message>
+        <source>  You can go on playing, but the last spins are not kept until a save succeeds.</source>
+        <translation>  Puoi continuare a giocare, ma gli ultimi giri non vengono conservati finché un salvataggio non riesce.</translation>
+    </message>
+    <message>
+        <source>History Not Saved</source>
+        <translation>Cronologia non salvata</translation>
     </message>
 </context>
 <context>
@@ -60,6 +143,40 @@
     <message>
         <source>For Bonus:  %1</source>
         <translation>Al bonus:  %1</translation>
+    </message>
+    <message>
+        <source>Bell Pool: %1</source>
+        <translation>Jackpot: %1</translation>
+    </message>
+    <message>
+        <source>Coin Value: %1</source>
+        <translation>Valore del gettone: %1</translation>
+    </message>
+    <message>
+        <source>Wager: %1</source>
+        <translation>Puntata: %1</translation>
+    </message>
+    <message>
+        <source>Credits: %1</source>
+        <translation>Crediti: %1</translation>
+    </message>
+    <message>
+        <source>Spins: %1</source>
+        <translation>Giri: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileFile</name>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Non è un file normale</translation>
+    </message>
+</context>
+<context>
+    <name>SdlAudio</name>
+    <message>
+        <source>velmora: sound needs SDL %1 or later, and this system has SDL %2: the game plays without sound.</source>
+        <translation>velmora: il suono richiede SDL %1 o successivo, e questo sistema ha SDL %2: il gioco funziona senza suono.</translation>
     </message>
 </context>
 <context>
@@ -115,6 +232,76 @@
     <message>
         <source>Auto Spin stopped: it has played the %1 spins you asked for.</source>
         <translation>Giri automatici fermati: sono stati giocati i %1 giri richiesti.</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenSpin</name>
+    <message>
+        <source>Sevens</source>
+        <translation>Sette</translation>
+    </message>
+    <message>
+        <source>All Fruit</source>
+        <translation>Tutta frutta</translation>
+    </message>
+    <message>
+        <source>Bell Pool</source>
+        <translation>Jackpot</translation>
+    </message>
+</context>
+<context>
+    <name>Symbols</name>
+    <message>
+        <source>Seven</source>
+        <translation>Sette</translation>
+    </message>
+    <message>
+        <source>Triple Bar</source>
+        <translation>Bar triplo</translation>
+    </message>
+    <message>
+        <source>Double Bar</source>
+        <translation>Bar doppio</translation>
+    </message>
+    <message>
+        <source>Single Bar</source>
+        <translation>Bar singolo</translation>
+    </message>
+    <message>
+        <source>Watermelon</source>
+        <translation>Anguria</translation>
+    </message>
+    <message>
+        <source>Bell</source>
+        <translation>Campana</translation>
+    </message>
+    <message>
+        <source>Plum</source>
+        <translation>Prugna</translation>
+    </message>
+    <message>
+        <source>Grapes</source>
+        <translation>Uva</translation>
+    </message>
+    <message>
+        <source>Any Bar</source>
+        <translation>Bar qualsiasi</translation>
+    </message>
+    <message>
+        <source>Cherry</source>
+        <translation>Ciliegia</translation>
+    </message>
+    <message>
+        <source>Triple Seven</source>
+        <translation>Triplo sette</translation>
+    </message>
+    <message>
+        <source>Lemon</source>
+        <translation>Limone</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>Vuoto</translation>
     </message>
 </context>
 <context>
@@ -265,6 +452,38 @@ che si gioca con denaro finto.</translation>
         <source>You Won!</source>
         <translation>Vinta!</translation>
     </message>
+    <message>
+        <source>Guess result</source>
+        <translation>Esito della scelta</translation>
+    </message>
+    <message>
+        <source>Card in play: not dealt yet</source>
+        <translation>Carta in gioco: non ancora distribuita</translation>
+    </message>
+    <message>
+        <source>Card in play: face down</source>
+        <translation>Carta in gioco: coperta</translation>
+    </message>
+    <message>
+        <source>Card in play: %1</source>
+        <translation>Carta in gioco: %1</translation>
+    </message>
+    <message>
+        <source>Cards played: %1</source>
+        <translation>Carte giocate: %1</translation>
+    </message>
+    <message>
+        <source>Cards played: none</source>
+        <translation>Carte giocate: nessuna</translation>
+    </message>
+    <message>
+        <source>The Last 6 Cards: %1</source>
+        <translation>Le ultime 6 carte: %1</translation>
+    </message>
+    <message>
+        <source>Winnings: %1</source>
+        <translation>Vincita: %1</translation>
+    </message>
 </context>
 <context>
     <name>velmora::CustomBanner</name>
@@ -275,6 +494,10 @@ che si gioca con denaro finto.</translation>
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Banner Text</source>
+        <translation>Testo del banner</translation>
     </message>
 </context>
 <context>
@@ -453,6 +676,66 @@ che si gioca con denaro finto.</translation>
     <message>
         <source>Lower</source>
         <translation>Bassa</translation>
+    </message>
+    <message>
+        <source>Won %1.</source>
+        <translation>Vinti %1.</translation>
+    </message>
+    <message>
+        <source>No win.</source>
+        <translation>Nessuna vincita.</translation>
+    </message>
+    <message>
+        <source>Spin #%1, %2.</source>
+        <translation>Giro n. %1, %2.</translation>
+    </message>
+    <message>
+        <source>Coin value %1, wager %2.</source>
+        <translation>Valore gettone %1, puntata %2.</translation>
+    </message>
+    <message>
+        <source>Total Won: %1.</source>
+        <translation>Vincita totale: %1.</translation>
+    </message>
+    <message>
+        <source>Total Won: %1, %2.</source>
+        <translation>Vincita totale: %1, %2.</translation>
+    </message>
+    <message>
+        <source>Bells %1 to %2, Cherries %3 to %4.</source>
+        <translation>Campane da %1 a %2, ciliegie da %3 a %4.</translation>
+    </message>
+    <message>
+        <source>Credits before %1, after %2.</source>
+        <translation>Crediti prima %1, dopo %2.</translation>
+    </message>
+    <message>
+        <source>Roll %1: %2</source>
+        <translation>Giro gratis %1: %2</translation>
+    </message>
+    <message>
+        <source> to </source>
+        <translation> a </translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>giusto</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>sbagliato</translation>
+    </message>
+    <message>
+        <source>Double or Nothing: %1.</source>
+        <translation>Lascia o raddoppia: %1.</translation>
+    </message>
+    <message>
+        <source>Double or Nothing (roll %1): %2.</source>
+        <translation>Lascia o raddoppia (giro gratis %1): %2.</translation>
     </message>
 </context>
 <context>
@@ -639,6 +922,22 @@ che si gioca con denaro finto.</translation>
         <source>Pays %1 times your total wager of %2.</source>
         <translation>Paga %1 volte la tua puntata totale di %2.</translation>
     </message>
+    <message>
+        <source>Sevens: %1</source>
+        <translation>Sette: %1</translation>
+    </message>
+    <message>
+        <source>All Fruit: %1</source>
+        <translation>Frutta: %1</translation>
+    </message>
+    <message>
+        <source>Bell Pool: %1</source>
+        <translation>Jackpot: %1</translation>
+    </message>
+    <message>
+        <source>Total Won: %1</source>
+        <translation>Vincita: %1</translation>
+    </message>
 </context>
 <context>
     <name>velmora::Slots</name>
@@ -797,6 +1096,30 @@ che si gioca con denaro finto.</translation>
     <message>
         <source>7 FREE Spins</source>
         <translation>7 GIRI GRATIS</translation>
+    </message>
+    <message>
+        <source>Slot machine</source>
+        <translation>Slot machine</translation>
+    </message>
+    <message>
+        <source>Spin</source>
+        <translation>Gira</translation>
+    </message>
+    <message>
+        <source>Bet 1</source>
+        <translation>Punta 1</translation>
+    </message>
+    <message>
+        <source>Bet 8</source>
+        <translation>Punta 8</translation>
+    </message>
+    <message>
+        <source>Spin outcome</source>
+        <translation>Esito del giro</translation>
+    </message>
+    <message>
+        <source>The wheels have not been spun in this game yet.</source>
+        <translation>I rulli non hanno ancora girato in questa partita.</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,9 @@
 set -uo pipefail
 exe=${1:?path of velmora-sim}
 failures=0
+# The checks read the English texts, whatever the desktop's language.
+export LANG=C.UTF-8
+unset LANGUAGE LC_ALL LC_MESSAGES
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 # shellcheck source=cases.sh
 source "$(dirname "$0")/cases.sh"

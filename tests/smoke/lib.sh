@@ -5,6 +5,10 @@ trap 'echo "FAIL: command failed at ${BASH_SOURCE[0]}:${LINENO}: ${BASH_COMMAND}
 
 smoke_fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# The checks read the game's English captions, whatever the desktop's language.
+export LANG=C.UTF-8
+unset LANGUAGE LC_ALL LC_MESSAGES
+
 # Starts Xvfb on a free display; sets DISPLAY and SMOKE_TMP.
 smoke_start_x() {
   SMOKE_TMP=$(mktemp -d)

@@ -133,10 +133,13 @@ class Language : public ::testing::TestWithParam<const char*> {
   void checkLabel(const QLabel* label, const QString& where) {
     if (!checksFit()) return;
     const QFontMetrics metrics(label->font());
-    const QRect box = label->contentsRect();
+    // What the window shows of the label: a label may reach past its window's edge.
+    const QRect shown = label->contentsRect() &
+                        QRect(label->mapFromParent(QPoint(0, 0)), label->parentWidget()->size());
+    const QRect box = shown;
     const QString text = Shown(label->text());
     if (label->wordWrap()) {
-      EXPECT_LE(label->heightForWidth(label->width()), label->height())
+      EXPECT_LE(label->heightForWidth(label->width()), box.bottom() + 1)
           << where.toStdString() << ": \"" << text.toStdString()
           << "\" wraps to more lines than fit";
       return;
