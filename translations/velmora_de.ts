@@ -352,6 +352,126 @@ gespielt um Spielgeld.</translation>
     </message>
 </context>
 <context>
+    <name>velmora-sim</name>
+    <message>
+        <source>Plays paid spins of the Velmora Video Slots machine headless, with its real spin plan,
+evaluation and free rolls, taking every win, and reports the pay-back.</source>
+        <translation>Spielt bezahlte Spiele des Automaten Velmora Video Slots ohne Fenster, mit seinem echten
+Drehplan, seiner Auswertung und seinen Freispielen, nimmt jeden Gewinn und meldet die Auszahlung.</translation>
+    </message>
+    <message>
+        <source>
+Credits never run out: the machine borrows $1000 whenever a bet would pass the credits;
+borrowing counts as neither a win nor a loss.
+Pay-back is total paid / total wagered; the bell pool still in hand at the end is shown
+apart. Hit frequency is the share of paid spins whose own evaluation pays (in JSON a
+fraction from 0 to 1). Spins per second counts paid spins. Bell pools won counts the times
+the bells ran out, empty pools included (under 8 coins feed the pool nothing).
+
+Exit status: 0 done, the report written; 1 the simulation failed (a machine stopped with
+an error, its threads could not be started, or the history file could not be written);
+2 bad options.
+</source>
+        <translation>
+Das Guthaben geht nie aus: Der Automat leiht sich $1000, sobald ein Einsatz das Guthaben
+übersteigen würde; Leihen zählt weder als Gewinn noch als Verlust.
+„Pay-back“ ist insgesamt ausgezahlt / insgesamt gesetzt; der am Ende noch gefüllte Jackpot
+wird getrennt gezeigt. „Hit frequency“ ist der Anteil der bezahlten Spiele, deren eigene
+Auswertung zahlt (in JSON ein Bruch von 0 bis 1). „Spins per second“ zählt bezahlte Spiele.
+„Bell pools won“ zählt, wie oft die Glocken ausgingen, leere Jackpots eingeschlossen (unter
+8 Münzen fließt nichts in den Jackpot).
+
+Rückgabewert: 0 fertig, der Bericht geschrieben; 1 die Simulation ist gescheitert (ein
+Automat hielt mit einem Fehler an, seine Threads ließen sich nicht starten oder die
+Verlaufsdatei ließ sich nicht schreiben); 2 fehlerhafte Optionen.
+</translation>
+    </message>
+    <message>
+        <source>Shows this help and exits.</source>
+        <translation>Zeigt diese Hilfe und beendet sich.</translation>
+    </message>
+    <message>
+        <source>Shows the version and exits.</source>
+        <translation>Zeigt die Version und beendet sich.</translation>
+    </message>
+    <message>
+        <source>Paid spins to play, 1 to 10^12 (default 1000000).</source>
+        <translation>Zu spielende bezahlte Spiele, 1 bis 10^12 (Vorgabe 1000000).</translation>
+    </message>
+    <message>
+        <source>Coins per paid spin, 1 to 64, placed as eights then single coins and dealt over the pay lines as the game deals them (default 8).</source>
+        <translation>Münzen je bezahltem Spiel, 1 bis 64, erst in Achtern, dann einzeln gesetzt und wie im Spiel auf die Gewinnlinien verteilt (Vorgabe 8).</translation>
+    </message>
+    <message>
+        <source>Dollars per coin: 1, 0.5, 0.25, 0.1 or 0.05 (default 0.25).</source>
+        <translation>Dollar je Münze: 1, 0.5, 0.25, 0.1 oder 0.05 (Vorgabe 0.25).</translation>
+    </message>
+    <message>
+        <source>Seed, 0 to 2^64-1: thread t draws from the stream of seed S + t and ignores the game&apos;s time-of-day reseeds, so the same seed and thread count give the same result. Without a seed the game&apos;s own generator runs, reseeded from the time as in play, and no two runs agree.</source>
+        <translation>Startwert, 0 bis 2^64-1: Thread t zieht aus dem Strom des Startwerts S + t und übergeht das Neusetzen nach der Uhrzeit, sodass derselbe Startwert mit derselben Zahl Threads dasselbe Ergebnis gibt. Ohne Startwert läuft der Zufallsgenerator des Spiels, wie beim Spielen nach der Uhrzeit neu gesetzt, und keine zwei Läufe stimmen überein.</translation>
+    </message>
+    <message>
+        <source>Machines playing at once, 1 to 1024 (default: one for each CPU this process may run on, as its affinity mask allows).</source>
+        <translation>Gleichzeitig spielende Automaten, 1 bis 1024 (Vorgabe: einer für jede CPU, auf der dieser Prozess laufen darf, wie seine Affinitätsmaske es erlaubt).</translation>
+    </message>
+    <message>
+        <source>Works the pay-back out exactly instead of playing: from the machine&apos;s strips, lines and pays and the stops its spin plan gives, for --coins coins on every paid spin; with the share of each source, the hit frequency, the rolls per 1000 paid spins and the odds of each award; and how much the machine swings: the standard deviation of one paid spin sequence&apos;s return in wagers (the volatility index; the paid spin&apos;s own win exact, the rest estimated from seeded runs, with its standard error) and the chance that a session of 100 or 1,000 paid spins ends ahead (seeded new games). --spins, --seed, --threads and --coin-value do not apply.</source>
+        <translation>Rechnet die Auszahlung genau aus, statt zu spielen: aus den Walzenstreifen, Linien und Gewinnen des Automaten und den Stopps, die sein Drehplan gibt, für --coins Münzen bei jedem bezahlten Spiel; mit dem Anteil jeder Quelle, der Trefferquote, den Freispielen je 1000 bezahlte Spiele und der Wahrscheinlichkeit jedes Gewinns; und wie stark der Automat schwankt: die Standardabweichung der Rückzahlung einer bezahlten Spielfolge in Einsätzen (der Volatilitätsindex; der eigene Gewinn des bezahlten Spiels genau, der Rest aus Läufen mit Startwert geschätzt, mit seinem Standardfehler) und die Wahrscheinlichkeit, dass eine Sitzung von 100 oder 1.000 bezahlten Spielen im Plus endet (neue Spiele mit Startwert). --spins, --seed, --threads und --coin-value gelten nicht.</translation>
+    </message>
+    <message>
+        <source>One JSON object on standard output instead of the report.</source>
+        <translation>Ein JSON-Objekt auf der Standardausgabe statt des Berichts.</translation>
+    </message>
+    <message>
+        <source>Also writes the last ten spin sequences of the first machine&apos;s run to FILE, in the game&apos;s history file format (VELMOHIS.json).</source>
+        <translation>Schreibt außerdem die letzten zehn Spielfolgen des ersten Automaten in DATEI, im Format der Verlaufsdatei des Spiels (VELMOHIS.json).</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+    <message>
+        <source>--%1 must be %2.</source>
+        <translation>--%1 muss %2 sein.</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to 1000000000000</source>
+        <translation>eine ganze Zahl von 1 bis 1000000000000</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to 64</source>
+        <translation>eine ganze Zahl von 1 bis 64</translation>
+    </message>
+    <message>
+        <source>a whole number from 0 to 18446744073709551615</source>
+        <translation>eine ganze Zahl von 0 bis 18446744073709551615</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to 1024</source>
+        <translation>eine ganze Zahl von 1 bis 1024</translation>
+    </message>
+    <message>
+        <source>--coin-value must be one of 1, 0.5, 0.25, 0.1, 0.05.</source>
+        <translation>--coin-value muss einer der Werte 1, 0.5, 0.25, 0.1, 0.05 sein.</translation>
+    </message>
+    <message>
+        <source>--history needs a file name.</source>
+        <translation>--history braucht einen Dateinamen.</translation>
+    </message>
+    <message>
+        <source>--exact plays no spins: --spins, --seed, --threads, --coin-value and --history do not apply.</source>
+        <translation>--exact spielt keine Spiele: --spins, --seed, --threads, --coin-value und --history gelten nicht.</translation>
+    </message>
+    <message>
+        <source>%1 Try &apos;velmora-sim --help&apos;.</source>
+        <translation>%1 Siehe „velmora-sim --help“.</translation>
+    </message>
+</context>
+<context>
     <name>velmora::About</name>
     <message>
         <source>Customer Service</source>

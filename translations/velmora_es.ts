@@ -352,6 +352,126 @@ que se juega con dinero de juego.</translation>
     </message>
 </context>
 <context>
+    <name>velmora-sim</name>
+    <message>
+        <source>Plays paid spins of the Velmora Video Slots machine headless, with its real spin plan,
+evaluation and free rolls, taking every win, and reports the pay-back.</source>
+        <translation>Juega sin ventana tiradas pagadas de la máquina Velmora Video Slots, con su plan de giro real,
+su evaluación y sus tiradas gratis, cobra cada premio e informa del porcentaje de retorno.</translation>
+    </message>
+    <message>
+        <source>
+Credits never run out: the machine borrows $1000 whenever a bet would pass the credits;
+borrowing counts as neither a win nor a loss.
+Pay-back is total paid / total wagered; the bell pool still in hand at the end is shown
+apart. Hit frequency is the share of paid spins whose own evaluation pays (in JSON a
+fraction from 0 to 1). Spins per second counts paid spins. Bell pools won counts the times
+the bells ran out, empty pools included (under 8 coins feed the pool nothing).
+
+Exit status: 0 done, the report written; 1 the simulation failed (a machine stopped with
+an error, its threads could not be started, or the history file could not be written);
+2 bad options.
+</source>
+        <translation>
+Los créditos nunca se acaban: la máquina pide $1000 prestados cada vez que una apuesta
+superaría los créditos; el préstamo no cuenta ni como premio ni como pérdida.
+«Pay-back» es el total pagado / el total apostado; el bote que queda al final se muestra
+aparte. «Hit frequency» es la parte de las tiradas pagadas cuya propia evaluación paga (en
+JSON una fracción de 0 a 1). «Spins per second» cuenta las tiradas pagadas. «Bell pools won»
+cuenta las veces que se acabaron las campanas, botes vacíos incluidos (con menos de 8
+monedas no entra nada en el bote).
+
+Estado de salida: 0 hecho, el informe escrito; 1 la simulación falló (una máquina se detuvo
+con un error, no se pudieron iniciar sus hilos o no se pudo escribir el archivo de
+historial); 2 opciones incorrectas.
+</translation>
+    </message>
+    <message>
+        <source>Shows this help and exits.</source>
+        <translation>Muestra esta ayuda y sale.</translation>
+    </message>
+    <message>
+        <source>Shows the version and exits.</source>
+        <translation>Muestra la versión y sale.</translation>
+    </message>
+    <message>
+        <source>Paid spins to play, 1 to 10^12 (default 1000000).</source>
+        <translation>Tiradas pagadas que jugar, de 1 a 10^12 (por defecto 1000000).</translation>
+    </message>
+    <message>
+        <source>Coins per paid spin, 1 to 64, placed as eights then single coins and dealt over the pay lines as the game deals them (default 8).</source>
+        <translation>Monedas por tirada pagada, de 1 a 64, apostadas de ocho en ocho y luego de una en una y repartidas por las líneas de pago como las reparte el juego (por defecto 8).</translation>
+    </message>
+    <message>
+        <source>Dollars per coin: 1, 0.5, 0.25, 0.1 or 0.05 (default 0.25).</source>
+        <translation>Dólares por moneda: 1, 0.5, 0.25, 0.1 o 0.05 (por defecto 0.25).</translation>
+    </message>
+    <message>
+        <source>Seed, 0 to 2^64-1: thread t draws from the stream of seed S + t and ignores the game&apos;s time-of-day reseeds, so the same seed and thread count give the same result. Without a seed the game&apos;s own generator runs, reseeded from the time as in play, and no two runs agree.</source>
+        <translation>Semilla, de 0 a 2^64-1: el hilo t saca del flujo de la semilla S + t y pasa por alto las resiembras del juego según la hora, de modo que la misma semilla y el mismo número de hilos dan el mismo resultado. Sin semilla funciona el generador del juego, resembrado según la hora como al jugar, y no hay dos pasadas iguales.</translation>
+    </message>
+    <message>
+        <source>Machines playing at once, 1 to 1024 (default: one for each CPU this process may run on, as its affinity mask allows).</source>
+        <translation>Máquinas que juegan a la vez, de 1 a 1024 (por defecto: una por cada CPU en la que puede ejecutarse este proceso, según su máscara de afinidad).</translation>
+    </message>
+    <message>
+        <source>Works the pay-back out exactly instead of playing: from the machine&apos;s strips, lines and pays and the stops its spin plan gives, for --coins coins on every paid spin; with the share of each source, the hit frequency, the rolls per 1000 paid spins and the odds of each award; and how much the machine swings: the standard deviation of one paid spin sequence&apos;s return in wagers (the volatility index; the paid spin&apos;s own win exact, the rest estimated from seeded runs, with its standard error) and the chance that a session of 100 or 1,000 paid spins ends ahead (seeded new games). --spins, --seed, --threads and --coin-value do not apply.</source>
+        <translation>Calcula el retorno exacto en lugar de jugar: a partir de las tiras, las líneas y los premios de la máquina y de las paradas que da su plan de giro, para --coins monedas en cada tirada pagada; con la parte de cada fuente, la frecuencia de acierto, las tiradas gratis por cada 1000 tiradas pagadas y la probabilidad de cada premio; y cuánto oscila la máquina: la desviación típica del retorno de una secuencia de tiradas pagadas, en apuestas (el índice de volatilidad; el premio propio de la tirada pagada exacto, el resto estimado con pasadas con semilla, con su error típico) y la probabilidad de que una sesión de 100 o 1.000 tiradas pagadas acabe con ganancias (partidas nuevas con semilla). --spins, --seed, --threads y --coin-value no se aplican.</translation>
+    </message>
+    <message>
+        <source>One JSON object on standard output instead of the report.</source>
+        <translation>Un objeto JSON en la salida estándar en lugar del informe.</translation>
+    </message>
+    <message>
+        <source>Also writes the last ten spin sequences of the first machine&apos;s run to FILE, in the game&apos;s history file format (VELMOHIS.json).</source>
+        <translation>Escribe también las diez últimas secuencias de tiradas de la primera máquina en ARCHIVO, en el formato del archivo de historial del juego (VELMOHIS.json).</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ARCHIVO</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argumento inesperado «%1».</translation>
+    </message>
+    <message>
+        <source>--%1 must be %2.</source>
+        <translation>--%1 debe ser %2.</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to 1000000000000</source>
+        <translation>un número entero de 1 a 1000000000000</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to 64</source>
+        <translation>un número entero de 1 a 64</translation>
+    </message>
+    <message>
+        <source>a whole number from 0 to 18446744073709551615</source>
+        <translation>un número entero de 0 a 18446744073709551615</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to 1024</source>
+        <translation>un número entero de 1 a 1024</translation>
+    </message>
+    <message>
+        <source>--coin-value must be one of 1, 0.5, 0.25, 0.1, 0.05.</source>
+        <translation>--coin-value debe ser uno de 1, 0.5, 0.25, 0.1, 0.05.</translation>
+    </message>
+    <message>
+        <source>--history needs a file name.</source>
+        <translation>--history necesita un nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>--exact plays no spins: --spins, --seed, --threads, --coin-value and --history do not apply.</source>
+        <translation>--exact no juega tiradas: --spins, --seed, --threads, --coin-value y --history no se aplican.</translation>
+    </message>
+    <message>
+        <source>%1 Try &apos;velmora-sim --help&apos;.</source>
+        <translation>%1 Prueba «velmora-sim --help».</translation>
+    </message>
+</context>
+<context>
     <name>velmora::About</name>
     <message>
         <source>Customer Service</source>

@@ -321,17 +321,17 @@ Exit status: 0 the game ended or help was shown, 2 bad command line.
 Lancé sans option, le jeu ouvre sa fenêtre et se joue.
 Les options propres à Qt (-platform, -display, -style, -session, ...) sont transmises à Qt.
 
-Environnement&#xa0;:
+Environnement:
   VELMORA_HOME  dossier du fichier de jeu VELMO.INI (par défaut ~/.config/velmora)
-  VELMORA_SEED  un nombre entier&#xa0;: donne une partie reproductible
+  VELMORA_SEED  un nombre entier: donne une partie reproductible
 
-Code de sortie&#xa0;: 0 le jeu s&apos;est terminé ou l&apos;aide a été affichée, 2 ligne de commande incorrecte.
+Code de sortie: 0 le jeu s&apos;est terminé ou l&apos;aide a été affichée, 2 ligne de commande incorrecte.
 </translation>
     </message>
     <message>
         <source>Velmora Video Slots: a video slot machine with nine spinning wheels and eight pay lines,
 played for play money.</source>
-        <translation>Velmora Video Slots&#xa0;: une machine à sous vidéo à neuf rouleaux et huit lignes de paiement,
+        <translation>Velmora Video Slots: une machine à sous vidéo à neuf rouleaux et huit lignes de paiement,
 jouée avec de l&apos;argent fictif.</translation>
     </message>
     <message>
@@ -344,11 +344,131 @@ jouée avec de l&apos;argent fictif.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
+        <translation>Argument inattendu « %1 ».</translation>
     </message>
     <message>
         <source>%1 Try &apos;velmora --help&apos;.</source>
-        <translation>%1 Essayez «&#xa0;velmora --help&#xa0;».</translation>
+        <translation>%1 Essayez « velmora --help ».</translation>
+    </message>
+</context>
+<context>
+    <name>velmora-sim</name>
+    <message>
+        <source>Plays paid spins of the Velmora Video Slots machine headless, with its real spin plan,
+evaluation and free rolls, taking every win, and reports the pay-back.</source>
+        <translation>Joue sans fenêtre des tours payants de la machine Velmora Video Slots, avec son vrai plan de
+rotation, son évaluation et ses tours gratuits, encaisse chaque gain et indique le taux de retour.</translation>
+    </message>
+    <message>
+        <source>
+Credits never run out: the machine borrows $1000 whenever a bet would pass the credits;
+borrowing counts as neither a win nor a loss.
+Pay-back is total paid / total wagered; the bell pool still in hand at the end is shown
+apart. Hit frequency is the share of paid spins whose own evaluation pays (in JSON a
+fraction from 0 to 1). Spins per second counts paid spins. Bell pools won counts the times
+the bells ran out, empty pools included (under 8 coins feed the pool nothing).
+
+Exit status: 0 done, the report written; 1 the simulation failed (a machine stopped with
+an error, its threads could not be started, or the history file could not be written);
+2 bad options.
+</source>
+        <translation>
+Les crédits ne s&apos;épuisent jamais: la machine emprunte $1000 dès qu&apos;une mise dépasserait les
+crédits; l&apos;emprunt ne compte ni comme un gain ni comme une perte.
+« Pay-back » est le total versé / le total misé; le jackpot encore en jeu à la fin est
+indiqué à part. « Hit frequency » est la part des tours payants dont l&apos;évaluation propre
+paie (en JSON une fraction de 0 à 1). « Spins per second » compte les tours payants.
+« Bell pools won » compte les fois où les cloches se sont épuisées, jackpots vides compris
+(sous 8 pièces, rien ne va au jackpot).
+
+Code de sortie: 0 terminé, le rapport écrit; 1 la simulation a échoué (une machine s&apos;est
+arrêtée sur une erreur, ses fils n&apos;ont pas pu démarrer, ou le fichier d&apos;historique n&apos;a pas pu
+être écrit); 2 options incorrectes.
+</translation>
+    </message>
+    <message>
+        <source>Shows this help and exits.</source>
+        <translation>Affiche cette aide et quitte.</translation>
+    </message>
+    <message>
+        <source>Shows the version and exits.</source>
+        <translation>Affiche la version et quitte.</translation>
+    </message>
+    <message>
+        <source>Paid spins to play, 1 to 10^12 (default 1000000).</source>
+        <translation>Tours payants à jouer, de 1 à 10^12 (par défaut 1000000).</translation>
+    </message>
+    <message>
+        <source>Coins per paid spin, 1 to 64, placed as eights then single coins and dealt over the pay lines as the game deals them (default 8).</source>
+        <translation>Pièces par tour payant, de 1 à 64, misées par huit puis une à une et réparties sur les lignes de paiement comme le jeu les répartit (par défaut 8).</translation>
+    </message>
+    <message>
+        <source>Dollars per coin: 1, 0.5, 0.25, 0.1 or 0.05 (default 0.25).</source>
+        <translation>Dollars par pièce: 1, 0.5, 0.25, 0.1 ou 0.05 (par défaut 0.25).</translation>
+    </message>
+    <message>
+        <source>Seed, 0 to 2^64-1: thread t draws from the stream of seed S + t and ignores the game&apos;s time-of-day reseeds, so the same seed and thread count give the same result. Without a seed the game&apos;s own generator runs, reseeded from the time as in play, and no two runs agree.</source>
+        <translation>Graine, de 0 à 2^64-1: le fil t tire du flux de la graine S + t et ignore les réinitialisations du jeu sur l&apos;heure, si bien que la même graine et le même nombre de fils donnent le même résultat. Sans graine, le générateur du jeu tourne, réinitialisé sur l&apos;heure comme en jeu, et deux passes ne concordent jamais.</translation>
+    </message>
+    <message>
+        <source>Machines playing at once, 1 to 1024 (default: one for each CPU this process may run on, as its affinity mask allows).</source>
+        <translation>Machines jouant en même temps, de 1 à 1024 (par défaut: une par processeur sur lequel ce processus peut tourner, selon son masque d&apos;affinité).</translation>
+    </message>
+    <message>
+        <source>Works the pay-back out exactly instead of playing: from the machine&apos;s strips, lines and pays and the stops its spin plan gives, for --coins coins on every paid spin; with the share of each source, the hit frequency, the rolls per 1000 paid spins and the odds of each award; and how much the machine swings: the standard deviation of one paid spin sequence&apos;s return in wagers (the volatility index; the paid spin&apos;s own win exact, the rest estimated from seeded runs, with its standard error) and the chance that a session of 100 or 1,000 paid spins ends ahead (seeded new games). --spins, --seed, --threads and --coin-value do not apply.</source>
+        <translation>Calcule le taux de retour exact au lieu de jouer: à partir des bandes, des lignes et des gains de la machine et des arrêts que donne son plan de rotation, pour --coins pièces à chaque tour payant; avec la part de chaque source, la fréquence des gains, les tours gratuits pour 1000 tours payants et la probabilité de chaque gain; et l&apos;ampleur des variations de la machine: l&apos;écart type du retour d&apos;une séquence de tours payants, en mises (l&apos;indice de volatilité; le gain propre du tour payant exact, le reste estimé par des passes avec graine, avec son erreur type) et la probabilité qu&apos;une session de 100 ou 1 000 tours payants finisse en gain (nouvelles parties avec graine). --spins, --seed, --threads et --coin-value ne s&apos;appliquent pas.</translation>
+    </message>
+    <message>
+        <source>One JSON object on standard output instead of the report.</source>
+        <translation>Un objet JSON sur la sortie standard au lieu du rapport.</translation>
+    </message>
+    <message>
+        <source>Also writes the last ten spin sequences of the first machine&apos;s run to FILE, in the game&apos;s history file format (VELMOHIS.json).</source>
+        <translation>Écrit aussi les dix dernières séquences de tours de la première machine dans FICHIER, au format du fichier d&apos;historique du jeu (VELMOHIS.json).</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argument inattendu « %1 ».</translation>
+    </message>
+    <message>
+        <source>--%1 must be %2.</source>
+        <translation>--%1 doit être %2.</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to 1000000000000</source>
+        <translation>un nombre entier de 1 à 1000000000000</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to 64</source>
+        <translation>un nombre entier de 1 à 64</translation>
+    </message>
+    <message>
+        <source>a whole number from 0 to 18446744073709551615</source>
+        <translation>un nombre entier de 0 à 18446744073709551615</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to 1024</source>
+        <translation>un nombre entier de 1 à 1024</translation>
+    </message>
+    <message>
+        <source>--coin-value must be one of 1, 0.5, 0.25, 0.1, 0.05.</source>
+        <translation>--coin-value doit valoir 1, 0.5, 0.25, 0.1 ou 0.05.</translation>
+    </message>
+    <message>
+        <source>--history needs a file name.</source>
+        <translation>--history demande un nom de fichier.</translation>
+    </message>
+    <message>
+        <source>--exact plays no spins: --spins, --seed, --threads, --coin-value and --history do not apply.</source>
+        <translation>--exact ne joue aucun tour: --spins, --seed, --threads, --coin-value et --history ne s&apos;appliquent pas.</translation>
+    </message>
+    <message>
+        <source>%1 Try &apos;velmora-sim --help&apos;.</source>
+        <translation>%1 Essayez « velmora-sim --help ».</translation>
     </message>
 </context>
 <context>

@@ -352,6 +352,126 @@ che si gioca con denaro finto.</translation>
     </message>
 </context>
 <context>
+    <name>velmora-sim</name>
+    <message>
+        <source>Plays paid spins of the Velmora Video Slots machine headless, with its real spin plan,
+evaluation and free rolls, taking every win, and reports the pay-back.</source>
+        <translation>Gioca senza finestra giri pagati della macchina Velmora Video Slots, con il suo vero piano di
+rotazione, la valutazione e i giri gratis, incassa ogni vincita e riporta la percentuale di ritorno.</translation>
+    </message>
+    <message>
+        <source>
+Credits never run out: the machine borrows $1000 whenever a bet would pass the credits;
+borrowing counts as neither a win nor a loss.
+Pay-back is total paid / total wagered; the bell pool still in hand at the end is shown
+apart. Hit frequency is the share of paid spins whose own evaluation pays (in JSON a
+fraction from 0 to 1). Spins per second counts paid spins. Bell pools won counts the times
+the bells ran out, empty pools included (under 8 coins feed the pool nothing).
+
+Exit status: 0 done, the report written; 1 the simulation failed (a machine stopped with
+an error, its threads could not be started, or the history file could not be written);
+2 bad options.
+</source>
+        <translation>
+I crediti non finiscono mai: la macchina prende in prestito $1000 ogni volta che una puntata
+supererebbe i crediti; il prestito non conta né come vincita né come perdita.
+«Pay-back» è il totale pagato / il totale puntato; il jackpot ancora in gioco alla fine è
+mostrato a parte. «Hit frequency» è la quota dei giri pagati la cui valutazione paga (in
+JSON una frazione da 0 a 1). «Spins per second» conta i giri pagati. «Bell pools won» conta
+le volte in cui le campane sono finite, jackpot vuoti compresi (sotto gli 8 gettoni nel
+jackpot non va nulla).
+
+Stato di uscita: 0 fatto, il rapporto scritto; 1 la simulazione è fallita (una macchina si è
+fermata con un errore, i suoi thread non sono partiti, o il file della cronologia non è stato
+scritto); 2 opzioni errate.
+</translation>
+    </message>
+    <message>
+        <source>Shows this help and exits.</source>
+        <translation>Mostra questo aiuto ed esce.</translation>
+    </message>
+    <message>
+        <source>Shows the version and exits.</source>
+        <translation>Mostra la versione ed esce.</translation>
+    </message>
+    <message>
+        <source>Paid spins to play, 1 to 10^12 (default 1000000).</source>
+        <translation>Giri pagati da giocare, da 1 a 10^12 (predefinito 1000000).</translation>
+    </message>
+    <message>
+        <source>Coins per paid spin, 1 to 64, placed as eights then single coins and dealt over the pay lines as the game deals them (default 8).</source>
+        <translation>Gettoni per giro pagato, da 1 a 64, puntati a otto a otto e poi uno alla volta e distribuiti sulle linee di pagamento come li distribuisce il gioco (predefinito 8).</translation>
+    </message>
+    <message>
+        <source>Dollars per coin: 1, 0.5, 0.25, 0.1 or 0.05 (default 0.25).</source>
+        <translation>Dollari per gettone: 1, 0.5, 0.25, 0.1 o 0.05 (predefinito 0.25).</translation>
+    </message>
+    <message>
+        <source>Seed, 0 to 2^64-1: thread t draws from the stream of seed S + t and ignores the game&apos;s time-of-day reseeds, so the same seed and thread count give the same result. Without a seed the game&apos;s own generator runs, reseeded from the time as in play, and no two runs agree.</source>
+        <translation>Seme, da 0 a 2^64-1: il thread t estrae dal flusso del seme S + t e ignora le reinizializzazioni del gioco sull&apos;ora, così lo stesso seme e lo stesso numero di thread danno lo stesso risultato. Senza seme gira il generatore del gioco, reinizializzato sull&apos;ora come nel gioco, e non ci sono due esecuzioni uguali.</translation>
+    </message>
+    <message>
+        <source>Machines playing at once, 1 to 1024 (default: one for each CPU this process may run on, as its affinity mask allows).</source>
+        <translation>Macchine che giocano insieme, da 1 a 1024 (predefinito: una per ogni CPU su cui questo processo può girare, secondo la sua maschera di affinità).</translation>
+    </message>
+    <message>
+        <source>Works the pay-back out exactly instead of playing: from the machine&apos;s strips, lines and pays and the stops its spin plan gives, for --coins coins on every paid spin; with the share of each source, the hit frequency, the rolls per 1000 paid spins and the odds of each award; and how much the machine swings: the standard deviation of one paid spin sequence&apos;s return in wagers (the volatility index; the paid spin&apos;s own win exact, the rest estimated from seeded runs, with its standard error) and the chance that a session of 100 or 1,000 paid spins ends ahead (seeded new games). --spins, --seed, --threads and --coin-value do not apply.</source>
+        <translation>Calcola il ritorno esatto invece di giocare: dai rulli, dalle linee e dalle vincite della macchina e dagli arresti che dà il suo piano di rotazione, per --coins gettoni a ogni giro pagato; con la quota di ogni fonte, la frequenza di vincita, i giri gratis ogni 1000 giri pagati e la probabilità di ogni vincita; e quanto oscilla la macchina: la deviazione standard del ritorno di una sequenza di giri pagati, in puntate (l&apos;indice di volatilità; la vincita propria del giro pagato esatta, il resto stimato da esecuzioni con seme, con il suo errore standard) e la probabilità che una sessione di 100 o 1.000 giri pagati finisca in attivo (nuove partite con seme). --spins, --seed, --threads e --coin-value non si applicano.</translation>
+    </message>
+    <message>
+        <source>One JSON object on standard output instead of the report.</source>
+        <translation>Un oggetto JSON sull&apos;output standard invece del rapporto.</translation>
+    </message>
+    <message>
+        <source>Also writes the last ten spin sequences of the first machine&apos;s run to FILE, in the game&apos;s history file format (VELMOHIS.json).</source>
+        <translation>Scrive anche le ultime dieci sequenze di giri della prima macchina in FILE, nel formato del file della cronologia del gioco (VELMOHIS.json).</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argomento inatteso «%1».</translation>
+    </message>
+    <message>
+        <source>--%1 must be %2.</source>
+        <translation>--%1 deve essere %2.</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to 1000000000000</source>
+        <translation>un numero intero da 1 a 1000000000000</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to 64</source>
+        <translation>un numero intero da 1 a 64</translation>
+    </message>
+    <message>
+        <source>a whole number from 0 to 18446744073709551615</source>
+        <translation>un numero intero da 0 a 18446744073709551615</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to 1024</source>
+        <translation>un numero intero da 1 a 1024</translation>
+    </message>
+    <message>
+        <source>--coin-value must be one of 1, 0.5, 0.25, 0.1, 0.05.</source>
+        <translation>--coin-value deve essere uno tra 1, 0.5, 0.25, 0.1, 0.05.</translation>
+    </message>
+    <message>
+        <source>--history needs a file name.</source>
+        <translation>--history richiede un nome di file.</translation>
+    </message>
+    <message>
+        <source>--exact plays no spins: --spins, --seed, --threads, --coin-value and --history do not apply.</source>
+        <translation>--exact non gioca giri: --spins, --seed, --threads, --coin-value e --history non si applicano.</translation>
+    </message>
+    <message>
+        <source>%1 Try &apos;velmora-sim --help&apos;.</source>
+        <translation>%1 Prova «velmora-sim --help».</translation>
+    </message>
+</context>
+<context>
     <name>velmora::About</name>
     <message>
         <source>Customer Service</source>

@@ -85,5 +85,15 @@ if command -v taskset >/dev/null; then
   want=$((cpus > 1024 ? 1024 : cpus))
   [[ $all == *", $want thread"* ]] || fail "on $cpus CPUs: '$all'"
 fi
+# The help and the errors in the desktop's language, English where it has no catalogue; the
+# report itself stays in English.
+grep -qF "Zeigt diese Hilfe und beendet sich." <<<"$(LANG=de_DE.UTF-8 "$exe" --help)" ||
+  fail "LANG=de_DE: --help is not in German"
+grep -qF -- "--coins doit être un nombre entier de 1 à 64." <<<"$(LANG=fr_FR.UTF-8 "$exe" --coins 99 2>&1)" ||
+  fail "LANG=fr_FR: the error is not in French"
+grep -qF "Shows this help and exits." <<<"$(LANG=xx_XX.UTF-8 "$exe" --help)" ||
+  fail "LANG=xx_XX: --help is not in English"
+[[ $(LANG=it_IT.UTF-8 "$exe" --spins 1000 --seed 1 | head -1) == "$(LANG=C.UTF-8 "$exe" --spins 1000 --seed 1 | head -1)" ]] ||
+  fail "LANG=it_IT: the report's first line differs from English"
 [[ $failures == 0 ]] && echo "velmora-sim command line: all cases pass"
 exit $((failures > 0))

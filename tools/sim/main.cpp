@@ -26,16 +26,19 @@
 #include "engine/GameHistory.h"
 #include "platform/NumberFormat.h"
 #include "platform/ProfileFile.h"
+#include "platform/Translations.h"
 
 namespace {
 
 using velmora::sim::Tally;
 
-constexpr const char* kDescription =
+constexpr const char* kDescription = QT_TRANSLATE_NOOP(
+    "velmora-sim",
     "Plays paid spins of the Velmora Video Slots machine headless, with its real spin plan,\n"
-    "evaluation and free rolls, taking every win, and reports the pay-back.";
+    "evaluation and free rolls, taking every win, and reports the pay-back.");
 
-constexpr const char* kHelpEpilogue =
+constexpr const char* kHelpEpilogue = QT_TRANSLATE_NOOP(
+    "velmora-sim",
     "\n"
     "Credits never run out: the machine borrows $1000 whenever a bet would pass the credits;\n"
     "borrowing counts as neither a win nor a loss.\n"
@@ -46,7 +49,7 @@ constexpr const char* kHelpEpilogue =
     "\n"
     "Exit status: 0 done, the report written; 1 the simulation failed (a machine stopped with\n"
     "an error, its threads could not be started, or the history file could not be written);\n"
-    "2 bad options.\n";
+    "2 bad options.\n");
 
 struct Options {
   int64_t spins = 1000000;
@@ -108,60 +111,76 @@ std::optional<velmora::Money> ParseAmount(const QString& text) {
 // or -1 to run.
 int ReadCommandLine(const QStringList& arguments, Options& o) {
   QCommandLineParser parser;
-  parser.setApplicationDescription(QString::fromLatin1(kDescription));
-  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                QStringLiteral("Shows this help and exits."));
-  const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                   QStringLiteral("Shows the version and exits."));
+  parser.setApplicationDescription(QCoreApplication::translate("velmora-sim", kDescription));
+  const QCommandLineOption help(
+      {QStringLiteral("h"), QStringLiteral("help")},
+      QCoreApplication::translate("velmora-sim", "Shows this help and exits."));
+  const QCommandLineOption version(
+      {QStringLiteral("v"), QStringLiteral("version")},
+      QCoreApplication::translate("velmora-sim", "Shows the version and exits."));
   const QCommandLineOption spins(
-      QStringLiteral("spins"), QStringLiteral("Paid spins to play, 1 to 10^12 (default 1000000)."),
+      QStringLiteral("spins"),
+      QCoreApplication::translate("velmora-sim",
+                                  "Paid spins to play, 1 to 10^12 (default 1000000)."),
       QStringLiteral("N"));
-  const QCommandLineOption coins(QStringLiteral("coins"),
-                                 QStringLiteral("Coins per paid spin, 1 to 64, placed as eights "
-                                                "then single coins and dealt over the pay lines "
-                                                "as the game deals them (default 8)."),
-                                 QStringLiteral("C"));
+  const QCommandLineOption coins(
+      QStringLiteral("coins"),
+      QCoreApplication::translate("velmora-sim",
+                                  "Coins per paid spin, 1 to 64, placed as eights "
+                                  "then single coins and dealt over the pay lines "
+                                  "as the game deals them (default 8)."),
+      QStringLiteral("C"));
   const QCommandLineOption coinValue(
       QStringLiteral("coin-value"),
-      QStringLiteral("Dollars per coin: 1, 0.5, 0.25, 0.1 or 0.05 (default 0.25)."),
+      QCoreApplication::translate("velmora-sim",
+                                  "Dollars per coin: 1, 0.5, 0.25, 0.1 or 0.05 (default 0.25)."),
       QStringLiteral("V"));
   const QCommandLineOption seed(
       QStringLiteral("seed"),
-      QStringLiteral("Seed, 0 to 2^64-1: thread t draws from the stream of seed S + t and "
-                     "ignores the game's time-of-day reseeds, so the same seed and thread count "
-                     "give the same result. Without a seed the game's own generator runs, "
-                     "reseeded from the time as in play, and no two runs agree."),
+      QCoreApplication::translate(
+          "velmora-sim",
+          "Seed, 0 to 2^64-1: thread t draws from the stream of seed S + t and "
+          "ignores the game's time-of-day reseeds, so the same seed and thread count "
+          "give the same result. Without a seed the game's own generator runs, "
+          "reseeded from the time as in play, and no two runs agree."),
       QStringLiteral("S"));
   const QCommandLineOption threads(
       QStringLiteral("threads"),
-      QStringLiteral("Machines playing at once, 1 to 1024 (default: one for each CPU this "
-                     "process may run on, as its affinity mask allows)."),
+      QCoreApplication::translate(
+          "velmora-sim",
+          "Machines playing at once, 1 to 1024 (default: one for each CPU this "
+          "process may run on, as its affinity mask allows)."),
       QStringLiteral("T"));
   const QCommandLineOption exact(
       QStringLiteral("exact"),
-      QStringLiteral("Works the pay-back out exactly instead of playing: from the machine's "
-                     "strips, lines and pays and the stops its spin plan gives, for --coins "
-                     "coins on every paid spin; with the share of each source, the hit "
-                     "frequency, the rolls per 1000 paid spins and the odds of each award; and "
-                     "how much the machine swings: the standard deviation of one paid spin "
-                     "sequence's return in wagers (the volatility index; the paid spin's own win "
-                     "exact, the rest estimated from seeded runs, with its standard error) and "
-                     "the chance that a session of 100 or 1,000 paid spins ends ahead (seeded "
-                     "new games). --spins, --seed, --threads and --coin-value do not apply."));
+      QCoreApplication::translate(
+          "velmora-sim",
+          "Works the pay-back out exactly instead of playing: from the machine's "
+          "strips, lines and pays and the stops its spin plan gives, for --coins "
+          "coins on every paid spin; with the share of each source, the hit "
+          "frequency, the rolls per 1000 paid spins and the odds of each award; and "
+          "how much the machine swings: the standard deviation of one paid spin "
+          "sequence's return in wagers (the volatility index; the paid spin's own win "
+          "exact, the rest estimated from seeded runs, with its standard error) and "
+          "the chance that a session of 100 or 1,000 paid spins ends ahead (seeded "
+          "new games). --spins, --seed, --threads and --coin-value do not apply."));
   const QCommandLineOption json(
       QStringLiteral("json"),
-      QStringLiteral("One JSON object on standard output instead of the report."));
+      QCoreApplication::translate("velmora-sim",
+                                  "One JSON object on standard output instead of the report."));
   const QCommandLineOption history(
       QStringLiteral("history"),
-      QStringLiteral("Also writes the last ten spin sequences of the first machine's run to "
-                     "FILE, in the game's history file format (VELMOHIS.json)."),
-      QStringLiteral("FILE"));
+      QCoreApplication::translate(
+          "velmora-sim",
+          "Also writes the last ten spin sequences of the first machine's run to "
+          "FILE, in the game's history file format (VELMOHIS.json)."),
+      QCoreApplication::translate("velmora-sim", "FILE"));
   parser.addOptions({help, version, spins, coins, coinValue, seed, threads, exact, json, history});
 
   const bool parsed = parser.parse(arguments);
   if (parsed && parser.isSet(help)) {
     std::fputs(qPrintable(parser.helpText()), stdout);
-    std::fputs(kHelpEpilogue, stdout);
+    std::fputs(qPrintable(QCoreApplication::translate("velmora-sim", kHelpEpilogue)), stdout);
     return 0;
   }
   if (parsed && parser.isSet(version)) {
@@ -170,45 +189,57 @@ int ReadCommandLine(const QStringList& arguments, Options& o) {
   }
   QString error = parser.errorText();
   if (parsed && !parser.positionalArguments().isEmpty())
-    error = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().front());
+    error = QCoreApplication::translate("velmora-sim", "Unexpected argument '%1'.")
+                .arg(parser.positionalArguments().front());
 
   uint64_t whole = 0;
   auto wholeOption = [&](const QCommandLineOption& option, uint64_t low, uint64_t high,
                          const char* range) {
     if (!error.isEmpty() || !parser.isSet(option)) return false;
     if (ParseWhole(parser.value(option), low, high, whole)) return true;
-    error = QStringLiteral("--%1 must be %2.").arg(option.names().front(), QLatin1String(range));
+    error = QCoreApplication::translate("velmora-sim", "--%1 must be %2.")
+                .arg(option.names().front(), QCoreApplication::translate("velmora-sim", range));
     return false;
   };
-  if (wholeOption(spins, 1, 1000000000000ull, "a whole number from 1 to 1000000000000"))
+  if (wholeOption(spins, 1, 1000000000000ull,
+                  QT_TRANSLATE_NOOP("velmora-sim", "a whole number from 1 to 1000000000000")))
     o.spins = static_cast<int64_t>(whole);
-  if (wholeOption(coins, 1, 64, "a whole number from 1 to 64")) o.coins = static_cast<int>(whole);
-  if (wholeOption(seed, 0, std::numeric_limits<uint64_t>::max(),
-                  "a whole number from 0 to 18446744073709551615"))
+  if (wholeOption(coins, 1, 64, QT_TRANSLATE_NOOP("velmora-sim", "a whole number from 1 to 64")))
+    o.coins = static_cast<int>(whole);
+  if (wholeOption(
+          seed, 0, std::numeric_limits<uint64_t>::max(),
+          QT_TRANSLATE_NOOP("velmora-sim", "a whole number from 0 to 18446744073709551615")))
     o.seed = whole;
-  if (wholeOption(threads, 1, 1024, "a whole number from 1 to 1024"))
+  if (wholeOption(threads, 1, 1024,
+                  QT_TRANSLATE_NOOP("velmora-sim", "a whole number from 1 to 1024")))
     o.threads = static_cast<int>(whole);
   if (error.isEmpty() && parser.isSet(coinValue)) {
     const std::optional<velmora::Money> v = ParseAmount(parser.value(coinValue));
     if (v && velmora::sim::CoinItemOf(*v) >= 0)
       o.coinValue = *v;
     else
-      error = QStringLiteral("--coin-value must be one of 1, 0.5, 0.25, 0.1, 0.05.");
+      error = QCoreApplication::translate("velmora-sim",
+                                          "--coin-value must be one of 1, 0.5, 0.25, 0.1, 0.05.");
   }
   if (error.isEmpty() && parser.isSet(history)) {
     o.history = parser.value(history);
-    if (o.history.isEmpty()) error = QStringLiteral("--history needs a file name.");
+    if (o.history.isEmpty())
+      error = QCoreApplication::translate("velmora-sim", "--history needs a file name.");
   }
   o.json = parser.isSet(json);
   o.exact = parser.isSet(exact);
   const bool playOptions = parser.isSet(spins) || parser.isSet(seed) || parser.isSet(threads) ||
                            parser.isSet(coinValue) || parser.isSet(history);
   if (error.isEmpty() && o.exact && playOptions)
-    error = QStringLiteral(
+    error = QCoreApplication::translate(
+        "velmora-sim",
         "--exact plays no spins: --spins, --seed, --threads, --coin-value and --history do not "
         "apply.");
   if (!parsed || !error.isEmpty()) {
-    std::fprintf(stderr, "velmora-sim: %s Try 'velmora-sim --help'.\n", qPrintable(error));
+    std::fprintf(
+        stderr, "velmora-sim: %s\n",
+        qPrintable(
+            QCoreApplication::translate("velmora-sim", "%1 Try 'velmora-sim --help'.").arg(error)));
     return 2;
   }
   if (o.threads == 0) o.threads = std::min(AvailableCpus(), 1024);
@@ -318,6 +349,8 @@ int main(int argc, char** argv) {
   // The application object names the program in the help's usage line; nothing here needs
   // more than Qt Core.
   QCoreApplication app(argc, argv);
+  // The help and the errors speak the desktop's language; the report stays in English.
+  const velmora::Translations translations;
   Options o;
   if (const int status = ReadCommandLine(QCoreApplication::arguments(), o); status >= 0)
     return status;
