@@ -166,6 +166,17 @@
     </message>
 </context>
 <context>
+    <name>Options</name>
+    <message>
+        <source>Your credits cannot hold any more.  Nothing was borrowed.</source>
+        <translation>Ihr Guthaben kann nicht weiter wachsen.  Es wurde nichts geliehen.</translation>
+    </message>
+    <message>
+        <source>Borrow Not Allowed</source>
+        <translation>Leihen nicht möglich</translation>
+    </message>
+</context>
+<context>
     <name>ProfileFile</name>
     <message>
         <source>Not a regular file</source>
@@ -1240,6 +1251,18 @@ Verlaufsdatei ließ sich nicht schreiben); 2 fehlerhafte Optionen.
     <message>
         <source>The wheels have not been spun in this game yet.</source>
         <translation>In diesem Spiel wurden die Walzen noch nicht gedreht.</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Vollbild</translation>
     </message>
 </context>
 <context>

@@ -166,6 +166,17 @@
     </message>
 </context>
 <context>
+    <name>Options</name>
+    <message>
+        <source>Your credits cannot hold any more.  Nothing was borrowed.</source>
+        <translation>Tus créditos no admiten más.  No se ha pedido nada prestado.</translation>
+    </message>
+    <message>
+        <source>Borrow Not Allowed</source>
+        <translation>Préstamo no permitido</translation>
+    </message>
+</context>
+<context>
     <name>ProfileFile</name>
     <message>
         <source>Not a regular file</source>
@@ -1240,6 +1251,18 @@ historial); 2 opciones incorrectas.
     <message>
         <source>The wheels have not been spun in this game yet.</source>
         <translation>Los rodillos aún no han girado en esta partida.</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Pantalla completa</translation>
     </message>
 </context>
 <context>

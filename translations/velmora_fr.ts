@@ -166,6 +166,17 @@
     </message>
 </context>
 <context>
+    <name>Options</name>
+    <message>
+        <source>Your credits cannot hold any more.  Nothing was borrowed.</source>
+        <translation>Vos crédits ne peuvent pas augmenter davantage.  Rien n&apos;a été emprunté.</translation>
+    </message>
+    <message>
+        <source>Borrow Not Allowed</source>
+        <translation>Emprunt refusé</translation>
+    </message>
+</context>
+<context>
     <name>ProfileFile</name>
     <message>
         <source>Not a regular file</source>
@@ -1191,7 +1202,7 @@ arrêtée sur une erreur, ses fils n&apos;ont pas pu démarrer, ou le fichier d&
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Aide</translation>
+        <translation>A&amp;ide</translation>
     </message>
     <message>
         <source>About</source>
@@ -1240,6 +1251,18 @@ arrêtée sur une erreur, ses fils n&apos;ont pas pu démarrer, ou le fichier d&
     <message>
         <source>The wheels have not been spun in this game yet.</source>
         <translation>Les rouleaux n&apos;ont pas encore tourné dans cette partie.</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Plein écran</translation>
     </message>
 </context>
 <context>

@@ -166,6 +166,17 @@
     </message>
 </context>
 <context>
+    <name>Options</name>
+    <message>
+        <source>Your credits cannot hold any more.  Nothing was borrowed.</source>
+        <translation>I tuoi crediti non possono crescere oltre.  Non è stato preso nulla in prestito.</translation>
+    </message>
+    <message>
+        <source>Borrow Not Allowed</source>
+        <translation>Prestito non consentito</translation>
+    </message>
+</context>
+<context>
     <name>ProfileFile</name>
     <message>
         <source>Not a regular file</source>
@@ -1240,6 +1251,18 @@ scritto); 2 opzioni errate.
     <message>
         <source>The wheels have not been spun in this game yet.</source>
         <translation>I rulli non hanno ancora girato in questa partita.</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Visualizza</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Schermo intero</translation>
     </message>
 </context>
 <context>
