@@ -115,6 +115,193 @@
     </message>
 </context>
 <context>
+    <name>Keys</name>
+    <message>
+        <source>Every window</source>
+        <translation>Jedes Fenster</translation>
+    </message>
+    <message>
+        <source>Opens the manual</source>
+        <translation>Öffnet das Handbuch</translation>
+    </message>
+    <message>
+        <source>Moves to the next button or box (Shift+Tab back)</source>
+        <translation>Geht zur nächsten Schaltfläche oder zum nächsten Feld (Umschalt+Tab zurück)</translation>
+    </message>
+    <message>
+        <source>Presses the button that has the focus</source>
+        <translation>Drückt die Schaltfläche mit dem Fokus</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>Automat</translation>
+    </message>
+    <message>
+        <source>Spin (with no coins placed, bets the last wager again)</source>
+        <translation>Drehen (ohne gesetzte Münzen wird der letzte Einsatz wiederholt)</translation>
+    </message>
+    <message>
+        <source>Bet 1 coin, when the key is released</source>
+        <translation>1 Münze setzen, beim Loslassen der Taste</translation>
+    </message>
+    <message>
+        <source>Opens the Game History</source>
+        <translation>Öffnet den Spielverlauf</translation>
+    </message>
+    <message>
+        <source>Opens the File menu</source>
+        <translation>Öffnet das Menü Datei</translation>
+    </message>
+    <message>
+        <source>Opens the Options menu</source>
+        <translation>Öffnet das Menü Optionen</translation>
+    </message>
+    <message>
+        <source>Quit: the game on the table is kept for next time</source>
+        <translation>Beenden: Das laufende Spiel bleibt für das nächste Mal erhalten</translation>
+    </message>
+    <message>
+        <source>Opens the View menu</source>
+        <translation>Öffnet das Menü Ansicht</translation>
+    </message>
+    <message>
+        <source>Full Screen on or off</source>
+        <translation>Vollbild ein oder aus</translation>
+    </message>
+    <message>
+        <source>Opens the Bank menu</source>
+        <translation>Öffnet das Menü Bank</translation>
+    </message>
+    <message>
+        <source>Opens the Auto Play menu (also while the wheels turn)</source>
+        <translation>Öffnet das Menü Automatik (auch während sich die Walzen drehen)</translation>
+    </message>
+    <message>
+        <source>Opens the Help menu</source>
+        <translation>Öffnet das Menü Hilfe</translation>
+    </message>
+    <message>
+        <source>Help menu</source>
+        <translation>Menü Hilfe</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts (this list), while the menu is open</source>
+        <translation>Tastenkürzel (diese Liste), solange das Menü offen ist</translation>
+    </message>
+    <message>
+        <source>Spin results</source>
+        <translation>Spielergebnis</translation>
+    </message>
+    <message>
+        <source>Take the win</source>
+        <translation>Gewinn nehmen</translation>
+    </message>
+    <message>
+        <source>Double: risk the win in Double or Nothing</source>
+        <translation>Verdoppeln: den Gewinn bei Doppelt oder nichts riskieren</translation>
+    </message>
+    <message>
+        <source>Double or Nothing</source>
+        <translation>Doppelt oder nichts</translation>
+    </message>
+    <message>
+        <source>Presses the marked button (Tab moves the mark: Higher and Lower, Take and Double)</source>
+        <translation>Drückt die markierte Schaltfläche (Tab verschiebt die Markierung: Höher und Tiefer, Nehmen und Verdoppeln)</translation>
+    </message>
+    <message>
+        <source>Game History</source>
+        <translation>Spielverlauf</translation>
+    </message>
+    <message>
+        <source>Previous (older) or Next (newer) spin sequence</source>
+        <translation>Vorherige (ältere) oder nächste (neuere) Spielfolge</translation>
+    </message>
+    <message>
+        <source>Closes the window</source>
+        <translation>Schließt das Fenster</translation>
+    </message>
+    <message>
+        <source>Win Stop Value</source>
+        <translation>Gewinnstopp</translation>
+    </message>
+    <message>
+        <source>OK: Auto Spin starts with the values typed</source>
+        <translation>OK: Die Automatik startet mit den eingegebenen Werten</translation>
+    </message>
+    <message>
+        <source>Change the Banner Text</source>
+        <translation>Laufschrift ändern</translation>
+    </message>
+    <message>
+        <source>OK: the banner shows the text</source>
+        <translation>OK: Die Laufschrift zeigt den Text</translation>
+    </message>
+    <message>
+        <source>Cancel: the banner keeps its text</source>
+        <translation>Abbrechen: Die Laufschrift behält ihren Text</translation>
+    </message>
+    <message>
+        <source>Load and Save</source>
+        <translation>Laden und Speichern</translation>
+    </message>
+    <message>
+        <source>OK or Cancel</source>
+        <translation>OK oder Abbrechen</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Payoff Charts</source>
+        <translation>Gewinntabellen</translation>
+    </message>
+    <message>
+        <source>The other chart, or Close</source>
+        <translation>Die andere Tabelle oder Schließen</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über Velmora</translation>
+    </message>
+    <message>
+        <source>The program&apos;s or the company&apos;s text</source>
+        <translation>Der Text zum Programm oder zur Firma</translation>
+    </message>
+    <message>
+        <source>The internet text, or OK</source>
+        <translation>Der Internet-Text oder OK</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Handbuch</translation>
+    </message>
+    <message>
+        <source>Back to the page before</source>
+        <translation>Zurück zur vorigen Seite</translation>
+    </message>
+    <message>
+        <source>Forward again</source>
+        <translation>Wieder vor</translation>
+    </message>
+    <message>
+        <source>The contents page</source>
+        <translation>Die Inhaltsseite</translation>
+    </message>
+    <message>
+        <source>Puts the manual away</source>
+        <translation>Schließt das Handbuch</translation>
+    </message>
+    <message>
+        <source>the right Windows key</source>
+        <translation>die rechte Windows-Taste</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> oder </translation>
+    </message>
+</context>
+<context>
     <name>MachineFace</name>
     <message>
         <source>Spins:</source>
@@ -870,6 +1057,29 @@ Verlaufsdatei ließ sich nicht schreiben); 2 fehlerhafte Optionen.
     </message>
 </context>
 <context>
+    <name>velmora::KeyboardShortcuts</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>What they do</source>
+        <translation>Was sie tun</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
     <name>velmora::LoadSave</name>
     <message>
         <source>Save a Game</source>
@@ -890,6 +1100,10 @@ Verlaufsdatei ließ sich nicht schreiben); 2 fehlerhafte Optionen.
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>The game on the table has been played.  Load the chosen game in its place?</source>
+        <translation>Das laufende Spiel wurde gespielt.  Das gewählte Spiel stattdessen laden?</translation>
     </message>
 </context>
 <context>
@@ -1193,10 +1407,6 @@ Verlaufsdatei ließ sich nicht schreiben); 2 fehlerhafte Optionen.
         <translation>Leihen</translation>
     </message>
     <message>
-        <source>Auto Play</source>
-        <translation>Automatik</translation>
-    </message>
-    <message>
         <source>Auto Spin</source>
         <translation>Automatisch drehen</translation>
     </message>
@@ -1263,6 +1473,18 @@ Verlaufsdatei ließ sich nicht schreiben); 2 fehlerhafte Optionen.
     <message>
         <source>Full Screen</source>
         <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>The game on the table has been played.  Start a new game in its place?</source>
+        <translation>Das laufende Spiel wurde gespielt.  Stattdessen ein neues Spiel beginnen?</translation>
+    </message>
+    <message>
+        <source>&amp;Auto Play</source>
+        <translation>A&amp;utomatik</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>&amp;Tastenkürzel</translation>
     </message>
 </context>
 <context>

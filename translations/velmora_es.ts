@@ -115,6 +115,193 @@
     </message>
 </context>
 <context>
+    <name>Keys</name>
+    <message>
+        <source>Every window</source>
+        <translation>Todas las ventanas</translation>
+    </message>
+    <message>
+        <source>Opens the manual</source>
+        <translation>Abre el manual</translation>
+    </message>
+    <message>
+        <source>Moves to the next button or box (Shift+Tab back)</source>
+        <translation>Pasa al siguiente botón o campo (Mayús+Tab para volver)</translation>
+    </message>
+    <message>
+        <source>Presses the button that has the focus</source>
+        <translation>Pulsa el botón que tiene el foco</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>Máquina</translation>
+    </message>
+    <message>
+        <source>Spin (with no coins placed, bets the last wager again)</source>
+        <translation>Girar (sin monedas apostadas, repite la última apuesta)</translation>
+    </message>
+    <message>
+        <source>Bet 1 coin, when the key is released</source>
+        <translation>Apostar 1 moneda, al soltar la tecla</translation>
+    </message>
+    <message>
+        <source>Opens the Game History</source>
+        <translation>Abre el historial de partidas</translation>
+    </message>
+    <message>
+        <source>Opens the File menu</source>
+        <translation>Abre el menú Archivo</translation>
+    </message>
+    <message>
+        <source>Opens the Options menu</source>
+        <translation>Abre el menú Opciones</translation>
+    </message>
+    <message>
+        <source>Quit: the game on the table is kept for next time</source>
+        <translation>Salir: la partida en curso se guarda para la próxima vez</translation>
+    </message>
+    <message>
+        <source>Opens the View menu</source>
+        <translation>Abre el menú Ver</translation>
+    </message>
+    <message>
+        <source>Full Screen on or off</source>
+        <translation>Pantalla completa sí o no</translation>
+    </message>
+    <message>
+        <source>Opens the Bank menu</source>
+        <translation>Abre el menú Banco</translation>
+    </message>
+    <message>
+        <source>Opens the Auto Play menu (also while the wheels turn)</source>
+        <translation>Abre el menú Juego automático (también mientras giran los rodillos)</translation>
+    </message>
+    <message>
+        <source>Opens the Help menu</source>
+        <translation>Abre el menú Ayuda</translation>
+    </message>
+    <message>
+        <source>Help menu</source>
+        <translation>Menú Ayuda</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts (this list), while the menu is open</source>
+        <translation>Atajos de teclado (esta lista), mientras el menú está abierto</translation>
+    </message>
+    <message>
+        <source>Spin results</source>
+        <translation>Resultados de la tirada</translation>
+    </message>
+    <message>
+        <source>Take the win</source>
+        <translation>Cobrar el premio</translation>
+    </message>
+    <message>
+        <source>Double: risk the win in Double or Nothing</source>
+        <translation>Doblar: arriesgar el premio en Doble o nada</translation>
+    </message>
+    <message>
+        <source>Double or Nothing</source>
+        <translation>Doble o nada</translation>
+    </message>
+    <message>
+        <source>Presses the marked button (Tab moves the mark: Higher and Lower, Take and Double)</source>
+        <translation>Pulsa el botón marcado (Tab mueve la marca: Mayor y Menor, Cobrar y Doblar)</translation>
+    </message>
+    <message>
+        <source>Game History</source>
+        <translation>Historial de partidas</translation>
+    </message>
+    <message>
+        <source>Previous (older) or Next (newer) spin sequence</source>
+        <translation>Secuencia de tiradas anterior (más antigua) o siguiente (más reciente)</translation>
+    </message>
+    <message>
+        <source>Closes the window</source>
+        <translation>Cierra la ventana</translation>
+    </message>
+    <message>
+        <source>Win Stop Value</source>
+        <translation>Parada por premio</translation>
+    </message>
+    <message>
+        <source>OK: Auto Spin starts with the values typed</source>
+        <translation>Aceptar: la tirada automática empieza con los valores escritos</translation>
+    </message>
+    <message>
+        <source>Change the Banner Text</source>
+        <translation>Cambiar el texto del rótulo</translation>
+    </message>
+    <message>
+        <source>OK: the banner shows the text</source>
+        <translation>Aceptar: el rótulo muestra el texto</translation>
+    </message>
+    <message>
+        <source>Cancel: the banner keeps its text</source>
+        <translation>Cancelar: el rótulo conserva su texto</translation>
+    </message>
+    <message>
+        <source>Load and Save</source>
+        <translation>Cargar y guardar</translation>
+    </message>
+    <message>
+        <source>OK or Cancel</source>
+        <translation>Aceptar o Cancelar</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Payoff Charts</source>
+        <translation>Tablas de premios</translation>
+    </message>
+    <message>
+        <source>The other chart, or Close</source>
+        <translation>La otra tabla, o Cerrar</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>The program&apos;s or the company&apos;s text</source>
+        <translation>El texto del programa o de la empresa</translation>
+    </message>
+    <message>
+        <source>The internet text, or OK</source>
+        <translation>El texto de Internet, o Aceptar</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Back to the page before</source>
+        <translation>Volver a la página anterior</translation>
+    </message>
+    <message>
+        <source>Forward again</source>
+        <translation>Adelante otra vez</translation>
+    </message>
+    <message>
+        <source>The contents page</source>
+        <translation>La página de contenido</translation>
+    </message>
+    <message>
+        <source>Puts the manual away</source>
+        <translation>Cierra el manual</translation>
+    </message>
+    <message>
+        <source>the right Windows key</source>
+        <translation>la tecla Windows derecha</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> o </translation>
+    </message>
+</context>
+<context>
     <name>MachineFace</name>
     <message>
         <source>Spins:</source>
@@ -870,6 +1057,29 @@ historial); 2 opciones incorrectas.
     </message>
 </context>
 <context>
+    <name>velmora::KeyboardShortcuts</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Atajos de teclado</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Ventana</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>What they do</source>
+        <translation>Qué hacen</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+</context>
+<context>
     <name>velmora::LoadSave</name>
     <message>
         <source>Save a Game</source>
@@ -890,6 +1100,10 @@ historial); 2 opciones incorrectas.
     <message>
         <source>&amp;OK</source>
         <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>The game on the table has been played.  Load the chosen game in its place?</source>
+        <translation>La partida en curso ya se ha jugado.  ¿Cargar la partida elegida en su lugar?</translation>
     </message>
 </context>
 <context>
@@ -1193,10 +1407,6 @@ historial); 2 opciones incorrectas.
         <translation>Pedir prestado</translation>
     </message>
     <message>
-        <source>Auto Play</source>
-        <translation>Juego automático</translation>
-    </message>
-    <message>
         <source>Auto Spin</source>
         <translation>Tirada automática</translation>
     </message>
@@ -1263,6 +1473,18 @@ historial); 2 opciones incorrectas.
     <message>
         <source>Full Screen</source>
         <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>The game on the table has been played.  Start a new game in its place?</source>
+        <translation>La partida en curso ya se ha jugado.  ¿Empezar una partida nueva en su lugar?</translation>
+    </message>
+    <message>
+        <source>&amp;Auto Play</source>
+        <translation>&amp;Juego automático</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>Atajos de &amp;teclado</translation>
     </message>
 </context>
 <context>

@@ -115,6 +115,193 @@
     </message>
 </context>
 <context>
+    <name>Keys</name>
+    <message>
+        <source>Every window</source>
+        <translation>Toutes les fenêtres</translation>
+    </message>
+    <message>
+        <source>Opens the manual</source>
+        <translation>Ouvre le manuel</translation>
+    </message>
+    <message>
+        <source>Moves to the next button or box (Shift+Tab back)</source>
+        <translation>Passe au bouton ou au champ suivant (Maj+Tab pour revenir)</translation>
+    </message>
+    <message>
+        <source>Presses the button that has the focus</source>
+        <translation>Appuie sur le bouton qui a le focus</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>Machine</translation>
+    </message>
+    <message>
+        <source>Spin (with no coins placed, bets the last wager again)</source>
+        <translation>Lancer (sans pièce misée, rejoue la dernière mise)</translation>
+    </message>
+    <message>
+        <source>Bet 1 coin, when the key is released</source>
+        <translation>Miser 1 pièce, au relâchement de la touche</translation>
+    </message>
+    <message>
+        <source>Opens the Game History</source>
+        <translation>Ouvre l&apos;historique des parties</translation>
+    </message>
+    <message>
+        <source>Opens the File menu</source>
+        <translation>Ouvre le menu Fichier</translation>
+    </message>
+    <message>
+        <source>Opens the Options menu</source>
+        <translation>Ouvre le menu Options</translation>
+    </message>
+    <message>
+        <source>Quit: the game on the table is kept for next time</source>
+        <translation>Quitter&#xa0;: la partie en cours est gardée pour la prochaine fois</translation>
+    </message>
+    <message>
+        <source>Opens the View menu</source>
+        <translation>Ouvre le menu Affichage</translation>
+    </message>
+    <message>
+        <source>Full Screen on or off</source>
+        <translation>Plein écran activé ou désactivé</translation>
+    </message>
+    <message>
+        <source>Opens the Bank menu</source>
+        <translation>Ouvre le menu Banque</translation>
+    </message>
+    <message>
+        <source>Opens the Auto Play menu (also while the wheels turn)</source>
+        <translation>Ouvre le menu Jeu auto (même pendant que les rouleaux tournent)</translation>
+    </message>
+    <message>
+        <source>Opens the Help menu</source>
+        <translation>Ouvre le menu Aide</translation>
+    </message>
+    <message>
+        <source>Help menu</source>
+        <translation>Menu Aide</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts (this list), while the menu is open</source>
+        <translation>Raccourcis clavier (cette liste), tant que le menu est ouvert</translation>
+    </message>
+    <message>
+        <source>Spin results</source>
+        <translation>Résultats du tour</translation>
+    </message>
+    <message>
+        <source>Take the win</source>
+        <translation>Encaisser le gain</translation>
+    </message>
+    <message>
+        <source>Double: risk the win in Double or Nothing</source>
+        <translation>Doubler&#xa0;: risquer le gain à Quitte ou double</translation>
+    </message>
+    <message>
+        <source>Double or Nothing</source>
+        <translation>Quitte ou double</translation>
+    </message>
+    <message>
+        <source>Presses the marked button (Tab moves the mark: Higher and Lower, Take and Double)</source>
+        <translation>Appuie sur le bouton marqué (Tab déplace la marque&#xa0;: Plus haut et Plus bas, Encaisser et Doubler)</translation>
+    </message>
+    <message>
+        <source>Game History</source>
+        <translation>Historique des parties</translation>
+    </message>
+    <message>
+        <source>Previous (older) or Next (newer) spin sequence</source>
+        <translation>Séquence de tours précédente (plus ancienne) ou suivante (plus récente)</translation>
+    </message>
+    <message>
+        <source>Closes the window</source>
+        <translation>Ferme la fenêtre</translation>
+    </message>
+    <message>
+        <source>Win Stop Value</source>
+        <translation>Arrêt sur gain</translation>
+    </message>
+    <message>
+        <source>OK: Auto Spin starts with the values typed</source>
+        <translation>OK&#xa0;: le jeu automatique démarre avec les valeurs saisies</translation>
+    </message>
+    <message>
+        <source>Change the Banner Text</source>
+        <translation>Modifier le texte du bandeau</translation>
+    </message>
+    <message>
+        <source>OK: the banner shows the text</source>
+        <translation>OK&#xa0;: le bandeau affiche le texte</translation>
+    </message>
+    <message>
+        <source>Cancel: the banner keeps its text</source>
+        <translation>Annuler&#xa0;: le bandeau garde son texte</translation>
+    </message>
+    <message>
+        <source>Load and Save</source>
+        <translation>Charger et enregistrer</translation>
+    </message>
+    <message>
+        <source>OK or Cancel</source>
+        <translation>OK ou Annuler</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Payoff Charts</source>
+        <translation>Tables des gains</translation>
+    </message>
+    <message>
+        <source>The other chart, or Close</source>
+        <translation>L&apos;autre table, ou Fermer</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>The program&apos;s or the company&apos;s text</source>
+        <translation>Le texte du programme ou de la société</translation>
+    </message>
+    <message>
+        <source>The internet text, or OK</source>
+        <translation>Le texte Internet, ou OK</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <source>Back to the page before</source>
+        <translation>Retour à la page précédente</translation>
+    </message>
+    <message>
+        <source>Forward again</source>
+        <translation>De nouveau en avant</translation>
+    </message>
+    <message>
+        <source>The contents page</source>
+        <translation>Le sommaire</translation>
+    </message>
+    <message>
+        <source>Puts the manual away</source>
+        <translation>Range le manuel</translation>
+    </message>
+    <message>
+        <source>the right Windows key</source>
+        <translation>la touche Windows de droite</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> ou </translation>
+    </message>
+</context>
+<context>
     <name>MachineFace</name>
     <message>
         <source>Spins:</source>
@@ -870,6 +1057,29 @@ arrêtée sur une erreur, ses fils n&apos;ont pas pu démarrer, ou le fichier d&
     </message>
 </context>
 <context>
+    <name>velmora::KeyboardShortcuts</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenêtre</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>What they do</source>
+        <translation>Effet</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
     <name>velmora::LoadSave</name>
     <message>
         <source>Save a Game</source>
@@ -890,6 +1100,10 @@ arrêtée sur une erreur, ses fils n&apos;ont pas pu démarrer, ou le fichier d&
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>The game on the table has been played.  Load the chosen game in its place?</source>
+        <translation>La partie en cours a été jouée.  Charger la partie choisie à sa place&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1193,10 +1407,6 @@ arrêtée sur une erreur, ses fils n&apos;ont pas pu démarrer, ou le fichier d&
         <translation>Emprunter</translation>
     </message>
     <message>
-        <source>Auto Play</source>
-        <translation>Jeu auto</translation>
-    </message>
-    <message>
         <source>Auto Spin</source>
         <translation>Tours automatiques</translation>
     </message>
@@ -1263,6 +1473,18 @@ arrêtée sur une erreur, ses fils n&apos;ont pas pu démarrer, ou le fichier d&
     <message>
         <source>Full Screen</source>
         <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>The game on the table has been played.  Start a new game in its place?</source>
+        <translation>La partie en cours a été jouée.  Commencer une nouvelle partie à sa place&#xa0;?</translation>
+    </message>
+    <message>
+        <source>&amp;Auto Play</source>
+        <translation>&amp;Jeu auto</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>&amp;Raccourcis clavier</translation>
     </message>
 </context>
 <context>

@@ -115,6 +115,193 @@
     </message>
 </context>
 <context>
+    <name>Keys</name>
+    <message>
+        <source>Every window</source>
+        <translation>Ogni finestra</translation>
+    </message>
+    <message>
+        <source>Opens the manual</source>
+        <translation>Apre il manuale</translation>
+    </message>
+    <message>
+        <source>Moves to the next button or box (Shift+Tab back)</source>
+        <translation>Passa al pulsante o al campo successivo (Maiusc+Tab per tornare)</translation>
+    </message>
+    <message>
+        <source>Presses the button that has the focus</source>
+        <translation>Preme il pulsante che ha il focus</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>Macchina</translation>
+    </message>
+    <message>
+        <source>Spin (with no coins placed, bets the last wager again)</source>
+        <translation>Gira (senza gettoni puntati, ripete l&apos;ultima puntata)</translation>
+    </message>
+    <message>
+        <source>Bet 1 coin, when the key is released</source>
+        <translation>Punta 1 gettone, al rilascio del tasto</translation>
+    </message>
+    <message>
+        <source>Opens the Game History</source>
+        <translation>Apre la cronologia di gioco</translation>
+    </message>
+    <message>
+        <source>Opens the File menu</source>
+        <translation>Apre il menu File</translation>
+    </message>
+    <message>
+        <source>Opens the Options menu</source>
+        <translation>Apre il menu Opzioni</translation>
+    </message>
+    <message>
+        <source>Quit: the game on the table is kept for next time</source>
+        <translation>Esci: la partita in corso resta per la prossima volta</translation>
+    </message>
+    <message>
+        <source>Opens the View menu</source>
+        <translation>Apre il menu Visualizza</translation>
+    </message>
+    <message>
+        <source>Full Screen on or off</source>
+        <translation>Schermo intero sì o no</translation>
+    </message>
+    <message>
+        <source>Opens the Bank menu</source>
+        <translation>Apre il menu Banca</translation>
+    </message>
+    <message>
+        <source>Opens the Auto Play menu (also while the wheels turn)</source>
+        <translation>Apre il menu Gioco automatico (anche mentre girano i rulli)</translation>
+    </message>
+    <message>
+        <source>Opens the Help menu</source>
+        <translation>Apre il menu Aiuto</translation>
+    </message>
+    <message>
+        <source>Help menu</source>
+        <translation>Menu Aiuto</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts (this list), while the menu is open</source>
+        <translation>Scorciatoie da tastiera (questo elenco), mentre il menu è aperto</translation>
+    </message>
+    <message>
+        <source>Spin results</source>
+        <translation>Risultati del giro</translation>
+    </message>
+    <message>
+        <source>Take the win</source>
+        <translation>Incassa la vincita</translation>
+    </message>
+    <message>
+        <source>Double: risk the win in Double or Nothing</source>
+        <translation>Raddoppia: rischia la vincita a Lascia o raddoppia</translation>
+    </message>
+    <message>
+        <source>Double or Nothing</source>
+        <translation>Lascia o raddoppia</translation>
+    </message>
+    <message>
+        <source>Presses the marked button (Tab moves the mark: Higher and Lower, Take and Double)</source>
+        <translation>Preme il pulsante segnato (Tab sposta il segno: Più alta e Più bassa, Incassa e Raddoppia)</translation>
+    </message>
+    <message>
+        <source>Game History</source>
+        <translation>Cronologia di gioco</translation>
+    </message>
+    <message>
+        <source>Previous (older) or Next (newer) spin sequence</source>
+        <translation>Sequenza di giri precedente (più vecchia) o successiva (più recente)</translation>
+    </message>
+    <message>
+        <source>Closes the window</source>
+        <translation>Chiude la finestra</translation>
+    </message>
+    <message>
+        <source>Win Stop Value</source>
+        <translation>Stop su vincita</translation>
+    </message>
+    <message>
+        <source>OK: Auto Spin starts with the values typed</source>
+        <translation>OK: i giri automatici partono con i valori scritti</translation>
+    </message>
+    <message>
+        <source>Change the Banner Text</source>
+        <translation>Cambia il testo del banner</translation>
+    </message>
+    <message>
+        <source>OK: the banner shows the text</source>
+        <translation>OK: il banner mostra il testo</translation>
+    </message>
+    <message>
+        <source>Cancel: the banner keeps its text</source>
+        <translation>Annulla: il banner mantiene il suo testo</translation>
+    </message>
+    <message>
+        <source>Load and Save</source>
+        <translation>Carica e salva</translation>
+    </message>
+    <message>
+        <source>OK or Cancel</source>
+        <translation>OK o Annulla</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiche</translation>
+    </message>
+    <message>
+        <source>Payoff Charts</source>
+        <translation>Tabelle delle vincite</translation>
+    </message>
+    <message>
+        <source>The other chart, or Close</source>
+        <translation>L&apos;altra tabella, o Chiudi</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>The program&apos;s or the company&apos;s text</source>
+        <translation>Il testo del programma o dell&apos;azienda</translation>
+    </message>
+    <message>
+        <source>The internet text, or OK</source>
+        <translation>Il testo Internet, o OK</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuale</translation>
+    </message>
+    <message>
+        <source>Back to the page before</source>
+        <translation>Torna alla pagina precedente</translation>
+    </message>
+    <message>
+        <source>Forward again</source>
+        <translation>Di nuovo avanti</translation>
+    </message>
+    <message>
+        <source>The contents page</source>
+        <translation>Il sommario</translation>
+    </message>
+    <message>
+        <source>Puts the manual away</source>
+        <translation>Chiude il manuale</translation>
+    </message>
+    <message>
+        <source>the right Windows key</source>
+        <translation>il tasto Windows destro</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> o </translation>
+    </message>
+</context>
+<context>
     <name>MachineFace</name>
     <message>
         <source>Spins:</source>
@@ -870,6 +1057,29 @@ scritto); 2 opzioni errate.
     </message>
 </context>
 <context>
+    <name>velmora::KeyboardShortcuts</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Scorciatoie da tastiera</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Finestra</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasti</translation>
+    </message>
+    <message>
+        <source>What they do</source>
+        <translation>Cosa fanno</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
     <name>velmora::LoadSave</name>
     <message>
         <source>Save a Game</source>
@@ -890,6 +1100,10 @@ scritto); 2 opzioni errate.
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>The game on the table has been played.  Load the chosen game in its place?</source>
+        <translation>La partita in corso è stata giocata.  Caricare al suo posto la partita scelta?</translation>
     </message>
 </context>
 <context>
@@ -1193,10 +1407,6 @@ scritto); 2 opzioni errate.
         <translation>Prendi in prestito</translation>
     </message>
     <message>
-        <source>Auto Play</source>
-        <translation>Gioco automatico</translation>
-    </message>
-    <message>
         <source>Auto Spin</source>
         <translation>Giri automatici</translation>
     </message>
@@ -1263,6 +1473,18 @@ scritto); 2 opzioni errate.
     <message>
         <source>Full Screen</source>
         <translation>Schermo intero</translation>
+    </message>
+    <message>
+        <source>The game on the table has been played.  Start a new game in its place?</source>
+        <translation>La partita in corso è stata giocata.  Iniziare una nuova partita al suo posto?</translation>
+    </message>
+    <message>
+        <source>&amp;Auto Play</source>
+        <translation>&amp;Gioco automatico</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>&amp;Scorciatoie da tastiera</translation>
     </message>
 </context>
 <context>
