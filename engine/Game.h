@@ -5,6 +5,7 @@
 #include "GameHistory.h"
 #include "GameState.h"
 #include "Graphics.h"
+#include "SessionRecord.h"
 
 namespace velmora {
 
@@ -49,6 +50,8 @@ struct Game {
   GameHistory history;
   // The game on the table when it was started or loaded.
   TableMark onTable;
+  // Every spin sequence of the game for its chart, the play time and the run's figures.
+  SessionRecord session;
 };
 
 inline TableMark TableMarkOf(const GameState& s) {

@@ -8,6 +8,7 @@
 #include "GameWindow.h"
 #include "Procedures.h"
 #include "Winnings.h"
+#include "platform/Clock.h"
 #include "platform/NumberFormat.h"
 
 namespace velmora {
@@ -161,6 +162,7 @@ void SpinCommand(Game& game) {
     }
     // Once begun, a sequence runs to its end, at once and unseen when the program is closing.
     game.history.beginSequence(s);
+    game.session.beginSequence(s);
     PlayOneSpin(game);
 
     // One kind of roll per sequence: Bar Rolls earned with Cherry Rolls wait for a later one.
@@ -177,6 +179,7 @@ void SpinCommand(Game& game) {
       BuildReelStrips(game);
     }
     game.history.endSequence(s);
+    game.session.endSequence(s, game.clock != nullptr ? game.clock->tickCount() : 0);
     KeepGame(game);
     window.SequenceEnded();
 

@@ -13,6 +13,7 @@
 #include "engine/Procedures.h"
 #include "persistence/GameFile.h"
 #include "persistence/HistoryFile.h"
+#include "persistence/SessionFile.h"
 #include "platform/ProfileFile.h"
 #include "platform/Surface.h"
 #include "windowkit/Questions.h"
@@ -139,7 +140,12 @@ void LoadSave::Command2Click() { reject(); }
 
 void LoadSave::Command3Click() {
   const QString name = Text1->text().trimmed();
-  if (!name.isEmpty() && ChosenSlot >= 0) SaveGame(game_, ChosenSlot, name);
+  if (!name.isEmpty() && ChosenSlot >= 0) {
+    // The slot's chart goes first: a slot whose game file section never followed shows only
+    // the spins that section holds.
+    SaveSessionSlot(game_, ChosenSlot);
+    SaveGame(game_, ChosenSlot, name);
+  }
   accept();
 }
 
@@ -165,8 +171,9 @@ void LoadSaveCommand(Game& game, int index, QWidget* parent) {
   if (game.state.SaveSlot >= 0) {
     LoadGame(game, game.state.SaveSlot);
     MarkTable(game);
-    // The loaded game is the one on the table now, and the records belonged to the one that
-    // left it.
+    // The loaded game brings its chart, the one on the table now, and the records belonged to
+    // the one that left it.
+    LoadSessionSlot(game, game.state.SaveSlot);
     KeepGame(game);
     ClearHistory(game);
   }

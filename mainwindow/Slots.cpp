@@ -29,9 +29,11 @@
 #include "engine/Winnings.h"
 #include "history/History.h"
 #include "infowindows/InfoWindows.h"
+#include "infowindows/SessionChart.h"
 #include "loadsave/LoadSave.h"
 #include "persistence/GameFile.h"
 #include "persistence/HistoryFile.h"
+#include "persistence/SessionFile.h"
 #include "platform/Clock.h"
 #include "platform/Palette.h"
 #include "platform/StartupProbe.h"
@@ -366,6 +368,8 @@ void Slots::buildMenus() {
     NewGame();
     velmora::KeepGame(game_);
     ClearHistory(game_);  // the records belonged to the game that left the table
+    ClearSessionRecord(game_);
+    RefreshSessionChart();
   });
   menu0->addSeparator();
   mnuLoadSave[0] = menu0->addAction(tr("Load "), this, [this] { LoadSaveCommand(game_, 0, this); });
@@ -374,6 +378,9 @@ void Slots::buildMenus() {
   mnuStats = menu0->addAction(tr("Statistics"), this, [this] { ShowStats(game_, this); });
   mnuHistory = menu0->addAction(tr("Game &History"), this, [this] { ShowHistory(game_, this); });
   ShowKeyHint(mnuHistory, GameKey::kHistory);
+  mnuChart =
+      menu0->addAction(tr("Session &Chart"), this, [this] { ShowSessionChart(game_, this); });
+  ShowKeyHint(mnuChart, GameKey::kChart);
   menu0->addSeparator();
   mnuQuit = menu0->addAction(tr("Quit"), this, [this] { close(); });
   mnuQuit->setShortcut(KeySequenceOf(GameKey::kQuit));  // Ctrl+Q, as desktop programs quit
@@ -532,6 +539,8 @@ void Slots::Load() {
     const SequenceRecord& last = records.front();
     spokenWheels_->setText(SpokenWheels(last.rolls.empty() ? last.paid : last.rolls.back()));
   }
+  LoadSessionRecord(game_);
+  game_.session.startRun(game_.clock != nullptr ? game_.clock->tickCount() : 0);
   const ViewChoice view = LoadViewChoice(game_);
   for (int i = 0; i < 4; ++i)
     if (kZoomPercents[i] == view.zoomPercent) zoomIndex_ = i;
@@ -678,6 +687,8 @@ void Slots::FinalSave() {
 }
 
 void Slots::ExitSave() {
+  // The session record ahead of the game file, as after every sequence.
+  AppendSessionRecord(game_);
   // A Wayland desktop tells a window nothing of where it stands.
   if (!PlatformPlacesWindows()) {
     velmora::ExitSave(game_);
@@ -737,7 +748,11 @@ void Slots::finishExit() {
 }
 
 void Slots::KeepGame() {
-  if (!closing_) SaveCurrentGame(game_);
+  if (closing_) return;
+  // A sequence's chart point goes ahead of the game file's commit: a point the game file never
+  // followed is dropped at the next start, so the two always agree.
+  AppendSessionRecord(game_);
+  SaveCurrentGame(game_);
 }
 
 void Slots::NewGame() {
@@ -951,6 +966,7 @@ QString Slots::ShowWinStop() {
 
 void Slots::SequenceEnded() {
   SaveHistory(game_);
+  RefreshSessionChart();
   if (scalePending_) QTimer::singleShot(0, this, [this] { applyScale(); });
 }
 
@@ -1025,6 +1041,10 @@ void Slots::keyPressEvent(QKeyEvent* event) {
   if (IsBetKey(event)) {
     if (!event->isAutoRepeat())
       Image3[kBet1Button]->setImage(buttonFace(kBet1Button, kButtonPressed).image());
+    return;
+  }
+  if (IsGameKey(GameKey::kChart, event) && !event->isAutoRepeat()) {
+    ShowSessionChart(game_, this);
     return;
   }
   if (IsGameKey(GameKey::kHistory, event) && !event->isAutoRepeat()) {

@@ -186,6 +186,7 @@ class Slots : public QMainWindow, public GameWindow {
   std::array<QAction*, 2> mnuLoadSave{};
   QAction* mnuStats = nullptr;
   QAction* mnuHistory = nullptr;
+  QAction* mnuChart = nullptr;
   QAction* mnuQuit = nullptr;
   std::array<QAction*, 5> mnuBet{};
   std::array<QAction*, 7> mnuDigit{};

@@ -10,17 +10,18 @@ declare -A allowed=(
   [platform]=""
   [engine]="platform"
   [persistence]="platform engine"
+  [chart]="platform engine"
   [art]=""
   [drawing]="platform"
   [windowkit]="platform"
   [cardgame]="platform engine drawing windowkit art"
   [results]="platform engine drawing windowkit cardgame"
   [loadsave]="platform engine persistence windowkit"
-  [infowindows]="platform engine windowkit"
+  [infowindows]="platform engine windowkit chart"
   [history]="platform engine drawing windowkit cardgame"
-  [mainwindow]="platform engine persistence art drawing windowkit cardgame results loadsave infowindows history"
+  [mainwindow]="platform engine persistence chart art drawing windowkit cardgame results loadsave infowindows history"
   [app]="platform engine mainwindow"
-  [tools/sim]="platform engine tools/sim"
+  [tools/sim]="platform engine chart tools/sim"
   [tools/bench]="platform engine mainwindow"
   [tools/savebench]="platform engine persistence"
   [tools/artpreview]="art engine"
@@ -29,7 +30,7 @@ declare -A allowed=(
   [tools/artbake]="art"
   [tools/pseudotr]=""
 )
-order=(platform engine persistence art drawing windowkit cardgame results loadsave infowindows
+order=(platform engine persistence chart art drawing windowkit cardgame results loadsave infowindows
        history mainwindow app tools/sim tools/bench tools/savebench tools/artpreview tools/soundgen
        tools/iconrender tools/artbake tools/pseudotr)
 

@@ -20,6 +20,7 @@ enum class GameKey {
   kSpin,
   kBetOne,
   kHistory,
+  kChart,
   kFullScreen,
   kQuit,
   kManual,

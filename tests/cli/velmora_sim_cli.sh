@@ -68,6 +68,13 @@ grep -qF '"format": "velmora-history"' "$history/VELMOHIS.json" || fail "--histo
 [[ $? == 1 ]] || fail "an unwritable --history file does not exit 1"
 "$exe" --exact --history "$history/h.json" >/dev/null 2>&1
 [[ $? == 2 ]] || fail "--exact with --history does not exit 2"
+chart="$history/chart.svg"
+"$exe" --spins 300 --coins 64 --coin-value 1 --seed 1 --threads 1 --chart "$chart" >/dev/null \
+  || fail "--chart exit status $?"
+grep -qF '<svg xmlns="http://www.w3.org/2000/svg"' "$chart" || fail "--chart wrote no SVG"
+grep -qF '>Borrow<' "$chart" || fail "--chart has no Borrow legend"
+"$exe" --spins 10 --chart "$history/chart.png" >/dev/null 2>&1
+[[ $? == 2 ]] || fail "--chart FILE.png does not exit 2"
 rm -rf "$history"
 
 exact=$("$exe" --exact --coins 8) || fail "--exact exit status $?"

@@ -72,7 +72,7 @@ TEST_F(SlotsFixture, MenusInTheirOrderWithTheirStartChecks) {
   EXPECT_FALSE(window->mnuFullScreen->isChecked());
   EXPECT_EQ(window->mnuFullScreen->shortcut(), QKeySequence(Qt::Key_F11));
   EXPECT_EQ(titles(window->menu0), (QStringList{"New Game", "-", "Load ", "Save", "-", "Statistics",
-                                                "Game &History", "-", "Quit"}));
+                                                "Game &History", "Session &Chart", "-", "Quit"}));
   EXPECT_EQ(titles(window->menu1), (QStringList{"Bet Amount", "Digit Colors", "Pay Lines", "Banner",
                                                 "Banner Text", "Spin Speed", "Sound"}));
   EXPECT_EQ(titles(window->menu4),

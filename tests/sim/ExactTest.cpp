@@ -16,8 +16,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/ExactPayback.h"
 #include "engine/PayRules.h"
-#include "tools/sim/Exact.h"
 #include "tools/sim/Simulation.h"
 #include "tools/sim/Volatility.h"
 

@@ -29,6 +29,7 @@ TEST(KeyTable, EventsAreTheCommandsKeysWithTheModifiersTheTableAsks) {
       {GameKey::kBetOne, Qt::Key_Super_L, Qt::MetaModifier, false},
       {GameKey::kHistory, Qt::Key_H, Qt::NoModifier, true},
       {GameKey::kHistory, Qt::Key_H, Qt::AltModifier, false},  // Alt+H opens the Help menu
+      {GameKey::kChart, Qt::Key_G, Qt::NoModifier, true},
       {GameKey::kManual, Qt::Key_F1, Qt::NoModifier, true},
       {GameKey::kManual, Qt::Key_F1, Qt::ControlModifier, false},
       {GameKey::kHelpBack, Qt::Key_Left, Qt::AltModifier, true},
@@ -66,7 +67,8 @@ TEST(KeyTable, NoKeyHasTwoMeaningsInOneWindow) {
 
 TEST(KeyTable, EveryBoundCommandHasItsRowAndAMenuHintShowsItsKey) {
   for (const GameKey command :
-       {GameKey::kSpin, GameKey::kBetOne, GameKey::kHistory, GameKey::kFullScreen, GameKey::kQuit,
+       {GameKey::kSpin, GameKey::kBetOne, GameKey::kHistory, GameKey::kChart, GameKey::kFullScreen,
+        GameKey::kQuit,
         GameKey::kManual, GameKey::kHelpBack, GameKey::kHelpForward, GameKey::kHelpContents,
         GameKey::kHelpClose})
     EXPECT_FALSE(KeySequenceOf(command).isEmpty()) << static_cast<int>(command);

@@ -75,6 +75,7 @@ void SilentWindow::ShowPayoffs() {
 Machine::Machine(int coins, int coinItem, std::unique_ptr<Random> random, bool keepHistory)
     : coins_(coins), random_(random ? std::move(random) : std::make_unique<SystemRandom>()) {
   game_.history.setEnabled(keepHistory);
+  game_.session.setEnabled(keepHistory);
   game_.random = random_.get();
   game_.clock = &clock_;
   game_.window = &window_;

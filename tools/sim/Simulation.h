@@ -75,7 +75,8 @@ class SilentWindow final : public QuietWindow {
 class Machine {
  public:
   // `random` null: the production generator with its time-mixed reseeds. With `keepHistory`
-  // the machine records its last ten spin sequences as the game does.
+  // the machine records its last ten spin sequences and its session chart's points as the game
+  // does.
   Machine(int coins, int coinItem, std::unique_ptr<Random> random, bool keepHistory = false);
   // Plays `spins` paid spins (each with the free rolls it brings), adding them to the tally;
   // `done` counts paid spins as they finish.

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Exact.h"
+#include "engine/ExactPayback.h"
 
 namespace velmora::sim {
 

@@ -20,9 +20,10 @@
 #include <thread>
 #include <vector>
 
-#include "Exact.h"
 #include "Simulation.h"
 #include "Volatility.h"
+#include "chart/ChartPlan.h"
+#include "engine/ExactPayback.h"
 #include "engine/GameHistory.h"
 #include "platform/NumberFormat.h"
 #include "platform/ProfileFile.h"
@@ -48,8 +49,8 @@ constexpr const char* kHelpEpilogue = QT_TRANSLATE_NOOP(
     "the bells ran out, empty pools included (under 8 coins feed the pool nothing).\n"
     "\n"
     "Exit status: 0 done, the report written; 1 the simulation failed (a machine stopped with\n"
-    "an error, its threads could not be started, or the history file could not be written);\n"
-    "2 bad options.\n");
+    "an error, its threads could not be started, or the history or chart file could not be\n"
+    "written); 2 bad options.\n");
 
 struct Options {
   int64_t spins = 1000000;
@@ -60,6 +61,7 @@ struct Options {
   bool json = false;
   bool exact = false;
   QString history;  // --history FILE
+  QString chart;    // --chart FILE.svg
 };
 
 // The CPUs this process may run on (taskset, cgroups and containers narrow it), at least one.
@@ -175,7 +177,16 @@ int ReadCommandLine(const QStringList& arguments, Options& o) {
           "Also writes the last ten spin sequences of the first machine's run to "
           "FILE, in the game's history file format (VELMOHIS.json)."),
       QCoreApplication::translate("velmora-sim", "FILE"));
-  parser.addOptions({help, version, spins, coins, coinValue, seed, threads, exact, json, history});
+  const QCommandLineOption chart(
+      QStringLiteral("chart"),
+      QCoreApplication::translate(
+          "velmora-sim",
+          "Also draws the session chart of the first machine's run (its credits after every "
+          "paid spin sequence, Borrows marked) as an SVG image, as the game's File > Session "
+          "Chart draws it."),
+      QStringLiteral("FILE.svg"));
+  parser.addOptions(
+      {help, version, spins, coins, coinValue, seed, threads, exact, json, history, chart});
 
   const bool parsed = parser.parse(arguments);
   if (parsed && parser.isSet(help)) {
@@ -226,15 +237,22 @@ int ReadCommandLine(const QStringList& arguments, Options& o) {
     if (o.history.isEmpty())
       error = QCoreApplication::translate("velmora-sim", "--history needs a file name.");
   }
+  if (error.isEmpty() && parser.isSet(chart)) {
+    o.chart = parser.value(chart);
+    // The chart is drawn as SVG text: the simulator needs no display and no font.
+    if (!o.chart.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive) || o.chart.size() < 5)
+      error =
+          QCoreApplication::translate("velmora-sim", "--chart needs a file name ending in .svg.");
+  }
   o.json = parser.isSet(json);
   o.exact = parser.isSet(exact);
   const bool playOptions = parser.isSet(spins) || parser.isSet(seed) || parser.isSet(threads) ||
-                           parser.isSet(coinValue) || parser.isSet(history);
+                           parser.isSet(coinValue) || parser.isSet(history) || parser.isSet(chart);
   if (error.isEmpty() && o.exact && playOptions)
     error = QCoreApplication::translate(
         "velmora-sim",
-        "--exact plays no spins: --spins, --seed, --threads, --coin-value and --history do not "
-        "apply.");
+        "--exact plays no spins: --spins, --seed, --threads, --coin-value, --history and --chart "
+        "do not apply.");
   if (!parsed || !error.isEmpty()) {
     std::fprintf(
         stderr, "velmora-sim: %s\n",
@@ -355,17 +373,17 @@ int main(int argc, char** argv) {
   if (const int status = ReadCommandLine(QCoreApplication::arguments(), o); status >= 0)
     return status;
   if (o.exact) {
-    const velmora::sim::ExactPayback exact = velmora::sim::ComputeExactPayback(o.coins);
+    const velmora::ExactPayback exact = velmora::ComputeExactPayback(o.coins);
     const velmora::sim::Volatility swing = velmora::sim::EstimateVolatility(exact);
     if (o.json) {
       // The volatility members go inside the exact figures' object.
-      QJsonObject figures = velmora::sim::ExactJson(exact);
+      QJsonObject figures = velmora::ExactJson(exact);
       figures.insert(QStringLiteral("volatility"), velmora::sim::VolatilityJson(exact, swing));
       std::fputs(QJsonDocument(figures).toJson(QJsonDocument::Compact).append('\n').constData(),
                  stdout);
     } else {
       std::fputs(
-          (velmora::sim::ExactReport(exact) + velmora::sim::VolatilityReport(exact, swing)).c_str(),
+          (velmora::ExactReport(exact) + velmora::sim::VolatilityReport(exact, swing)).c_str(),
           stdout);
     }
     return 0;
@@ -376,6 +394,7 @@ int main(int argc, char** argv) {
   std::atomic<int64_t> done{0};
   std::atomic<bool> failed{false};
   QByteArray history;  // the first machine's, written by its thread before it ends
+  QByteArray chart;    // likewise
   const auto start = std::chrono::steady_clock::now();
   std::vector<std::thread> threads;
   for (int t = 0; t < o.threads; ++t) {
@@ -386,11 +405,14 @@ int main(int argc, char** argv) {
         if (o.seed)
           random = std::make_unique<velmora::SeededRandom>(*o.seed + static_cast<uint64_t>(t));
         try {
-          const bool keepHistory = t == 0 && !o.history.isEmpty();
+          const bool keepHistory = t == 0 && (!o.history.isEmpty() || !o.chart.isEmpty());
           velmora::sim::Machine machine(o.coins, coinItem, std::move(random), keepHistory);
           machine.Play(share, &done);
           tallies[static_cast<size_t>(t)] = machine.Finish();
           if (keepHistory) history = velmora::HistoryToJson(machine.game().history.records());
+          if (keepHistory && !o.chart.isEmpty())
+            chart = velmora::ChartSvg(
+                velmora::PlanSessionChart(machine.game().session.points(), 800, 450));
         } catch (const std::exception& e) {
           std::fprintf(stderr, "velmora-sim: %s\n", e.what());
           failed = true;
@@ -419,10 +441,11 @@ int main(int argc, char** argv) {
   const double seconds = elapsed();
   if (progressShown) std::fprintf(stderr, "\r%*s\r", 78, "");
   if (failed) return 1;
-  if (!o.history.isEmpty()) {
+  for (const auto& [file, bytes] : {std::pair{&o.history, &history}, std::pair{&o.chart, &chart}}) {
+    if (file->isEmpty()) continue;
     QString reason;
-    if (!velmora::CommitFile(o.history, history, &reason)) {
-      std::fprintf(stderr, "velmora-sim: cannot write %s: %s\n", qPrintable(o.history),
+    if (!velmora::CommitFile(*file, *bytes, &reason)) {
+      std::fprintf(stderr, "velmora-sim: cannot write %s: %s\n", qPrintable(*file),
                    reason.toStdString().c_str());
       return 1;
     }

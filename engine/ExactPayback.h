@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-namespace velmora::sim {
+namespace velmora {
 
 inline constexpr long double kRelativeErrorBound = 1e-12L;
 
@@ -97,4 +97,4 @@ std::string ExactReport(const ExactPayback& exact);
 // The figures as the JSON object of `velmora-sim --exact --json`.
 QJsonObject ExactJson(const ExactPayback& exact);
 
-}  // namespace velmora::sim
+}  // namespace velmora

@@ -2,7 +2,7 @@
 // line by line (each line's three wheels are independent), the Sevens and All Fruit from the
 // nine wheels' chances, the two counters' falls by a walk over every screen grouped so that it
 // factorises, and the counters' stationary distributions.
-#include "Exact.h"
+#include "ExactPayback.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -13,14 +13,14 @@
 #include <stdexcept>
 #include <thread>
 
-#include "engine/Game.h"
-#include "engine/PayRules.h"
-#include "engine/Procedures.h"
-#include "engine/Winnings.h"
+#include "Game.h"
+#include "PayRules.h"
+#include "Procedures.h"
+#include "Winnings.h"
 #include "platform/Random.h"
 #include "platform/Surface.h"
 
-namespace velmora::sim {
+namespace velmora {
 
 namespace {
 
@@ -660,4 +660,4 @@ QJsonObject ExactJson(const ExactPayback& x) {
       {QStringLiteral("relative_error_bound"), static_cast<double>(kRelativeErrorBound)}};
 }
 
-}  // namespace velmora::sim
+}  // namespace velmora
