@@ -173,6 +173,11 @@ struct GameState {
   Money autoSpinLossLimit;
   int16_t autoSpinSpins = kAutoSpinLimit;
   Money autoSpinStartCredits;
+  // Options > Reality Check: the checked item (0 Off, 1 every 15, 2 every 30, 3 every 60
+  // minutes), kept in the game file's Settings, and when the next check is due, in
+  // milliseconds of the program's run.
+  int16_t realityCheckItem = 0;
+  int64_t realityCheckDueMs = 0;
   int32_t PayoffsLeft = 0;
   int32_t PayoffsTop = 0;
   QString BannerText;

@@ -66,6 +66,13 @@ class GameWindow {
   // A spin sequence has ended and its record is in the game's history: what must outlive the
   // program is stored here. Nothing by default.
   virtual void SequenceEnded() {}
+
+  // The reality check's message with "Keep Playing" and "Quit", modal. True to keep playing;
+  // Quit has the window close by the program's usual end (with its save) and gives false.
+  virtual bool ShowRealityCheck(const QString& text) {
+    static_cast<void>(text);
+    return true;
+  }
 };
 
 }  // namespace velmora

@@ -7,6 +7,7 @@
 
 #include "GameWindow.h"
 #include "Procedures.h"
+#include "RealityCheck.h"
 #include "Winnings.h"
 #include "platform/Clock.h"
 #include "platform/NumberFormat.h"
@@ -182,6 +183,8 @@ void SpinCommand(Game& game) {
     game.session.endSequence(s, game.clock != nullptr ? game.clock->tickCount() : 0);
     KeepGame(game);
     window.SequenceEnded();
+    // A reality check due comes now, between sequences; Auto Spin waits for the answer.
+    if (!window.IsClosing() && !RunRealityCheck(game)) break;
 
     if (window.IsClosing() || s.AutoSpin != 1) break;
     const bool lossReached = LossLimitReached(s);

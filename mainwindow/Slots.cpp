@@ -24,6 +24,7 @@
 #include "cardgame/CardGame.h"
 #include "engine/Game.h"
 #include "engine/Procedures.h"
+#include "engine/RealityCheck.h"
 #include "engine/SoundCues.h"
 #include "engine/SpokenSpin.h"
 #include "engine/Winnings.h"
@@ -419,6 +420,12 @@ void Slots::buildMenus() {
              &mnuSpeed, [this](int i) { SpinSpeedCommand(game_, i); });
   choiceMenu(menu1, tr("Sound"), {tr("On"), tr("Off")}, &mnuSound,
              [this](int i) { SoundCommand(i); });
+  choiceMenu(menu1, tr("Reality Check"),
+             {tr("Off"), tr("Every 15 Minutes"), tr("Every 30 Minutes"), tr("Every 60 Minutes")},
+             &mnuReality, [this](int i) {
+               RealityCheckCommand(game_, i);
+               SaveChoices(game_);
+             });
 
   // The machine's size is a matter of how it is shown, not of the game: a menu of its own.
   menuView = bar->addMenu(tr("&View"));
@@ -541,6 +548,8 @@ void Slots::Load() {
   }
   LoadSessionRecord(game_);
   game_.session.startRun(game_.clock != nullptr ? game_.clock->tickCount() : 0);
+  // The first reality check an interval into the run.
+  SetRealityCheck(game_, game_.state.realityCheckItem);
   const ViewChoice view = LoadViewChoice(game_);
   for (int i = 0; i < 4; ++i)
     if (kZoomPercents[i] == view.zoomPercent) zoomIndex_ = i;
@@ -891,6 +900,7 @@ void Slots::MenuChecksChanged() {
   check(mnuBanner, s.BannerItem);
   check(mnuSpeed, s.SpeedItem);
   check(mnuSound, s.SoundOn == 1 ? 0 : 1);
+  check(mnuReality, s.realityCheckItem);
   mnuAuto->setChecked(s.AutoSpin == 1);
   check(mnuZoom, zoomIndex_);
   mnuFullScreen->setChecked(fullScreen_);
@@ -962,6 +972,19 @@ QString Slots::ShowWinStop() {
   dialog.exec();
   SetAutoSpinLimits(game_.state, dialog.lossLimitText(), dialog.spinsText());
   return dialog.valueText();
+}
+
+bool Slots::ShowRealityCheck(const QString& text) {
+  QMessageBox box(QMessageBox::Information, tr("Reality Check"), text, QMessageBox::NoButton, this);
+  QPushButton* keep = box.addButton(tr("Keep Playing"), QMessageBox::AcceptRole);
+  QPushButton* quit = box.addButton(tr("Quit"), QMessageBox::RejectRole);
+  box.setDefaultButton(keep);
+  box.setEscapeButton(keep);
+  box.exec();
+  if (box.clickedButton() != quit || closing_) return true;
+  // The usual end, as File > Quit: the game is saved as the window closes.
+  close();
+  return false;
 }
 
 void Slots::SequenceEnded() {

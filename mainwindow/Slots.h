@@ -165,6 +165,7 @@ class Slots : public QMainWindow, public GameWindow {
   void SpinEvaluated() override;
   void ShowMessage(const QString& text, const QString& title) override;
   QString ShowWinStop() override;
+  bool ShowRealityCheck(const QString& text) override;
   void KeepGame() override;
   void SequenceEnded() override;
 
@@ -195,6 +196,7 @@ class Slots : public QMainWindow, public GameWindow {
   QAction* mnuBannerText = nullptr;
   std::array<QAction*, 4> mnuSpeed{};
   std::array<QAction*, 2> mnuSound{};
+  std::array<QAction*, 4> mnuReality{};
   std::array<QAction*, 5> mnuBorrow{};
   QAction* mnuAuto = nullptr;
   QAction* mnuAbout = nullptr;

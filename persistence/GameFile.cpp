@@ -14,6 +14,7 @@
 #include "engine/GameWindow.h"
 #include "engine/PayRules.h"
 #include "engine/Procedures.h"
+#include "engine/RealityCheck.h"
 #include "platform/NumberFormat.h"
 #include "platform/ProfileFile.h"
 
@@ -445,6 +446,7 @@ constexpr ChoiceKey kChoiceKeys[] = {
     {"SoundOn", &GameState::SoundOn, 1},
     {"DigitColor", &GameState::DigitColor, kYellowDigits},
     {"PayLinesOn", &GameState::PayLinesOn, 1},
+    {"RealityCheck", &GameState::realityCheckItem, kRealityCheckItems - 1},
 };
 constexpr int kChoiceCapacity = 9;
 

@@ -23,9 +23,10 @@ bool SaveGame(Game& game, int slot, const QString& name);
 bool SaveCurrentGame(Game& game);
 // The confirmed banner text into Settings.
 bool SaveBannerText(Game& game);
-// The player's choices of Sound, Digit Colors and Pay Lines, kept in Settings after the keys
-// the game had before (SoundOn, DigitColor, PayLinesOn): saved when one is chosen, read at
-// start-up. A missing key, or a value the menu does not have, leaves the choice as it is.
+// The player's choices of Sound, Digit Colors, Pay Lines and Reality Check, kept in Settings
+// after the keys the game had before, as SoundOn, DigitColor, PayLinesOn and RealityCheck: saved
+// when one is chosen, read at start-up. A missing key, or a value the menu does not have, leaves
+// the choice as it is.
 bool SaveChoices(Game& game);
 void LoadChoices(Game& game);
 // Puts the game of slot 0..9 or 99 on the table (coin value, speed and banner through their

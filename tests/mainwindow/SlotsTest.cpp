@@ -73,8 +73,9 @@ TEST_F(SlotsFixture, MenusInTheirOrderWithTheirStartChecks) {
   EXPECT_EQ(window->mnuFullScreen->shortcut(), QKeySequence(Qt::Key_F11));
   EXPECT_EQ(titles(window->menu0), (QStringList{"New Game", "-", "Load ", "Save", "-", "Statistics",
                                                 "Game &History", "Session &Chart", "-", "Quit"}));
-  EXPECT_EQ(titles(window->menu1), (QStringList{"Bet Amount", "Digit Colors", "Pay Lines", "Banner",
-                                                "Banner Text", "Spin Speed", "Sound"}));
+  EXPECT_EQ(titles(window->menu1),
+            (QStringList{"Bet Amount", "Digit Colors", "Pay Lines", "Banner", "Banner Text",
+                         "Spin Speed", "Sound", "Reality Check"}));
   EXPECT_EQ(titles(window->menu4),
             (QStringList{"About", "-", "Manual", "&Keyboard Shortcuts", "-", "Payoff Charts"}));
   EXPECT_EQ(checked(window->mnuBet), QStringList{QString::fromUtf8("25\u00a2")});

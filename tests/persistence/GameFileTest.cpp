@@ -756,18 +756,21 @@ TEST_F(GameFileTest, ThePlayersChoicesAreKeptAfterTheOlderSettingsKeys) {
   state().SoundOn = 0;
   state().DigitColor = kYellowDigits;
   state().PayLinesOn = 0;
+  state().realityCheckItem = 3;
   ASSERT_TRUE(SaveChoices(game()));
   EXPECT_EQ(sectionLines(QStringLiteral("Settings")),
             (QStringList{"LeftPos=1650", "TopPos=900", "BannerText=Hello", "SoundOn=0",
-                         "DigitColor=6", "PayLinesOn=0"}));
+                         "DigitColor=6", "PayLinesOn=0", "RealityCheck=3"}));
   ResetGameState(state());
   state().SoundOn = 1;
   state().DigitColor = kStartDigitColor;
   state().PayLinesOn = 1;
+  state().realityCheckItem = 0;
   LoadChoices(game());
   EXPECT_EQ(state().SoundOn, 0);
   EXPECT_EQ(state().DigitColor, kYellowDigits);
   EXPECT_EQ(state().PayLinesOn, 0);
+  EXPECT_EQ(state().realityCheckItem, 3);
 
   const struct {
     const char* line;
@@ -783,12 +786,15 @@ TEST_F(GameFileTest, ThePlayersChoicesAreKeptAfterTheOlderSettingsKeys) {
       {"DigitColor=0", &GameState::DigitColor, 0},
       {"PayLinesOn=1.5", &GameState::PayLinesOn, 1},
       {"PayLinesOn=99999999999", &GameState::PayLinesOn, 1},
+      {"RealityCheck=4", &GameState::realityCheckItem, 0},
+      {"RealityCheck=2", &GameState::realityCheckItem, 2},
   };
   for (const auto& c : cases) {
     plantLines({"[Settings]", c.line});
     state().SoundOn = 1;
     state().DigitColor = kStartDigitColor;
     state().PayLinesOn = 1;
+    state().realityCheckItem = 0;
     LoadChoices(game());
     EXPECT_EQ(state().*c.field, c.value) << c.line;
   }

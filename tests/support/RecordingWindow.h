@@ -59,6 +59,11 @@ class RecordingWindow : public GameWindow {
     calls << QStringLiteral("ShowMessage ") + title;
   }
   void KeepGame() override { ++keeps; }
+  bool ShowRealityCheck(const QString& text) override {
+    realityChecks << text;
+    calls << "ShowRealityCheck";
+    return onRealityCheck ? onRealityCheck(text) : true;
+  }
   QString ShowWinStop() override {
     calls << "ShowWinStop";
     return winStopText;
@@ -69,6 +74,8 @@ class RecordingWindow : public GameWindow {
   Surface surface;
   QStringList calls;
   QStringList messages;
+  QStringList realityChecks;
+  std::function<bool(const QString&)> onRealityCheck;  // the answer: true Keep Playing
   bool minimized = false;
   bool closing = false;
   bool buttonsEnabled = true;

@@ -68,9 +68,8 @@ TEST(KeyTable, NoKeyHasTwoMeaningsInOneWindow) {
 TEST(KeyTable, EveryBoundCommandHasItsRowAndAMenuHintShowsItsKey) {
   for (const GameKey command :
        {GameKey::kSpin, GameKey::kBetOne, GameKey::kHistory, GameKey::kChart, GameKey::kFullScreen,
-        GameKey::kQuit,
-        GameKey::kManual, GameKey::kHelpBack, GameKey::kHelpForward, GameKey::kHelpContents,
-        GameKey::kHelpClose})
+        GameKey::kQuit, GameKey::kManual, GameKey::kHelpBack, GameKey::kHelpForward,
+        GameKey::kHelpContents, GameKey::kHelpClose})
     EXPECT_FALSE(KeySequenceOf(command).isEmpty()) << static_cast<int>(command);
   EXPECT_EQ(KeySequenceOf(GameKey::kSpin), QKeySequence(Qt::Key_Return));
   EXPECT_EQ(KeySequenceOf(GameKey::kQuit), QKeySequence(Qt::CTRL | Qt::Key_Q));
