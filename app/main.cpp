@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QMessageBox>
 #include <QSessionManager>
 #include <QSocketNotifier>
 #include <csignal>
@@ -13,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "mainwindow/GameFolderGuard.h"
 #include "mainwindow/GameSetup.h"
 #include "mainwindow/Slots.h"
 #include "platform/Paths.h"
@@ -34,7 +36,8 @@ constexpr const char* kHelpEpilogue = QT_TRANSLATE_NOOP(
     "  VELMORA_HOME  folder of the game file VELMO.INI (default ~/.config/velmora)\n"
     "  VELMORA_SEED  a whole number: deals a reproducible game\n"
     "\n"
-    "Exit status: 0 the game ended or help was shown, 2 bad command line.\n");
+    "Exit status: 0 the game ended, help was shown or the game already open on its folder\n"
+    "was brought forward, 1 that game could not be reached, 2 bad command line.\n");
 
 // What the command line asks for, read before any application object exists so that --help,
 // --version and a bad option need no display. Qt's own options are known here (hidden from the
@@ -145,10 +148,27 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
   QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
 
+  // One game plays a game folder at a time: a second start brings that game forward, or says it
+  // is open, and ends without touching the folder.
+  const QString gameFolder = velmora::GameFileDirectory();
+  velmora::GameFolderGuard guard(gameFolder);
+  switch (guard.start()) {
+    case velmora::GameFolderGuard::Start::Play:
+      break;
+    case velmora::GameFolderGuard::Start::Raised:
+      return 0;
+    case velmora::GameFolderGuard::Start::AlreadyOpen: {
+      QMessageBox box(QMessageBox::Warning, QStringLiteral("Velmora Video Slots"),
+                      velmora::AlreadyOpenMessage(guard), QMessageBox::Ok);
+      box.exec();
+      return 1;
+    }
+  }
   // The sound files and the manual come from the data folder: beside the program in the build
   // tree, under share/velmora when installed.
-  velmora::RunningGame running(velmora::DataDirectory(), velmora::GameFileDirectory());
+  velmora::RunningGame running(velmora::DataDirectory(), gameFolder);
   velmora::Slots& window = running.window();
+  guard.setWindow(&window);
   WatchTerminationSignals(window);
   QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
                    [&window](QSessionManager&) { window.ExitSave(); });

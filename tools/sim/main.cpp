@@ -5,6 +5,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <atomic>
@@ -25,6 +26,7 @@
 #include "chart/ChartPlan.h"
 #include "engine/ExactPayback.h"
 #include "engine/GameHistory.h"
+#include "platform/GameFolderLock.h"
 #include "platform/NumberFormat.h"
 #include "platform/ProfileFile.h"
 #include "platform/Translations.h"
@@ -51,6 +53,18 @@ constexpr const char* kHelpEpilogue = QT_TRANSLATE_NOOP(
     "Exit status: 0 done, the report written; 1 the simulation failed (a machine stopped with\n"
     "an error, its threads could not be started, or the history or chart file could not be\n"
     "written); 2 bad options.\n");
+
+// The folder of the history file may be a game's: one that a running game holds is not written
+// (the game would write its own history over it, or the player's history be replaced). The lock
+// is held while the file is written.
+bool HistoryFolderFree(velmora::GameFolderLock& lock, const QString& file) {
+  if (lock.tryLock() != velmora::GameFolderLock::Result::HeldByAnother) return true;
+  std::fprintf(stderr,
+               "velmora-sim: %s is in the folder of a running game (process %lld); nothing "
+               "written.\n",
+               qPrintable(file), static_cast<long long>(lock.holder()));
+  return false;
+}
 
 struct Options {
   int64_t spins = 1000000;
@@ -372,6 +386,11 @@ int main(int argc, char** argv) {
   Options o;
   if (const int status = ReadCommandLine(QCoreApplication::arguments(), o); status >= 0)
     return status;
+  // Told before the run rather than after it.
+  if (!o.history.isEmpty()) {
+    velmora::GameFolderLock lock(QFileInfo(o.history).absolutePath());
+    if (!HistoryFolderFree(lock, o.history)) return 1;
+  }
   if (o.exact) {
     const velmora::ExactPayback exact = velmora::ComputeExactPayback(o.coins);
     const velmora::sim::Volatility swing = velmora::sim::EstimateVolatility(exact);
@@ -444,6 +463,8 @@ int main(int argc, char** argv) {
   for (const auto& [file, bytes] : {std::pair{&o.history, &history}, std::pair{&o.chart, &chart}}) {
     if (file->isEmpty()) continue;
     QString reason;
+    velmora::GameFolderLock lock(QFileInfo(*file).absolutePath());
+    if (!HistoryFolderFree(lock, *file)) return 1;
     if (!velmora::CommitFile(*file, *bytes, &reason)) {
       std::fprintf(stderr, "velmora-sim: cannot write %s: %s\n", qPrintable(*file),
                    reason.toStdString().c_str());
