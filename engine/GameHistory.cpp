@@ -76,6 +76,11 @@ QJsonObject SpinToJson(const SpinRecord& spin) {
 QJsonObject SequenceToJson(const SequenceRecord& r) {
   QJsonObject o;
   o[QStringLiteral("spin")] = r.spinNumber;
+  if (!r.kept) {
+    o[QStringLiteral("kept")] = false;
+    o[QStringLiteral("creditsAfter")] = AmountText(r.creditsAfter);
+    return o;
+  }
   o[QStringLiteral("time")] = r.time.toString(Qt::ISODate);
   o[QStringLiteral("coinValue")] = AmountText(r.coinValue);
   o[QStringLiteral("wager")] = AmountText(r.wager);
@@ -184,6 +189,13 @@ struct Reader {
       return r;
     }
     r.spinNumber = number(o[QStringLiteral("spin")], 0, std::numeric_limits<int32_t>::max());
+    if (o.contains(QStringLiteral("kept"))) {
+      // A record not kept holds its number and the credits after it, nothing else.
+      if (o[QStringLiteral("kept")] != QJsonValue(false) || o.size() != 3) fail();
+      r.kept = false;
+      r.creditsAfter = amount(o[QStringLiteral("creditsAfter")]);
+      return r;
+    }
     r.time = QDateTime::fromString(o[QStringLiteral("time")].toString(), Qt::ISODate);
     if (!r.time.isValid()) fail();
     r.coinValue = amount(o[QStringLiteral("coinValue")]);
@@ -308,6 +320,42 @@ void GameHistory::endSequence(const GameState& s) {
   records_.push_front(std::move(*current_));
   current_.reset();
   while (records_.size() > kHistoryRecords) records_.pop_back();
+}
+
+QString LastRecordText(const GameHistory& history) {
+  if (history.records().empty()) return QStringLiteral("0");
+  const SequenceRecord& last = history.records().front();
+  return QStringLiteral("%1 %2").arg(last.spinNumber).arg(AmountText(last.creditsAfter));
+}
+
+bool ReconcileHistory(GameHistory& history, const QString& lastRecord) {
+  static const QRegularExpression pattern(
+      QStringLiteral(R"(^\s*(\d{1,10})(?:\s+(-?\d{1,16}\.\d\d))?\s*$)"));
+  const QRegularExpressionMatch match = pattern.match(lastRecord);
+  if (!match.hasMatch()) return false;
+  bool isNumber = false;
+  const qlonglong spin = match.captured(1).toLongLong(&isNumber);
+  if (!isNumber || spin > std::numeric_limits<int32_t>::max()) return false;
+  const Money credits = Money::FromText(match.captured(2));
+  std::deque<SequenceRecord> records = history.records();
+  bool changed = false;
+  // Newest first: what the game file never reached is at the front.
+  while (!records.empty() &&
+         (records.front().spinNumber > spin ||
+          (records.front().spinNumber == spin && records.front().creditsAfter != credits))) {
+    records.pop_front();
+    changed = true;
+  }
+  if (spin > 0 && (records.empty() || records.front().spinNumber != spin)) {
+    SequenceRecord missing;
+    missing.spinNumber = static_cast<int32_t>(spin);
+    missing.creditsAfter = credits;
+    missing.kept = false;
+    records.push_front(std::move(missing));
+    changed = true;
+  }
+  if (changed) history.setRecords(std::move(records));
+  return changed;
 }
 
 void TakeShownWin(Game& game, bool automatically) {

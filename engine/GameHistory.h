@@ -72,6 +72,10 @@ struct SequenceRecord {
   Money creditsAfter;
   SpinRecord paid;
   std::vector<SpinRecord> rolls;
+  // False for a sequence the game file includes but whose record never reached the history
+  // file (the program ended between the two commits): only its number and the credits after it
+  // are known, and the window says "record not kept".
+  bool kept = true;
   bool operator==(const SequenceRecord&) const = default;
 };
 
@@ -108,6 +112,15 @@ class GameHistory {
   std::optional<SequenceRecord> current_;
   bool enabled_ = true;
 };
+
+// The sequence a saved game names as the last one it includes: its spin number and the credits
+// after it, as "57 1234.50"; "0" when the game has no record yet.
+QString LastRecordText(const GameHistory& history);
+// The history made consistent with the game file that names `lastRecord` (LastRecordText's
+// form): a record the game never reached is dropped, and a missing last record stands as one
+// not kept. An empty or unreadable text (a file from before the key) changes nothing. True when
+// the records changed.
+bool ReconcileHistory(GameHistory& history, const QString& lastRecord);
 
 // The Take of the results window, noted in the history: the win goes into the credits.
 void TakeShownWin(Game& game, bool automatically);

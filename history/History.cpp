@@ -264,8 +264,12 @@ void History::showRecord(int index) {
     Label1->setText(QString());
     spokenRecord_->setText(tr("No spins played in this game yet."));
   } else {
-    height = drawRecord(records[static_cast<size_t>(shown_)]);
-    spokenRecord_->setText(RecordText(records[static_cast<size_t>(shown_)]));
+    const SequenceRecord& record = records[static_cast<size_t>(shown_)];
+    height = record.kept ? drawRecord(record) : drawNotKept(record);
+    spokenRecord_->setText(
+        record.kept ? RecordText(record)
+                    : tr("Spin #%1: record not kept.")
+                          .arg(FormatNumber(record.spinNumber, QStringLiteral("###,##0"))));
     // Newest first: "1 of 10" is the sequence just played.
     Label1->setText(tr("%1 of %2").arg(shown_ + 1).arg(count()));
   }
@@ -357,6 +361,20 @@ int History::drawEmpty() {
   surface_.setFont(Bold(12));
   const QString text = tr("No spins played in this game yet.");
   printed_.print(surface_, (kClientWidth - surface_.textWidth(text)) / 2, 18, kEdge, kShadow,
+                 kLabel, text);
+  return height;
+}
+
+int History::drawNotKept(const SequenceRecord& r) {
+  constexpr int height = 80;
+  surface_.resize(kClientWidth, height);
+  surface_.clear();
+  surface_.setFont(Bold(14));
+  printed_.print(surface_, 10, 6, kEdge, kShadow, kHeading,
+                 tr("Spin #%1").arg(FormatNumber(r.spinNumber, QStringLiteral("###,##0"))));
+  surface_.setFont(Bold(12));
+  const QString text = tr("record not kept");
+  printed_.print(surface_, (kClientWidth - surface_.textWidth(text)) / 2, 44, kEdge, kShadow,
                  kLabel, text);
   return height;
 }

@@ -70,6 +70,8 @@ class History : public QDialog {
  private:
   // Draws the record into the surface and sizes the window to it; returns the height used.
   int drawRecord(const SequenceRecord& record);
+  // A sequence the game includes whose record was lost between the two files' commits.
+  int drawNotKept(const SequenceRecord& r);
   int drawEmpty();
   void layOut(int contentHeight);
   // Pieces of text in one line with a drawn arrow between each two.

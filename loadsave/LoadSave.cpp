@@ -171,11 +171,11 @@ void LoadSaveCommand(Game& game, int index, QWidget* parent) {
   if (game.state.SaveSlot >= 0) {
     LoadGame(game, game.state.SaveSlot);
     MarkTable(game);
-    // The loaded game brings its chart, the one on the table now, and the records belonged to
-    // the one that left it.
+    // The loaded game brings its chart and is the one on the table now; the records belonged to
+    // the one that left it (cleared first, so the game file never names a record of the old game).
     LoadSessionSlot(game, game.state.SaveSlot);
-    KeepGame(game);
     ClearHistory(game);
+    KeepGame(game);
   }
   if (game.window) game.window->RepaintMachine();
 }

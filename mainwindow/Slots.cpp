@@ -367,8 +367,10 @@ void Slots::buildMenus() {
                   tr("The game on the table has been played.  Start a new game in its place?")))
       return;
     NewGame();
+    // The records belonged to the game that left the table; cleared before the new game is
+    // kept, so the game file never names a record of the old game.
+    ClearHistory(game_);
     velmora::KeepGame(game_);
-    ClearHistory(game_);  // the records belonged to the game that left the table
     ClearSessionRecord(game_);
     RefreshSessionChart();
   });

@@ -287,6 +287,12 @@ void WriteGame(GameState& table, ProfileText& file, int slot, const QString& nam
   }
 }
 
+// The current game names the last spin sequence it includes, so that a start-up can tell a
+// history file that is behind or ahead of it (the two files are two commits).
+void WriteLastRecord(const Game& game, ProfileText& file) {
+  file.write(kCurrentGame, LastRecordKey(), LastRecordText(game.history));
+}
+
 // The commit of one save. The folder is made again when it has gone (or was never made), and
 // one that cannot be made gives its own reason.
 bool CommitSave(Game& game, ProfileBatch& batch) {
@@ -331,8 +337,10 @@ bool SaveGame(Game& game, int slot, const QString& name) {
   // the record is left holding the slot's name.
   if (slot != kCurrentGameSlot && !batch.text().hasSection(kCurrentGame)) {
     WriteGame(state, batch.text(), kCurrentGameSlot, kCurrentGameName);
+    WriteLastRecord(game, batch.text());
   }
   WriteGame(state, batch.text(), slot, name);
+  if (slot == kCurrentGameSlot) WriteLastRecord(game, batch.text());
   return CommitSave(game, batch);
 }
 
@@ -420,6 +428,7 @@ bool ExitSaveAt(Game& game, const TwipsPoint* windowPos, const ScreenTwips& scre
   }
   CompleteSlots(state, file);
   WriteGame(state, file, kCurrentGameSlot, kCurrentGameName);
+  WriteLastRecord(game, file);
   return CommitSave(game, batch);
 }
 
@@ -430,6 +439,12 @@ bool ExitSave(Game& game, TwipsPoint windowPos, const ScreenTwips& screen) {
 }
 
 bool ExitSave(Game& game) { return ExitSaveAt(game, nullptr, ScreenTwips{}); }
+
+QString LastRecordKey() { return QStringLiteral("LastRecord"); }
+
+QString LastRecordOf(const GameState& state) {
+  return ProfileFile(GameFilePath(state)).read(kCurrentGame, LastRecordKey(), QString(), 64);
+}
 
 bool SaveCurrentGame(Game& game) { return SaveGame(game, kCurrentGameSlot, kCurrentGameName); }
 

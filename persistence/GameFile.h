@@ -6,6 +6,7 @@
 namespace velmora {
 
 struct Game;
+struct GameState;
 
 inline constexpr int kCurrentGameSlot = 99;
 
@@ -29,6 +30,10 @@ bool SaveBannerText(Game& game);
 // the choice as it is.
 bool SaveChoices(Game& game);
 void LoadChoices(Game& game);
+// The key of the current game that names the last spin sequence the game includes.
+QString LastRecordKey();
+// Its value in the game file as it stands ("" when the file or the key is missing).
+QString LastRecordOf(const GameState& state);
 // Puts the game of slot 0..9 or 99 on the table (coin value, speed and banner through their
 // menu handlers) and rebuilds the strips.
 void LoadGame(Game& game, int slot);

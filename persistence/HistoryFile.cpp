@@ -33,6 +33,9 @@ void LoadHistory(Game& game) {
   game.historyRefusal = reason;
   if (!game.historyRefused) records = HistoryFromJson(bytes);
   game.history.setRecords(std::move(records));
+  // The game file and the history are two commits: a program ended between them leaves the
+  // history one behind (after a sequence) or one ahead (at the exit). The game file decides.
+  ReconcileHistory(game.history, LastRecordOf(game.state));
 }
 
 bool SaveHistory(Game& game) {

@@ -12,9 +12,10 @@ struct GameState;
 // WindowsDir + "VELMOHIS.json".
 QString HistoryFilePath(const GameState& state);
 // Start-up: the records the file holds. A missing, damaged or foreign file gives an empty
-// history; the game goes on either way. Something there that cannot be read as a file (a
-// folder, a FIFO, a device, a file far too large or unreadable) also gives none, and is never
-// written over: every save of the run fails.
+// history; the game goes on either way. The records are then made to agree with the game file's
+// current game (ReconcileHistory): it is the game on the table. Something there that cannot be read
+// as a file (a folder, a FIFO, a device, a file far too large or unreadable) also gives none, and
+// is never written over: every save of the run fails.
 void LoadHistory(Game& game);
 // After every spin sequence: the records in one atomic commit. False when it could not be
 // written (the file on disk is then as it was); the first failure of a run is told to the

@@ -178,6 +178,24 @@ TEST_F(HistoryFixture, TheRecordIsReadableAsText) {
             QStringLiteral("No spins played in this game yet."));
 }
 
+// A sequence the game file includes but whose record was lost between the two files' commits
+// is shown by its number alone, as a record not kept.
+TEST_F(HistoryFixture, ARecordNotKeptIsShownAsSuch) {
+  SequenceRecord lost;
+  lost.spinNumber = 42;
+  lost.creditsAfter = 1001_usd;
+  lost.kept = false;
+  tg.game.history.setRecords({lost, WithRolls()});
+  History window(tg.game);
+  QStringList texts;
+  for (const PrintedText& p : window.printed().entries()) texts.push_back(p.text);
+  EXPECT_EQ(texts, (QStringList{QStringLiteral("Spin #42"), QStringLiteral("record not kept")}));
+  EXPECT_EQ(window.Label1->text(), QStringLiteral("1 of 2"));
+  window.Command1->click();
+  EXPECT_EQ(window.shown(), 1);
+  EXPECT_EQ(window.printed().entries().front().text, QStringLiteral("Spin #41"));
+}
+
 TEST_F(HistoryFixture, AnEmptyHistorySaysSoAndOkAndEscapeClose) {
   History empty(tg.game);
   EXPECT_EQ(empty.count(), 0);

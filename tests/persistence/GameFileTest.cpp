@@ -67,7 +67,8 @@ TEST_F(GameFileTest, FirstExitWritesSettingsTenFreshSlotsAndTheCurrentGame) {
           QStringLiteral("CherryPts=0.00"), QStringLiteral("PoolPts=0.00"),
           QStringLiteral("BarPts=0.00"), QStringLiteral("Borrowed=1000"), QStringLiteral("Spins=0"),
           QStringLiteral("LastBet=0.00"), QStringLiteral("Cherries=6"), QStringLiteral("Bells=3"),
-          QStringLiteral("Coins=2"), QStringLiteral("Speed=1"), QStringLiteral("BannerOn=0")}));
+          QStringLiteral("Coins=2"), QStringLiteral("Speed=1"), QStringLiteral("BannerOn=0"),
+          QStringLiteral("LastRecord=0")}));
   EXPECT_EQ(bytes().count("\n"), bytes().count("\r\n")) << "every line ends in CR LF";
 }
 
@@ -311,7 +312,9 @@ TEST_F(GameFileTest, AFileOfSinglePrecisionAmountsLoadsTheFiguresItShows) {
   EXPECT_EQ(state().MaxWager, 6.40_usd);
 
   SaveGame(game(), kCurrentGameSlot, QStringLiteral("Current Game Settings"));
-  EXPECT_EQ(sectionLines(QStringLiteral("Current Game")), section.mid(1));
+  // The same lines, and after them the last spin sequence the game includes (none yet).
+  EXPECT_EQ(sectionLines(QStringLiteral("Current Game")),
+            section.mid(1) + QStringList{QStringLiteral("LastRecord=0")});
 }
 
 // The fixed-width fields would read a seven-digit spin count as its first six digits and

@@ -14,7 +14,11 @@
 #include <functional>
 
 #include "engine/GameHistory.h"
+#include "engine/Procedures.h"
+#include "persistence/GameFile.h"
 #include "persistence/HistoryFile.h"
+#include "platform/NumberFormat.h"
+#include "platform/ProfileFile.h"
 #include "support/TestGame.h"
 
 namespace velmora::testing {
@@ -41,7 +45,10 @@ SequenceRecord RecordOfSpin(int spin) {
 }
 
 struct HistoryFileFixture : ::testing::Test {
-  HistoryFileFixture() { tg.state().WindowsDir = dir.path() + QLatin1Char('/'); }
+  HistoryFileFixture() {
+    tg.state().WindowsDir = dir.path() + QLatin1Char('/');
+    SelectGameVariant(tg.state(), 0);
+  }
   QString path() const { return dir.path() + QStringLiteral("/VELMOHIS.json"); }
   void plant(const QByteArray& bytes) const {
     QFile file(path());
@@ -137,6 +144,90 @@ TEST_F(HistoryFileFixture, ClearingEmptiesTheFileAndAFailedSaveLeavesTheOldOne) 
   EXPECT_TRUE(tg.window.messages.front().startsWith(QStringLiteral("History Not Saved: ")));
   EXPECT_TRUE(tg.window.messages.front().contains(
       QStringLiteral("(%1)").arg(QString::fromLocal8Bit(std::strerror(ENOTDIR)))));
+}
+
+// The game file and the history are two commits. The game file's current game names the last
+// sequence it includes; at a start the history is made to agree with it: a record the game
+// never reached is dropped, a missing one stands as a record not kept, never invented.
+TEST_F(HistoryFileFixture, TheHistoryIsReconciledWithTheGameFileAtAStart) {
+  const SequenceRecord r12 = RecordOfSpin(12);
+  const SequenceRecord r11 = RecordOfSpin(11);
+  const QString c12 =
+      QStringLiteral("12 ") + FormatNumber(r12.creditsAfter, QStringLiteral("0.00"));
+  const QString c11 =
+      QStringLiteral("11 ") + FormatNumber(r11.creditsAfter, QStringLiteral("0.00"));
+  auto notKept = [](int spin, Money credits) {
+    SequenceRecord r;
+    r.spinNumber = spin;
+    r.creditsAfter = credits;
+    r.kept = false;
+    return r;
+  };
+  struct Case {
+    const char* name;
+    QString lastRecord;  // null: no game file
+    std::deque<SequenceRecord> expected;
+  } cases[] = {
+      {"in step", c12, {r12, r11}},
+      {"no game file", QString(), {r12, r11}},
+      {"a game file from before the key", QStringLiteral("<none>"), {r12, r11}},
+      {"one ahead (ended between the two commits at the exit)", c11, {r11}},
+      {"one behind (ended between the two commits after a sequence)",
+       QStringLiteral("13 1017.25"),
+       {notKept(13, 1017.25_usd), r12, r11}},
+      {"another game's record of the same number",
+       QStringLiteral("12 5.00"),
+       {notKept(12, 5_usd), r11}},
+      {"a game with no sequence yet", QStringLiteral("0"), {}},
+      {"damaged", QStringLiteral("twelve"), {r12, r11}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile::remove(GameFilePath(tg.state()));
+    if (!c.lastRecord.isNull()) {
+      ProfileFile ini(GameFilePath(tg.state()));
+      ASSERT_TRUE(ini.write(QStringLiteral("Current Game"), QStringLiteral("Credits"),
+                            QStringLiteral("1000.00")));
+      if (c.lastRecord != QStringLiteral("<none>")) {
+        ASSERT_TRUE(ini.write(QStringLiteral("Current Game"), LastRecordKey(), c.lastRecord));
+      }
+    }
+    tg.game.history.setRecords({r12, r11});
+    ASSERT_TRUE(SaveHistory(tg.game));
+    LoadHistory(tg.game);
+    EXPECT_EQ(tg.game.history.records(), c.expected);
+    // A record not kept is kept as such through a save and a read.
+    ASSERT_TRUE(SaveHistory(tg.game));
+    std::deque<SequenceRecord> saved = tg.game.history.records();
+    tg.game.history.setRecords({});
+    LoadHistory(tg.game);
+    EXPECT_EQ(tg.game.history.records(), saved);
+  }
+}
+
+// Every save of the current game names the newest record on the table, so a kill after the game
+// file's commit and before the history's is told at the next start.
+TEST_F(HistoryFileFixture, TheCurrentGameNamesItsLastRecord) {
+  tg.game.history.setRecords({RecordOfSpin(7), RecordOfSpin(6)});
+  ASSERT_TRUE(SaveHistory(tg.game));
+  tg.game.history.setRecords({RecordOfSpin(8), RecordOfSpin(7), RecordOfSpin(6)});
+  ASSERT_TRUE(SaveCurrentGame(tg.game));  // the history's commit never came
+  EXPECT_EQ(
+      LastRecordOf(tg.state()),
+      QStringLiteral("8 ") + FormatNumber(RecordOfSpin(8).creditsAfter, QStringLiteral("0.00")));
+  TestGame restarted;
+  restarted.state().WindowsDir = tg.state().WindowsDir;
+  SelectGameVariant(restarted.state(), 0);
+  LoadHistory(restarted.game);
+  const auto& back = restarted.game.history.records();
+  ASSERT_EQ(back.size(), 3u);
+  EXPECT_FALSE(back[0].kept);
+  EXPECT_EQ(back[0].spinNumber, 8);
+  EXPECT_EQ(back[1], RecordOfSpin(7));
+
+  tg.game.history.clear();
+  ASSERT_TRUE(SaveCurrentGame(tg.game));
+  EXPECT_EQ(LastRecordOf(tg.state()), QStringLiteral("0"));
 }
 
 // What stands at the history's name and cannot be read as a file is not read (a FIFO would
