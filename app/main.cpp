@@ -36,8 +36,12 @@ constexpr const char* kHelpEpilogue = QT_TRANSLATE_NOOP(
     "  VELMORA_HOME  folder of the game file VELMO.INI (default ~/.config/velmora)\n"
     "  VELMORA_SEED  a whole number: deals a reproducible game\n"
     "\n"
-    "Exit status: 0 the game ended, help was shown or the game already open on its folder\n"
-    "was brought forward, 1 that game could not be reached, 2 bad command line.\n");
+    "Exit status: 0 the game ended or help was shown, 2 bad command line.\n");
+// Said after it: a second start on a folder a running game holds.
+constexpr const char* kHelpAlreadyOpen = QT_TRANSLATE_NOOP(
+    "main",
+    "A second start on the folder of a running game brings that game forward and exits with\n"
+    "0, or says that the game is already open and exits with 1 when it cannot be reached.\n");
 
 // What the command line asks for, read before any application object exists so that --help,
 // --version and a bad option need no display. Qt's own options are known here (hidden from the
@@ -88,6 +92,7 @@ int ReadCommandLine(int argc, char** argv) {
     // The help's usage line names the program as it was started.
     std::fputs(qPrintable(parser.helpText()), stdout);
     std::fputs(qPrintable(QCoreApplication::translate("main", kHelpEpilogue)), stdout);
+    std::fputs(qPrintable(QCoreApplication::translate("main", kHelpAlreadyOpen)), stdout);
     return 0;
   }
   if (parsed && parser.isSet(version)) {
