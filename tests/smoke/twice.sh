@@ -67,8 +67,13 @@ for _ in $(seq 100); do
 done
 [[ -n "$box" ]] || { kill -CONT "$SMOKE_GAME"; smoke_fail "no message from a start that cannot reach the game"; }
 import -window root "${SMOKE_SHOTS:-$SMOKE_TMP}/already-open.png" 2>/dev/null || true
-xdotool windowfocus "$box" 2>/dev/null || true
-xdotool key --window "$box" Return
+# Enter on the box's OK, tried again until the refused start has ended.
+for _ in $(seq 20); do
+  xdotool windowfocus "$box" 2>/dev/null || true
+  xdotool key --window "$box" Return 2>/dev/null || xdotool key Return 2>/dev/null || true
+  sleep 0.3
+  kill -0 "$SMOKE_SECOND" 2>/dev/null || break
+done
 wait_second 10
 kill -CONT "$SMOKE_GAME"
 [[ $SMOKE_STATUS == 1 ]] || smoke_fail "already open: status $SMOKE_STATUS, expected 1"
