@@ -1,23 +1,11 @@
 // The libFuzzer entry for the game file (built with clang when VELMORA_FUZZ is on): any bytes as
 // VELMO.INI through the check; a fault found aborts with its description.
-#include <QDir>
-#include <QTemporaryDir>
+#include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
+#include "FuzzDriver.h"
 #include "GameFileCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  // A folder in memory when there is one, so the fsync of every save costs nothing.
-  static QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists()
-                               ? QStringLiteral("/dev/shm/velmora-fuzz-XXXXXX")
-                               : QDir::tempPath() + QStringLiteral("/velmora-fuzz-XXXXXX"));
-  const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-  const QString fault = velmora::fuzz::CheckGameFile(bytes, dir.path());
-  if (!fault.isEmpty()) {
-    std::fprintf(stderr, "game file fault: %s\n", qPrintable(fault));
-    std::abort();
-  }
-  return 0;
+  return velmora::fuzz::FuzzOneInput(data, size, velmora::fuzz::CheckGameFile, "game file");
 }

@@ -3,11 +3,8 @@
 // fails is written beside the test for the fuzzer or a debugger to replay.
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
-#include <QTemporaryDir>
-
+#include "FuzzDriver.h"
 #include "GameFileCheck.h"
-#include "Mutation.h"
 
 namespace velmora::fuzz {
 namespace {
@@ -47,44 +44,14 @@ const char* const kTokens[] = {
     "\t",
 };
 
-TEST(GameFileFuzzTest, EverySeedPassesTheCheck) {
-  const std::vector<Seed> seeds =
-      Corpus(QStringLiteral(VELMORA_FUZZ_CORPUS), QStringLiteral("*.ini"));
-  ASSERT_FALSE(seeds.empty()) << "no seed files in " << VELMORA_FUZZ_CORPUS;
-  QTemporaryDir dir(WorkFolderBase());
-  ASSERT_TRUE(dir.isValid());
-  for (const Seed& seed : seeds) {
-    const QString fault = CheckGameFile(seed.bytes, dir.path());
-    EXPECT_TRUE(fault.isEmpty()) << seed.name.toStdString() << ": " << fault.toStdString();
-  }
-}
+const FuzzedFile kFile{QStringLiteral(VELMORA_FUZZ_CORPUS), QStringLiteral("*.ini"), kTokens,
+                       CheckGameFile, QStringLiteral("gamefile-fault-%1-%2.ini")};
 
+TEST(GameFileFuzzTest, EverySeedPassesTheCheck) { ExpectEverySeedPasses(kFile); }
+
+// VELMORA_FUZZ_RUNS and VELMORA_FUZZ_SEED run more of them, or others.
 TEST(GameFileFuzzTest, SeededMutationsPassTheCheck) {
-  const std::vector<Seed> seeds =
-      Corpus(QStringLiteral(VELMORA_FUZZ_CORPUS), QStringLiteral("*.ini"));
-  ASSERT_FALSE(seeds.empty());
-  QTemporaryDir dir(WorkFolderBase());
-  ASSERT_TRUE(dir.isValid());
-  // VELMORA_FUZZ_RUNS and VELMORA_FUZZ_SEED run more of them, or others.
-  const int runs = MutationRuns(3000);
-  const qulonglong seed = MutationSeed();
-  std::mt19937_64 rng(seed);
-  QElapsedTimer timer;
-  timer.start();
-  int failures = 0;
-  for (int run = 0; run < runs && failures < 5; ++run) {
-    const Seed& base = seeds[static_cast<size_t>(rng() % seeds.size())];
-    const QByteArray input = Mutate(base.bytes, seeds, kTokens, rng);
-    const QString fault = CheckGameFile(input, dir.path());
-    if (!fault.isEmpty()) {
-      ++failures;
-      ADD_FAILURE() << "mutation " << run << " of " << base.name.toStdString() << ": "
-                    << fault.toStdString();
-      KeepFailingInput(input, QStringLiteral("gamefile-fault-%1-%2.ini").arg(seed).arg(run));
-    }
-  }
-  std::printf("%d mutations of %zu seeds (seed %llu) in %.1f s\n", runs, seeds.size(), seed,
-              double(timer.elapsed()) / 1000.0);
+  ExpectMutationsPass(kFile, MutationRuns(3000), MutationSeed());
 }
 
 }  // namespace
