@@ -7,15 +7,14 @@
 #include <QApplication>
 #include <QFile>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include "cardgame/CardGame.h"
 #include "engine/Procedures.h"
 #include "mainwindow/Dialogs.h"
 #include "mainwindow/Slots.h"
-#include "platform/ProfileFile.h"
 #include "results/Payoffs.h"
+#include "support/MainWindowFixture.h"
 #include "support/ModalDriver.h"
 #include "support/TestGame.h"
 
@@ -24,34 +23,12 @@ namespace {
 
 using testing::Pump;
 using testing::ScriptSpin;
-using testing::TestGame;
 using testing::WhenModal;
 
 // Line 1 (the top row: Cherry, Cherry, Seven) pays 5 coins.
 constexpr std::array<int, 9> kLineOneWins = {3, 3, 8, 6, 12, 6, 12, 6, 12};
 
-struct ExitFixture : ::testing::Test {
-  ExitFixture() {
-    tg.state().WindowsDir = home.path() + QLatin1Char('/');
-    tg.state().AppPath = home.path();
-    window = std::make_unique<Slots>(tg.game);
-    window->Load();
-    window->endProgram = [this] { ++ends; };
-    tg.state().BannerItem = 1;
-  }
-  QString stored(const QString& section, const QString& key) const {
-    return ProfileFile(home.path() + QStringLiteral("/VELMO.INI"))
-        .read(section, key, QStringLiteral("(none)"), 254);
-  }
-  // Waits (at most 2 s) for the program to end.
-  void waitForTheEnd() {
-    for (int i = 0; i < 200 && ends == 0; ++i) Pump(10);
-  }
-  QTemporaryDir home;
-  TestGame tg;
-  std::unique_ptr<Slots> window;
-  int ends = 0;
-};
+using ExitFixture = testing::MainWindowFixture;
 
 TEST_F(ExitFixture, TheResultsWindowTakesItsWinAndTheGameIsSaved) {
   GameState& s = tg.state();

@@ -7,19 +7,18 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QMessageBox>
-#include <QTemporaryDir>
 
 #include "engine/Procedures.h"
 #include "mainwindow/Slots.h"
 #include "platform/NumberFormat.h"
 #include "platform/ProfileFile.h"
+#include "support/MainWindowFixture.h"
 #include "support/ModalDriver.h"
 #include "support/TestGame.h"
 
 namespace velmora {
 namespace {
 
-using testing::Pump;
 using testing::ScriptSpin;
 using testing::TestGame;
 using testing::WhenModal;
@@ -27,31 +26,15 @@ using testing::WhenModal;
 // No line and no screen bonus pays.
 constexpr std::array<int, 9> kNoWin = {0, 1, 2, 4, 5, 7, 5, 2, 1};
 
-struct RealityFixture : ::testing::Test {
-  RealityFixture() {
-    tg.state().WindowsDir = home.path() + QLatin1Char('/');
-    tg.state().AppPath = home.path();
-    window = std::make_unique<Slots>(tg.game);
-    window->Load();
-    window->endProgram = [this] { ++ends; };
-    tg.state().BannerItem = 1;
-  }
-  QString stored(const QString& key) const {
-    return ProfileFile(home.path() + QStringLiteral("/VELMO.INI"))
-        .read(QStringLiteral("Settings"), key, QStringLiteral("(none)"), 254);
-  }
-  QTemporaryDir home;
-  TestGame tg;
-  std::unique_ptr<Slots> window;
-  int ends = 0;
-};
+using RealityFixture = testing::MainWindowFixture;
 
 TEST_F(RealityFixture, TheChoiceIsKeptInSettingsAndComesBackAtTheNextStart) {
   EXPECT_TRUE(window->mnuReality[0]->isChecked()) << "Off at first";
   window->mnuReality[2]->trigger();  // every 30 minutes
   EXPECT_TRUE(window->mnuReality[2]->isChecked());
   EXPECT_FALSE(window->mnuReality[0]->isChecked());
-  EXPECT_EQ(stored(QStringLiteral("RealityCheck")), QStringLiteral("2"));
+  EXPECT_EQ(stored(QStringLiteral("Settings"), QStringLiteral("RealityCheck")),
+            QStringLiteral("2"));
 
   TestGame again;
   again.state().WindowsDir = tg.state().WindowsDir;
@@ -89,7 +72,7 @@ TEST_F(RealityFixture, TheMessageShowsTheSessionAndQuitEndsTheProgramWithItsSave
   WhenModal(answer);
   ScriptSpin(tg.random, kNoWin);
   SpinCommand(tg.game);  // the last wager again; the check comes at its end
-  for (int i = 0; i < 200 && ends == 0; ++i) Pump(10);
+  waitForTheEnd();
   EXPECT_EQ(title, QStringLiteral("Reality Check"));
   const Money net = tg.state().Credits - 1000_usd;
   EXPECT_EQ(text, QStringLiteral("You have played for 15 minutes this session.\n\nSpins: 2\n"
