@@ -38,13 +38,17 @@ void AddLegend(ChartPlan& plan, const QString& startLabel) {
   const double y = plan.height - 6;
   const double third = r.width() / 3;
   plan.lines.push_back({{r.left(), y - 4}, {r.left() + 20, y - 4}, kChartCredits, false});
-  plan.texts.push_back({{r.left() + 24, y}, Tr("Credits after each spin"), -1});
+  plan.texts.push_back(
+      {{r.left() + 24, y}, Tr(QT_TRANSLATE_NOOP("SessionChart", "Credits after each spin")), -1});
   plan.lines.push_back(
       {{r.left() + third, y - 4}, {r.left() + third + 20, y - 4}, kChartStart, true});
   plan.texts.push_back(
-      {{r.left() + third + 24, y}, Tr("Starting balance") + QLatin1Char(' ') + startLabel, -1});
+      {{r.left() + third + 24, y},
+       Tr(QT_TRANSLATE_NOOP("SessionChart", "Starting balance")) + QLatin1Char(' ') + startLabel,
+       -1});
   plan.borrows.push_back({r.left() + 2 * third + 10, y - 9});
-  plan.texts.push_back({{r.left() + 2 * third + 24, y}, Tr("Borrow"), -1});
+  plan.texts.push_back(
+      {{r.left() + 2 * third + 24, y}, Tr(QT_TRANSLATE_NOOP("SessionChart", "Borrow")), -1});
 }
 
 }  // namespace
@@ -60,7 +64,9 @@ ChartPlan PlanSessionChart(const std::vector<SessionPoint>& points, double width
       QRectF(left, top, std::max(1.0, width - left - right), std::max(1.0, height - top - bottom));
   const QRectF& r = plan.plot;
   if (points.empty()) {
-    plan.texts.push_back({r.center(), Tr("No spins of this game recorded yet."), 0});
+    plan.texts.push_back(
+        {r.center(), Tr(QT_TRANSLATE_NOOP("SessionChart", "No spins of this game recorded yet.")),
+         0});
     return plan;
   }
 
@@ -110,8 +116,12 @@ ChartPlan PlanSessionChart(const std::vector<SessionPoint>& points, double width
     plan.lines.push_back({{x, r.top()}, {x, r.bottom()}, kChartGrid, false});
     plan.texts.push_back({{x, r.bottom() + f + 4}, FormatNumber(tick, QStringLiteral("#,##0")), 0});
   }
-  plan.texts.push_back({{4, r.top() - f}, Tr("Credits") + QStringLiteral(" ($)"), -1});
-  plan.texts.push_back({{r.center().x(), r.bottom() + 2.3 * f + 4}, Tr("Spins"), 0});
+  plan.texts.push_back({{4, r.top() - f},
+                        Tr(QT_TRANSLATE_NOOP("SessionChart", "Credits")) + QStringLiteral(" ($)"),
+                        -1});
+  plan.texts.push_back({{r.center().x(), r.bottom() + 2.3 * f + 4},
+                        Tr(QT_TRANSLATE_NOOP("SessionChart", "Spins")),
+                        0});
   const double startY = py(start);
   plan.lines.push_back({{r.left(), startY}, {r.right(), startY}, kChartStart, true});
 

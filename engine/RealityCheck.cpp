@@ -22,10 +22,12 @@ QString Tr(const char* text) { return QCoreApplication::translate("RealityCheck"
 QString PlayedText(int64_t ms) {
   const int64_t minutes = ms / 60000;
   const int64_t hours = minutes / 60, rest = minutes % 60;
-  const QString m = rest == 1 ? Tr("1 minute") : Tr("%1 minutes").arg(rest);
+  const QString m = rest == 1 ? Tr(QT_TRANSLATE_NOOP("RealityCheck", "1 minute"))
+                              : Tr(QT_TRANSLATE_NOOP("RealityCheck", "%1 minutes")).arg(rest);
   if (hours == 0) return m;
-  const QString h = hours == 1 ? Tr("1 hour") : Tr("%1 hours").arg(hours);
-  return rest == 0 ? h : Tr("%1 %2").arg(h, m);
+  const QString h = hours == 1 ? Tr(QT_TRANSLATE_NOOP("RealityCheck", "1 hour"))
+                               : Tr(QT_TRANSLATE_NOOP("RealityCheck", "%1 hours")).arg(hours);
+  return rest == 0 ? h : Tr(QT_TRANSLATE_NOOP("RealityCheck", "%1 %2")).arg(h, m);
 }
 
 }  // namespace
@@ -54,7 +56,9 @@ bool RealityCheckDue(Game& game) {
 QString RealityCheckText(Game& game) {
   const RunFigures& run = game.session.run();
   const QString money = QStringLiteral("$#,###,##0.00");
-  return Tr("You have played for %1 this session.\n\nSpins: %2\nAmount bet: %3\nNet result: %4")
+  return Tr(QT_TRANSLATE_NOOP("RealityCheck",
+                              "You have played for %1 this session.\n\nSpins: %2\nAmount bet: "
+                              "%3\nNet result: %4"))
       .arg(PlayedText(game.session.runMs(TickOf(game))),
            FormatNumber(static_cast<double>(run.spins), QStringLiteral("#,##0")),
            FormatNumber(run.bet, money), FormatNumber(run.net, money));

@@ -20,13 +20,16 @@ QString SpokenLine(const SpinRecord& spin, int line) {
   QStringList names;
   for (int wheel : kPayLineWheels[line])
     names << SymbolName(spin.symbols[static_cast<size_t>(wheel)]);
-  return Tr("Line %1: %2").arg(line + 1).arg(names.join(QStringLiteral(", ")));
+  return Tr(QT_TRANSLATE_NOOP("SpokenSpin", "Line %1: %2"))
+      .arg(line + 1)
+      .arg(names.join(QStringLiteral(", ")));
 }
 
 QString SpokenLinePay(const SpinRecord& spin, int line) {
   const Money won = spin.lineWins[static_cast<size_t>(line)];
-  if (won <= Money()) return Tr("Line %1: no win").arg(line + 1);
-  return Tr("%1: %2").arg(SpokenLine(spin, line), SpokenAmount(won));
+  if (won <= Money()) return Tr(QT_TRANSLATE_NOOP("SpokenSpin", "Line %1: no win")).arg(line + 1);
+  return Tr(QT_TRANSLATE_NOOP("SpokenSpin", "%1: %2"))
+      .arg(SpokenLine(spin, line), SpokenAmount(won));
 }
 
 QString SpokenWheels(const SpinRecord& spin) {
@@ -48,14 +51,16 @@ QStringList SpokenPays(const SpinRecord& spin) {
                  {QT_TRANSLATE_NOOP("SpokenSpin", "Bell Pool"), spin.pool}};
   for (const auto& bonus : bonuses) {
     if (bonus.amount > Money())
-      pays << Tr("%1: %2").arg(Tr(bonus.caption), SpokenAmount(bonus.amount));
+      pays << Tr(QT_TRANSLATE_NOOP("SpokenSpin", "%1: %2"))
+                  .arg(Tr(bonus.caption), SpokenAmount(bonus.amount));
   }
   return pays;
 }
 
 QString SpokenOutcome(const SpinRecord& spin) {
-  if (spin.win <= Money()) return Tr("No win.") + QLatin1Char(' ') + SpokenWheels(spin);
-  QString outcome = Tr("Won %1.").arg(SpokenAmount(spin.win));
+  if (spin.win <= Money())
+    return Tr(QT_TRANSLATE_NOOP("SpokenSpin", "No win.")) + QLatin1Char(' ') + SpokenWheels(spin);
+  QString outcome = Tr(QT_TRANSLATE_NOOP("SpokenSpin", "Won %1.")).arg(SpokenAmount(spin.win));
   for (const QString& pay : SpokenPays(spin)) outcome += QLatin1Char(' ') + pay + QLatin1Char('.');
   return outcome;
 }

@@ -115,6 +115,17 @@
     </message>
 </context>
 <context>
+    <name>GameFolderGuard</name>
+    <message>
+        <source>The game is already open: process %1 plays the game in %2.  Close it before starting the game again.</source>
+        <translation>Das Spiel ist bereits geöffnet: Prozess %1 spielt das Spiel in %2.  Schließen Sie es, bevor Sie das Spiel erneut starten.</translation>
+    </message>
+    <message>
+        <source>The game is already open: another process plays the game in %1.  Close it before starting the game again.</source>
+        <translation>Das Spiel ist bereits geöffnet: Ein anderer Prozess spielt das Spiel in %1.  Schließen Sie es, bevor Sie das Spiel erneut starten.</translation>
+    </message>
+</context>
+<context>
     <name>Keys</name>
     <message>
         <source>Every window</source>
@@ -300,6 +311,10 @@
         <source> or </source>
         <translation> oder </translation>
     </message>
+    <message>
+        <source>Opens the Session Chart</source>
+        <translation>Öffnet das Sitzungsdiagramm</translation>
+    </message>
 </context>
 <context>
     <name>MachineFace</name>
@@ -371,10 +386,80 @@
     </message>
 </context>
 <context>
+    <name>RealityCheck</name>
+    <message>
+        <source>1 minute</source>
+        <translation>1 Minute</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 Minuten</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 Stunde</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 Stunden</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>You have played for %1 this session.
+
+Spins: %2
+Amount bet: %3
+Net result: %4</source>
+        <translation>Sie haben in dieser Sitzung %1 gespielt.
+
+Spiele: %2
+Einsätze: %3
+Bilanz: %4</translation>
+    </message>
+</context>
+<context>
     <name>SdlAudio</name>
     <message>
         <source>velmora: sound needs SDL %1 or later, and this system has SDL %2: the game plays without sound.</source>
         <translation>velmora: Der Ton braucht SDL %1 oder neuer, dieses System hat SDL %2: Das Spiel läuft ohne Ton.</translation>
+    </message>
+</context>
+<context>
+    <name>SessionChart</name>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 Std. %2 Min.</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 Min. %2 Sek.</translation>
+    </message>
+    <message>
+        <source>Credits after each spin</source>
+        <translation>Guthaben nach jedem Spiel</translation>
+    </message>
+    <message>
+        <source>Starting balance</source>
+        <translation>Startguthaben</translation>
+    </message>
+    <message>
+        <source>Borrow</source>
+        <translation>Geliehen</translation>
+    </message>
+    <message>
+        <source>No spins of this game recorded yet.</source>
+        <translation>In diesem Spiel wurde noch nicht gedreht.</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Guthaben</translation>
+    </message>
+    <message>
+        <source>Spins</source>
+        <translation>Spiele</translation>
     </message>
 </context>
 <context>
@@ -445,6 +530,26 @@
     <message>
         <source>Bell Pool</source>
         <translation>Jackpot</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Linie %1: %2</translation>
+    </message>
+    <message>
+        <source>Line %1: no win</source>
+        <translation>Linie %1: kein Gewinn</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No win.</source>
+        <translation>Kein Gewinn.</translation>
+    </message>
+    <message>
+        <source>Won %1.</source>
+        <translation>%1 gewonnen.</translation>
     </message>
 </context>
 <context>
@@ -548,6 +653,14 @@ gespielt um Spielgeld.</translation>
         <source>%1 Try &apos;velmora --help&apos;.</source>
         <translation>%1 Siehe „velmora --help“.</translation>
     </message>
+    <message>
+        <source>A second start on the folder of a running game brings that game forward and exits with
+0, or says that the game is already open and exits with 1 when it cannot be reached.
+</source>
+        <translation>Ein zweiter Start im Ordner eines laufenden Spiels holt dieses Spiel nach vorn und endet mit 0,
+oder meldet, dass das Spiel bereits geöffnet ist, und endet mit 1, wenn es nicht erreichbar ist.
+</translation>
+    </message>
 </context>
 <context>
     <name>velmora-sim</name>
@@ -556,33 +669,6 @@ gespielt um Spielgeld.</translation>
 evaluation and free rolls, taking every win, and reports the pay-back.</source>
         <translation>Spielt bezahlte Spiele des Automaten Velmora Video Slots ohne Fenster, mit seinem echten
 Drehplan, seiner Auswertung und seinen Freispielen, nimmt jeden Gewinn und meldet die Auszahlung.</translation>
-    </message>
-    <message>
-        <source>
-Credits never run out: the machine borrows $1000 whenever a bet would pass the credits;
-borrowing counts as neither a win nor a loss.
-Pay-back is total paid / total wagered; the bell pool still in hand at the end is shown
-apart. Hit frequency is the share of paid spins whose own evaluation pays (in JSON a
-fraction from 0 to 1). Spins per second counts paid spins. Bell pools won counts the times
-the bells ran out, empty pools included (under 8 coins feed the pool nothing).
-
-Exit status: 0 done, the report written; 1 the simulation failed (a machine stopped with
-an error, its threads could not be started, or the history file could not be written);
-2 bad options.
-</source>
-        <translation>
-Das Guthaben geht nie aus: Der Automat leiht sich $1000, sobald ein Einsatz das Guthaben
-übersteigen würde; Leihen zählt weder als Gewinn noch als Verlust.
-„Pay-back“ ist insgesamt ausgezahlt / insgesamt gesetzt; der am Ende noch gefüllte Jackpot
-wird getrennt gezeigt. „Hit frequency“ ist der Anteil der bezahlten Spiele, deren eigene
-Auswertung zahlt (in JSON ein Bruch von 0 bis 1). „Spins per second“ zählt bezahlte Spiele.
-„Bell pools won“ zählt, wie oft die Glocken ausgingen, leere Jackpots eingeschlossen (unter
-8 Münzen fließt nichts in den Jackpot).
-
-Rückgabewert: 0 fertig, der Bericht geschrieben; 1 die Simulation ist gescheitert (ein
-Automat hielt mit einem Fehler an, seine Threads ließen sich nicht starten oder die
-Verlaufsdatei ließ sich nicht schreiben); 2 fehlerhafte Optionen.
-</translation>
     </message>
     <message>
         <source>Shows this help and exits.</source>
@@ -661,12 +747,51 @@ Verlaufsdatei ließ sich nicht schreiben); 2 fehlerhafte Optionen.
         <translation>--history braucht einen Dateinamen.</translation>
     </message>
     <message>
-        <source>--exact plays no spins: --spins, --seed, --threads, --coin-value and --history do not apply.</source>
-        <translation>--exact spielt keine Spiele: --spins, --seed, --threads, --coin-value und --history gelten nicht.</translation>
-    </message>
-    <message>
         <source>%1 Try &apos;velmora-sim --help&apos;.</source>
         <translation>%1 Siehe „velmora-sim --help“.</translation>
+    </message>
+    <message>
+        <source>
+Credits never run out: the machine borrows $1000 whenever a bet would pass the credits;
+borrowing counts as neither a win nor a loss.
+Pay-back is total paid / total wagered; the bell pool still in hand at the end is shown
+apart. Hit frequency is the share of paid spins whose own evaluation pays (in JSON a
+fraction from 0 to 1). Spins per second counts paid spins. Bell pools won counts the times
+the bells ran out, empty pools included (under 8 coins feed the pool nothing).
+
+Exit status: 0 done, the report written; 1 the simulation failed (a machine stopped with
+an error, its threads could not be started, or the history or chart file could not be
+written); 2 bad options.
+</source>
+        <translation>
+Das Guthaben geht nie aus: Der Automat leiht sich $1000, sobald ein Einsatz das Guthaben
+übersteigen würde; Leihen zählt weder als Gewinn noch als Verlust.
+„Pay-back“ ist insgesamt ausgezahlt / insgesamt gesetzt; der am Ende noch gefüllte Jackpot
+wird getrennt gezeigt. „Hit frequency“ ist der Anteil der bezahlten Spiele, deren eigene
+Auswertung zahlt (in JSON ein Bruch von 0 bis 1). „Spins per second“ zählt bezahlte Spiele.
+„Bell pools won“ zählt, wie oft die Glocken ausgingen, leere Jackpots eingeschlossen (unter
+8 Münzen fließt nichts in den Jackpot).
+
+Rückgabewert: 0 fertig, der Bericht geschrieben; 1 die Simulation ist gescheitert (ein
+Automat hielt mit einem Fehler an, seine Threads ließen sich nicht starten oder die
+Verlaufs- oder Diagrammdatei ließ sich nicht schreiben); 2 fehlerhafte Optionen.
+</translation>
+    </message>
+    <message>
+        <source>Also draws the session chart of the first machine&apos;s run (its credits after every paid spin sequence, Borrows marked) as an SVG image, as the game&apos;s File &gt; Session Chart draws it.</source>
+        <translation>Zeichnet außerdem das Sitzungsdiagramm des Laufs des ersten Automaten (sein Guthaben nach jeder bezahlten Spielfolge, mit markiertem Leihen) als SVG-Bild, so wie es Datei &gt; Sitzungsdiagramm im Spiel zeichnet.</translation>
+    </message>
+    <message>
+        <source>--chart needs a file name ending in .svg.</source>
+        <translation>--chart braucht einen Dateinamen mit der Endung .svg.</translation>
+    </message>
+    <message>
+        <source>--exact plays no spins: --spins, --seed, --threads, --coin-value, --history and --chart do not apply.</source>
+        <translation>--exact spielt keine Spiele: --spins, --seed, --threads, --coin-value, --history und --chart gelten nicht.</translation>
+    </message>
+    <message>
+        <source>%1 is in the folder of a running game (process %2); nothing written.</source>
+        <translation>%1 liegt im Ordner eines laufenden Spiels (Prozess %2); nichts geschrieben.</translation>
     </message>
 </context>
 <context>
@@ -718,6 +843,10 @@ Verlaufsdatei ließ sich nicht schreiben); 2 fehlerhafte Optionen.
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über Velmora</translation>
     </message>
 </context>
 <context>
@@ -1055,6 +1184,14 @@ Verlaufsdatei ließ sich nicht schreiben); 2 fehlerhafte Optionen.
         <source>Double or Nothing (roll %1): %2.</source>
         <translation>Doppelt oder nichts (Freispiel %1): %2.</translation>
     </message>
+    <message>
+        <source>Spin #%1: record not kept.</source>
+        <translation>Spiel Nr. %1: nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>record not kept</source>
+        <translation>nicht gespeichert</translation>
+    </message>
 </context>
 <context>
     <name>velmora::KeyboardShortcuts</name>
@@ -1285,6 +1422,57 @@ Verlaufsdatei ließ sich nicht schreiben); 2 fehlerhafte Optionen.
     </message>
 </context>
 <context>
+    <name>velmora::SessionChart</name>
+    <message>
+        <source>Session Chart</source>
+        <translation>Sitzungsdiagramm</translation>
+    </message>
+    <message>
+        <source>Spins:</source>
+        <translation>Spiele:</translation>
+    </message>
+    <message>
+        <source>Time played:</source>
+        <translation>Spielzeit:</translation>
+    </message>
+    <message>
+        <source>Amount bet:</source>
+        <translation>Einsätze:</translation>
+    </message>
+    <message>
+        <source>Amount won:</source>
+        <translation>Gewinne:</translation>
+    </message>
+    <message>
+        <source>Net:</source>
+        <translation>Bilanz:</translation>
+    </message>
+    <message>
+        <source>Pay-back so far:</source>
+        <translation>Auszahlungsquote bisher:</translation>
+    </message>
+    <message>
+        <source>Long-run pay-back:</source>
+        <translation>Auszahlungsquote auf Dauer:</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>no bet in use</source>
+        <translation>kein Einsatz gesetzt</translation>
+    </message>
+    <message>
+        <source>%1 at 1 coin</source>
+        <translation>%1 bei 1 Münze</translation>
+    </message>
+    <message>
+        <source>%1 at %2 coins</source>
+        <translation>%1 bei %2 Münzen</translation>
+    </message>
+</context>
+<context>
     <name>velmora::Slots</name>
     <message>
         <source>&amp;File</source>
@@ -1485,6 +1673,30 @@ Verlaufsdatei ließ sich nicht schreiben); 2 fehlerhafte Optionen.
     <message>
         <source>&amp;Keyboard Shortcuts</source>
         <translation>&amp;Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Session &amp;Chart</source>
+        <translation>Sitzungs&amp;diagramm</translation>
+    </message>
+    <message>
+        <source>Reality Check</source>
+        <translation>Realitätscheck</translation>
+    </message>
+    <message>
+        <source>Every 15 Minutes</source>
+        <translation>Alle 15 Minuten</translation>
+    </message>
+    <message>
+        <source>Every 30 Minutes</source>
+        <translation>Alle 30 Minuten</translation>
+    </message>
+    <message>
+        <source>Every 60 Minutes</source>
+        <translation>Alle 60 Minuten</translation>
+    </message>
+    <message>
+        <source>Keep Playing</source>
+        <translation>Weiterspielen</translation>
     </message>
 </context>
 <context>

@@ -115,6 +115,17 @@
     </message>
 </context>
 <context>
+    <name>GameFolderGuard</name>
+    <message>
+        <source>The game is already open: process %1 plays the game in %2.  Close it before starting the game again.</source>
+        <translation>El juego ya está abierto: el proceso %1 juega la partida en %2.  Ciérralo antes de volver a iniciar el juego.</translation>
+    </message>
+    <message>
+        <source>The game is already open: another process plays the game in %1.  Close it before starting the game again.</source>
+        <translation>El juego ya está abierto: otro proceso juega la partida en %1.  Ciérralo antes de volver a iniciar el juego.</translation>
+    </message>
+</context>
+<context>
     <name>Keys</name>
     <message>
         <source>Every window</source>
@@ -300,6 +311,10 @@
         <source> or </source>
         <translation> o </translation>
     </message>
+    <message>
+        <source>Opens the Session Chart</source>
+        <translation>Abre el gráfico de la sesión</translation>
+    </message>
 </context>
 <context>
     <name>MachineFace</name>
@@ -371,10 +386,80 @@
     </message>
 </context>
 <context>
+    <name>RealityCheck</name>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minuto</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutos</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 hora</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 horas</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>You have played for %1 this session.
+
+Spins: %2
+Amount bet: %3
+Net result: %4</source>
+        <translation>Has jugado durante %1 en esta sesión.
+
+Tiradas: %2
+Importe apostado: %3
+Resultado neto: %4</translation>
+    </message>
+</context>
+<context>
     <name>SdlAudio</name>
     <message>
         <source>velmora: sound needs SDL %1 or later, and this system has SDL %2: the game plays without sound.</source>
         <translation>velmora: el sonido necesita SDL %1 o posterior, y este sistema tiene SDL %2: el juego funciona sin sonido.</translation>
+    </message>
+</context>
+<context>
+    <name>SessionChart</name>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>Credits after each spin</source>
+        <translation>Créditos tras cada tirada</translation>
+    </message>
+    <message>
+        <source>Starting balance</source>
+        <translation>Saldo inicial</translation>
+    </message>
+    <message>
+        <source>Borrow</source>
+        <translation>Préstamo</translation>
+    </message>
+    <message>
+        <source>No spins of this game recorded yet.</source>
+        <translation>Aún no se ha jugado ninguna tirada en esta partida.</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Créditos</translation>
+    </message>
+    <message>
+        <source>Spins</source>
+        <translation>Tiradas</translation>
     </message>
 </context>
 <context>
@@ -445,6 +530,26 @@
     <message>
         <source>Bell Pool</source>
         <translation>Bote</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Línea %1: %2</translation>
+    </message>
+    <message>
+        <source>Line %1: no win</source>
+        <translation>Línea %1: sin premio</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No win.</source>
+        <translation>Sin premio.</translation>
+    </message>
+    <message>
+        <source>Won %1.</source>
+        <translation>Ganado %1.</translation>
     </message>
 </context>
 <context>
@@ -548,6 +653,14 @@ que se juega con dinero de juego.</translation>
         <source>%1 Try &apos;velmora --help&apos;.</source>
         <translation>%1 Prueba «velmora --help».</translation>
     </message>
+    <message>
+        <source>A second start on the folder of a running game brings that game forward and exits with
+0, or says that the game is already open and exits with 1 when it cannot be reached.
+</source>
+        <translation>Un segundo inicio en la carpeta de una partida en curso trae esa partida al frente y sale con
+0, o avisa de que el juego ya está abierto y sale con 1 si no se puede llegar a ella.
+</translation>
+    </message>
 </context>
 <context>
     <name>velmora-sim</name>
@@ -556,33 +669,6 @@ que se juega con dinero de juego.</translation>
 evaluation and free rolls, taking every win, and reports the pay-back.</source>
         <translation>Juega sin ventana tiradas pagadas de la máquina Velmora Video Slots, con su plan de giro real,
 su evaluación y sus tiradas gratis, cobra cada premio e informa del porcentaje de retorno.</translation>
-    </message>
-    <message>
-        <source>
-Credits never run out: the machine borrows $1000 whenever a bet would pass the credits;
-borrowing counts as neither a win nor a loss.
-Pay-back is total paid / total wagered; the bell pool still in hand at the end is shown
-apart. Hit frequency is the share of paid spins whose own evaluation pays (in JSON a
-fraction from 0 to 1). Spins per second counts paid spins. Bell pools won counts the times
-the bells ran out, empty pools included (under 8 coins feed the pool nothing).
-
-Exit status: 0 done, the report written; 1 the simulation failed (a machine stopped with
-an error, its threads could not be started, or the history file could not be written);
-2 bad options.
-</source>
-        <translation>
-Los créditos nunca se acaban: la máquina pide $1000 prestados cada vez que una apuesta
-superaría los créditos; el préstamo no cuenta ni como premio ni como pérdida.
-«Pay-back» es el total pagado / el total apostado; el bote que queda al final se muestra
-aparte. «Hit frequency» es la parte de las tiradas pagadas cuya propia evaluación paga (en
-JSON una fracción de 0 a 1). «Spins per second» cuenta las tiradas pagadas. «Bell pools won»
-cuenta las veces que se acabaron las campanas, botes vacíos incluidos (con menos de 8
-monedas no entra nada en el bote).
-
-Estado de salida: 0 hecho, el informe escrito; 1 la simulación falló (una máquina se detuvo
-con un error, no se pudieron iniciar sus hilos o no se pudo escribir el archivo de
-historial); 2 opciones incorrectas.
-</translation>
     </message>
     <message>
         <source>Shows this help and exits.</source>
@@ -661,12 +747,51 @@ historial); 2 opciones incorrectas.
         <translation>--history necesita un nombre de archivo.</translation>
     </message>
     <message>
-        <source>--exact plays no spins: --spins, --seed, --threads, --coin-value and --history do not apply.</source>
-        <translation>--exact no juega tiradas: --spins, --seed, --threads, --coin-value y --history no se aplican.</translation>
-    </message>
-    <message>
         <source>%1 Try &apos;velmora-sim --help&apos;.</source>
         <translation>%1 Prueba «velmora-sim --help».</translation>
+    </message>
+    <message>
+        <source>
+Credits never run out: the machine borrows $1000 whenever a bet would pass the credits;
+borrowing counts as neither a win nor a loss.
+Pay-back is total paid / total wagered; the bell pool still in hand at the end is shown
+apart. Hit frequency is the share of paid spins whose own evaluation pays (in JSON a
+fraction from 0 to 1). Spins per second counts paid spins. Bell pools won counts the times
+the bells ran out, empty pools included (under 8 coins feed the pool nothing).
+
+Exit status: 0 done, the report written; 1 the simulation failed (a machine stopped with
+an error, its threads could not be started, or the history or chart file could not be
+written); 2 bad options.
+</source>
+        <translation>
+Los créditos nunca se acaban: la máquina pide $1000 prestados cada vez que una apuesta
+superaría los créditos; el préstamo no cuenta ni como premio ni como pérdida.
+«Pay-back» es el total pagado / el total apostado; el bote que queda al final se muestra
+aparte. «Hit frequency» es la parte de las tiradas pagadas cuya propia evaluación paga (en
+JSON una fracción de 0 a 1). «Spins per second» cuenta las tiradas pagadas. «Bell pools won»
+cuenta las veces que se acabaron las campanas, botes vacíos incluidos (con menos de 8
+monedas no entra nada en el bote).
+
+Estado de salida: 0 hecho, el informe escrito; 1 la simulación falló (una máquina se detuvo
+con un error, no se pudieron iniciar sus hilos o no se pudo escribir el archivo de
+historial o de gráfico); 2 opciones incorrectas.
+</translation>
+    </message>
+    <message>
+        <source>Also draws the session chart of the first machine&apos;s run (its credits after every paid spin sequence, Borrows marked) as an SVG image, as the game&apos;s File &gt; Session Chart draws it.</source>
+        <translation>Dibuja también el gráfico de la sesión de la primera máquina (sus créditos tras cada secuencia de tiradas pagadas, con los préstamos marcados) como imagen SVG, tal como lo dibuja Archivo &gt; Gráfico de la sesión en el juego.</translation>
+    </message>
+    <message>
+        <source>--chart needs a file name ending in .svg.</source>
+        <translation>--chart necesita un nombre de archivo terminado en .svg.</translation>
+    </message>
+    <message>
+        <source>--exact plays no spins: --spins, --seed, --threads, --coin-value, --history and --chart do not apply.</source>
+        <translation>--exact no juega tiradas: --spins, --seed, --threads, --coin-value, --history y --chart no se aplican.</translation>
+    </message>
+    <message>
+        <source>%1 is in the folder of a running game (process %2); nothing written.</source>
+        <translation>%1 está en la carpeta de una partida en curso (proceso %2); no se ha escrito nada.</translation>
     </message>
 </context>
 <context>
@@ -718,6 +843,10 @@ historial); 2 opciones incorrectas.
     <message>
         <source>&amp;OK</source>
         <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
     </message>
 </context>
 <context>
@@ -1055,6 +1184,14 @@ historial); 2 opciones incorrectas.
         <source>Double or Nothing (roll %1): %2.</source>
         <translation>Doble o nada (tirada gratis %1): %2.</translation>
     </message>
+    <message>
+        <source>Spin #%1: record not kept.</source>
+        <translation>Tirada n.º %1: no guardada.</translation>
+    </message>
+    <message>
+        <source>record not kept</source>
+        <translation>no guardada</translation>
+    </message>
 </context>
 <context>
     <name>velmora::KeyboardShortcuts</name>
@@ -1285,6 +1422,57 @@ historial); 2 opciones incorrectas.
     </message>
 </context>
 <context>
+    <name>velmora::SessionChart</name>
+    <message>
+        <source>Session Chart</source>
+        <translation>Gráfico de la sesión</translation>
+    </message>
+    <message>
+        <source>Spins:</source>
+        <translation>Tiradas:</translation>
+    </message>
+    <message>
+        <source>Time played:</source>
+        <translation>Tiempo de juego:</translation>
+    </message>
+    <message>
+        <source>Amount bet:</source>
+        <translation>Importe apostado:</translation>
+    </message>
+    <message>
+        <source>Amount won:</source>
+        <translation>Importe ganado:</translation>
+    </message>
+    <message>
+        <source>Net:</source>
+        <translation>Resultado neto:</translation>
+    </message>
+    <message>
+        <source>Pay-back so far:</source>
+        <translation>Retorno hasta ahora:</translation>
+    </message>
+    <message>
+        <source>Long-run pay-back:</source>
+        <translation>Retorno a largo plazo:</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>no bet in use</source>
+        <translation>ninguna apuesta en curso</translation>
+    </message>
+    <message>
+        <source>%1 at 1 coin</source>
+        <translation>%1 con 1 moneda</translation>
+    </message>
+    <message>
+        <source>%1 at %2 coins</source>
+        <translation>%1 con %2 monedas</translation>
+    </message>
+</context>
+<context>
     <name>velmora::Slots</name>
     <message>
         <source>&amp;File</source>
@@ -1485,6 +1673,30 @@ historial); 2 opciones incorrectas.
     <message>
         <source>&amp;Keyboard Shortcuts</source>
         <translation>Atajos de &amp;teclado</translation>
+    </message>
+    <message>
+        <source>Session &amp;Chart</source>
+        <translation>&amp;Gráfico de la sesión</translation>
+    </message>
+    <message>
+        <source>Reality Check</source>
+        <translation>Recordatorio de sesión</translation>
+    </message>
+    <message>
+        <source>Every 15 Minutes</source>
+        <translation>Cada 15 minutos</translation>
+    </message>
+    <message>
+        <source>Every 30 Minutes</source>
+        <translation>Cada 30 minutos</translation>
+    </message>
+    <message>
+        <source>Every 60 Minutes</source>
+        <translation>Cada 60 minutos</translation>
+    </message>
+    <message>
+        <source>Keep Playing</source>
+        <translation>Seguir jugando</translation>
     </message>
 </context>
 <context>

@@ -115,6 +115,17 @@
     </message>
 </context>
 <context>
+    <name>GameFolderGuard</name>
+    <message>
+        <source>The game is already open: process %1 plays the game in %2.  Close it before starting the game again.</source>
+        <translation>Le jeu est déjà ouvert&#xa0;: le processus %1 joue la partie dans %2.  Fermez-le avant de relancer le jeu.</translation>
+    </message>
+    <message>
+        <source>The game is already open: another process plays the game in %1.  Close it before starting the game again.</source>
+        <translation>Le jeu est déjà ouvert&#xa0;: un autre processus joue la partie dans %1.  Fermez-le avant de relancer le jeu.</translation>
+    </message>
+</context>
+<context>
     <name>Keys</name>
     <message>
         <source>Every window</source>
@@ -300,6 +311,10 @@
         <source> or </source>
         <translation> ou </translation>
     </message>
+    <message>
+        <source>Opens the Session Chart</source>
+        <translation>Ouvre le graphique de la session</translation>
+    </message>
 </context>
 <context>
     <name>MachineFace</name>
@@ -371,10 +386,80 @@
     </message>
 </context>
 <context>
+    <name>RealityCheck</name>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minute</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutes</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 heure</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 heures</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>You have played for %1 this session.
+
+Spins: %2
+Amount bet: %3
+Net result: %4</source>
+        <translation>Vous avez joué pendant %1 au cours de cette session.
+
+Tours&#xa0;: %2
+Montant misé&#xa0;: %3
+Résultat net&#xa0;: %4</translation>
+    </message>
+</context>
+<context>
     <name>SdlAudio</name>
     <message>
         <source>velmora: sound needs SDL %1 or later, and this system has SDL %2: the game plays without sound.</source>
         <translation>velmora&#xa0;: le son demande SDL %1 ou plus récent, et ce système a SDL %2&#xa0;: le jeu se joue sans son.</translation>
+    </message>
+</context>
+<context>
+    <name>SessionChart</name>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>Credits after each spin</source>
+        <translation>Crédits après chaque tour</translation>
+    </message>
+    <message>
+        <source>Starting balance</source>
+        <translation>Solde de départ</translation>
+    </message>
+    <message>
+        <source>Borrow</source>
+        <translation>Emprunt</translation>
+    </message>
+    <message>
+        <source>No spins of this game recorded yet.</source>
+        <translation>Aucun tour joué dans cette partie pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Crédits</translation>
+    </message>
+    <message>
+        <source>Spins</source>
+        <translation>Tours</translation>
     </message>
 </context>
 <context>
@@ -445,6 +530,26 @@
     <message>
         <source>Bell Pool</source>
         <translation>Jackpot</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Ligne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Line %1: no win</source>
+        <translation>Ligne %1&#xa0;: aucun gain</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>No win.</source>
+        <translation>Aucun gain.</translation>
+    </message>
+    <message>
+        <source>Won %1.</source>
+        <translation>%1 gagnés.</translation>
     </message>
 </context>
 <context>
@@ -548,6 +653,14 @@ jouée avec de l&apos;argent fictif.</translation>
         <source>%1 Try &apos;velmora --help&apos;.</source>
         <translation>%1 Essayez « velmora --help ».</translation>
     </message>
+    <message>
+        <source>A second start on the folder of a running game brings that game forward and exits with
+0, or says that the game is already open and exits with 1 when it cannot be reached.
+</source>
+        <translation>Un second lancement sur le dossier d&apos;une partie en cours met cette partie au premier plan et
+sort avec 0, ou indique que le jeu est déjà ouvert et sort avec 1 s&apos;il ne peut pas être joint.
+</translation>
+    </message>
 </context>
 <context>
     <name>velmora-sim</name>
@@ -556,33 +669,6 @@ jouée avec de l&apos;argent fictif.</translation>
 evaluation and free rolls, taking every win, and reports the pay-back.</source>
         <translation>Joue sans fenêtre des tours payants de la machine Velmora Video Slots, avec son vrai plan de
 rotation, son évaluation et ses tours gratuits, encaisse chaque gain et indique le taux de retour.</translation>
-    </message>
-    <message>
-        <source>
-Credits never run out: the machine borrows $1000 whenever a bet would pass the credits;
-borrowing counts as neither a win nor a loss.
-Pay-back is total paid / total wagered; the bell pool still in hand at the end is shown
-apart. Hit frequency is the share of paid spins whose own evaluation pays (in JSON a
-fraction from 0 to 1). Spins per second counts paid spins. Bell pools won counts the times
-the bells ran out, empty pools included (under 8 coins feed the pool nothing).
-
-Exit status: 0 done, the report written; 1 the simulation failed (a machine stopped with
-an error, its threads could not be started, or the history file could not be written);
-2 bad options.
-</source>
-        <translation>
-Les crédits ne s&apos;épuisent jamais: la machine emprunte $1000 dès qu&apos;une mise dépasserait les
-crédits; l&apos;emprunt ne compte ni comme un gain ni comme une perte.
-« Pay-back » est le total versé / le total misé; le jackpot encore en jeu à la fin est
-indiqué à part. « Hit frequency » est la part des tours payants dont l&apos;évaluation propre
-paie (en JSON une fraction de 0 à 1). « Spins per second » compte les tours payants.
-« Bell pools won » compte les fois où les cloches se sont épuisées, jackpots vides compris
-(sous 8 pièces, rien ne va au jackpot).
-
-Code de sortie: 0 terminé, le rapport écrit; 1 la simulation a échoué (une machine s&apos;est
-arrêtée sur une erreur, ses fils n&apos;ont pas pu démarrer, ou le fichier d&apos;historique n&apos;a pas pu
-être écrit); 2 options incorrectes.
-</translation>
     </message>
     <message>
         <source>Shows this help and exits.</source>
@@ -661,12 +747,51 @@ arrêtée sur une erreur, ses fils n&apos;ont pas pu démarrer, ou le fichier d&
         <translation>--history demande un nom de fichier.</translation>
     </message>
     <message>
-        <source>--exact plays no spins: --spins, --seed, --threads, --coin-value and --history do not apply.</source>
-        <translation>--exact ne joue aucun tour: --spins, --seed, --threads, --coin-value et --history ne s&apos;appliquent pas.</translation>
-    </message>
-    <message>
         <source>%1 Try &apos;velmora-sim --help&apos;.</source>
         <translation>%1 Essayez « velmora-sim --help ».</translation>
+    </message>
+    <message>
+        <source>
+Credits never run out: the machine borrows $1000 whenever a bet would pass the credits;
+borrowing counts as neither a win nor a loss.
+Pay-back is total paid / total wagered; the bell pool still in hand at the end is shown
+apart. Hit frequency is the share of paid spins whose own evaluation pays (in JSON a
+fraction from 0 to 1). Spins per second counts paid spins. Bell pools won counts the times
+the bells ran out, empty pools included (under 8 coins feed the pool nothing).
+
+Exit status: 0 done, the report written; 1 the simulation failed (a machine stopped with
+an error, its threads could not be started, or the history or chart file could not be
+written); 2 bad options.
+</source>
+        <translation>
+Les crédits ne s&apos;épuisent jamais: la machine emprunte $1000 dès qu&apos;une mise dépasserait les
+crédits; l&apos;emprunt ne compte ni comme un gain ni comme une perte.
+« Pay-back » est le total versé / le total misé; le jackpot encore en jeu à la fin est
+indiqué à part. « Hit frequency » est la part des tours payants dont l&apos;évaluation propre
+paie (en JSON une fraction de 0 à 1). « Spins per second » compte les tours payants.
+« Bell pools won » compte les fois où les cloches se sont épuisées, jackpots vides compris
+(sous 8 pièces, rien ne va au jackpot).
+
+Code de sortie: 0 terminé, le rapport écrit; 1 la simulation a échoué (une machine s&apos;est
+arrêtée sur une erreur, ses fils n&apos;ont pas pu démarrer, ou le fichier d&apos;historique ou de
+graphique n&apos;a pas pu être écrit); 2 options incorrectes.
+</translation>
+    </message>
+    <message>
+        <source>Also draws the session chart of the first machine&apos;s run (its credits after every paid spin sequence, Borrows marked) as an SVG image, as the game&apos;s File &gt; Session Chart draws it.</source>
+        <translation>Dessine aussi le graphique de la session de la première machine (ses crédits après chaque séquence de tours payants, emprunts marqués) en image SVG, comme le dessine Fichier &gt; Graphique de la session dans le jeu.</translation>
+    </message>
+    <message>
+        <source>--chart needs a file name ending in .svg.</source>
+        <translation>--chart demande un nom de fichier se terminant par .svg.</translation>
+    </message>
+    <message>
+        <source>--exact plays no spins: --spins, --seed, --threads, --coin-value, --history and --chart do not apply.</source>
+        <translation>--exact ne joue aucun tour: --spins, --seed, --threads, --coin-value, --history et --chart ne s&apos;appliquent pas.</translation>
+    </message>
+    <message>
+        <source>%1 is in the folder of a running game (process %2); nothing written.</source>
+        <translation>%1 se trouve dans le dossier d&apos;une partie en cours (processus %2)&#xa0;; rien n&apos;a été écrit.</translation>
     </message>
 </context>
 <context>
@@ -718,6 +843,10 @@ arrêtée sur une erreur, ses fils n&apos;ont pas pu démarrer, ou le fichier d&
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
     </message>
 </context>
 <context>
@@ -1055,6 +1184,14 @@ arrêtée sur une erreur, ses fils n&apos;ont pas pu démarrer, ou le fichier d&
         <source>Double or Nothing (roll %1): %2.</source>
         <translation>Quitte ou double (tour gratuit %1)&#xa0;: %2.</translation>
     </message>
+    <message>
+        <source>Spin #%1: record not kept.</source>
+        <translation>Tour n°&#xa0;%1&#xa0;: non enregistré.</translation>
+    </message>
+    <message>
+        <source>record not kept</source>
+        <translation>non enregistré</translation>
+    </message>
 </context>
 <context>
     <name>velmora::KeyboardShortcuts</name>
@@ -1285,6 +1422,57 @@ arrêtée sur une erreur, ses fils n&apos;ont pas pu démarrer, ou le fichier d&
     </message>
 </context>
 <context>
+    <name>velmora::SessionChart</name>
+    <message>
+        <source>Session Chart</source>
+        <translation>Graphique de la session</translation>
+    </message>
+    <message>
+        <source>Spins:</source>
+        <translation>Tours&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Time played:</source>
+        <translation>Temps de jeu&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Amount bet:</source>
+        <translation>Montant misé&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Amount won:</source>
+        <translation>Montant gagné&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Net:</source>
+        <translation>Résultat net&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Pay-back so far:</source>
+        <translation>Taux de retour actuel&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Long-run pay-back:</source>
+        <translation>Taux de retour à long terme&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>no bet in use</source>
+        <translation>aucune mise en cours</translation>
+    </message>
+    <message>
+        <source>%1 at 1 coin</source>
+        <translation>%1 avec 1 pièce</translation>
+    </message>
+    <message>
+        <source>%1 at %2 coins</source>
+        <translation>%1 avec %2 pièces</translation>
+    </message>
+</context>
+<context>
     <name>velmora::Slots</name>
     <message>
         <source>&amp;File</source>
@@ -1485,6 +1673,30 @@ arrêtée sur une erreur, ses fils n&apos;ont pas pu démarrer, ou le fichier d&
     <message>
         <source>&amp;Keyboard Shortcuts</source>
         <translation>&amp;Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>Session &amp;Chart</source>
+        <translation>&amp;Graphique de la session</translation>
+    </message>
+    <message>
+        <source>Reality Check</source>
+        <translation>Rappel de session</translation>
+    </message>
+    <message>
+        <source>Every 15 Minutes</source>
+        <translation>Toutes les 15 minutes</translation>
+    </message>
+    <message>
+        <source>Every 30 Minutes</source>
+        <translation>Toutes les 30 minutes</translation>
+    </message>
+    <message>
+        <source>Every 60 Minutes</source>
+        <translation>Toutes les 60 minutes</translation>
+    </message>
+    <message>
+        <source>Keep Playing</source>
+        <translation>Continuer à jouer</translation>
     </message>
 </context>
 <context>

@@ -115,6 +115,17 @@
     </message>
 </context>
 <context>
+    <name>GameFolderGuard</name>
+    <message>
+        <source>The game is already open: process %1 plays the game in %2.  Close it before starting the game again.</source>
+        <translation>Il gioco è già aperto: il processo %1 gioca la partita in %2.  Chiudilo prima di avviare di nuovo il gioco.</translation>
+    </message>
+    <message>
+        <source>The game is already open: another process plays the game in %1.  Close it before starting the game again.</source>
+        <translation>Il gioco è già aperto: un altro processo gioca la partita in %1.  Chiudilo prima di avviare di nuovo il gioco.</translation>
+    </message>
+</context>
+<context>
     <name>Keys</name>
     <message>
         <source>Every window</source>
@@ -300,6 +311,10 @@
         <source> or </source>
         <translation> o </translation>
     </message>
+    <message>
+        <source>Opens the Session Chart</source>
+        <translation>Apre il grafico della sessione</translation>
+    </message>
 </context>
 <context>
     <name>MachineFace</name>
@@ -371,10 +386,80 @@
     </message>
 </context>
 <context>
+    <name>RealityCheck</name>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minuto</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minuti</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 ora</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 ore</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>You have played for %1 this session.
+
+Spins: %2
+Amount bet: %3
+Net result: %4</source>
+        <translation>Hai giocato per %1 in questa sessione.
+
+Giri: %2
+Importo puntato: %3
+Risultato netto: %4</translation>
+    </message>
+</context>
+<context>
     <name>SdlAudio</name>
     <message>
         <source>velmora: sound needs SDL %1 or later, and this system has SDL %2: the game plays without sound.</source>
         <translation>velmora: il suono richiede SDL %1 o successivo, e questo sistema ha SDL %2: il gioco funziona senza suono.</translation>
+    </message>
+</context>
+<context>
+    <name>SessionChart</name>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>Credits after each spin</source>
+        <translation>Crediti dopo ogni giro</translation>
+    </message>
+    <message>
+        <source>Starting balance</source>
+        <translation>Saldo iniziale</translation>
+    </message>
+    <message>
+        <source>Borrow</source>
+        <translation>Prestito</translation>
+    </message>
+    <message>
+        <source>No spins of this game recorded yet.</source>
+        <translation>Nessun giro ancora giocato in questa partita.</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Crediti</translation>
+    </message>
+    <message>
+        <source>Spins</source>
+        <translation>Giri</translation>
     </message>
 </context>
 <context>
@@ -445,6 +530,26 @@
     <message>
         <source>Bell Pool</source>
         <translation>Jackpot</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Linea %1: %2</translation>
+    </message>
+    <message>
+        <source>Line %1: no win</source>
+        <translation>Linea %1: nessuna vincita</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No win.</source>
+        <translation>Nessuna vincita.</translation>
+    </message>
+    <message>
+        <source>Won %1.</source>
+        <translation>Vinti %1.</translation>
     </message>
 </context>
 <context>
@@ -548,6 +653,14 @@ che si gioca con denaro finto.</translation>
         <source>%1 Try &apos;velmora --help&apos;.</source>
         <translation>%1 Prova «velmora --help».</translation>
     </message>
+    <message>
+        <source>A second start on the folder of a running game brings that game forward and exits with
+0, or says that the game is already open and exits with 1 when it cannot be reached.
+</source>
+        <translation>Un secondo avvio nella cartella di una partita in corso porta in primo piano quella partita ed
+esce con 0, oppure dice che il gioco è già aperto ed esce con 1 se non è raggiungibile.
+</translation>
+    </message>
 </context>
 <context>
     <name>velmora-sim</name>
@@ -556,33 +669,6 @@ che si gioca con denaro finto.</translation>
 evaluation and free rolls, taking every win, and reports the pay-back.</source>
         <translation>Gioca senza finestra giri pagati della macchina Velmora Video Slots, con il suo vero piano di
 rotazione, la valutazione e i giri gratis, incassa ogni vincita e riporta la percentuale di ritorno.</translation>
-    </message>
-    <message>
-        <source>
-Credits never run out: the machine borrows $1000 whenever a bet would pass the credits;
-borrowing counts as neither a win nor a loss.
-Pay-back is total paid / total wagered; the bell pool still in hand at the end is shown
-apart. Hit frequency is the share of paid spins whose own evaluation pays (in JSON a
-fraction from 0 to 1). Spins per second counts paid spins. Bell pools won counts the times
-the bells ran out, empty pools included (under 8 coins feed the pool nothing).
-
-Exit status: 0 done, the report written; 1 the simulation failed (a machine stopped with
-an error, its threads could not be started, or the history file could not be written);
-2 bad options.
-</source>
-        <translation>
-I crediti non finiscono mai: la macchina prende in prestito $1000 ogni volta che una puntata
-supererebbe i crediti; il prestito non conta né come vincita né come perdita.
-«Pay-back» è il totale pagato / il totale puntato; il jackpot ancora in gioco alla fine è
-mostrato a parte. «Hit frequency» è la quota dei giri pagati la cui valutazione paga (in
-JSON una frazione da 0 a 1). «Spins per second» conta i giri pagati. «Bell pools won» conta
-le volte in cui le campane sono finite, jackpot vuoti compresi (sotto gli 8 gettoni nel
-jackpot non va nulla).
-
-Stato di uscita: 0 fatto, il rapporto scritto; 1 la simulazione è fallita (una macchina si è
-fermata con un errore, i suoi thread non sono partiti, o il file della cronologia non è stato
-scritto); 2 opzioni errate.
-</translation>
     </message>
     <message>
         <source>Shows this help and exits.</source>
@@ -661,12 +747,51 @@ scritto); 2 opzioni errate.
         <translation>--history richiede un nome di file.</translation>
     </message>
     <message>
-        <source>--exact plays no spins: --spins, --seed, --threads, --coin-value and --history do not apply.</source>
-        <translation>--exact non gioca giri: --spins, --seed, --threads, --coin-value e --history non si applicano.</translation>
-    </message>
-    <message>
         <source>%1 Try &apos;velmora-sim --help&apos;.</source>
         <translation>%1 Prova «velmora-sim --help».</translation>
+    </message>
+    <message>
+        <source>
+Credits never run out: the machine borrows $1000 whenever a bet would pass the credits;
+borrowing counts as neither a win nor a loss.
+Pay-back is total paid / total wagered; the bell pool still in hand at the end is shown
+apart. Hit frequency is the share of paid spins whose own evaluation pays (in JSON a
+fraction from 0 to 1). Spins per second counts paid spins. Bell pools won counts the times
+the bells ran out, empty pools included (under 8 coins feed the pool nothing).
+
+Exit status: 0 done, the report written; 1 the simulation failed (a machine stopped with
+an error, its threads could not be started, or the history or chart file could not be
+written); 2 bad options.
+</source>
+        <translation>
+I crediti non finiscono mai: la macchina prende in prestito $1000 ogni volta che una puntata
+supererebbe i crediti; il prestito non conta né come vincita né come perdita.
+«Pay-back» è il totale pagato / il totale puntato; il jackpot ancora in gioco alla fine è
+mostrato a parte. «Hit frequency» è la quota dei giri pagati la cui valutazione paga (in
+JSON una frazione da 0 a 1). «Spins per second» conta i giri pagati. «Bell pools won» conta
+le volte in cui le campane sono finite, jackpot vuoti compresi (sotto gli 8 gettoni nel
+jackpot non va nulla).
+
+Stato di uscita: 0 fatto, il rapporto scritto; 1 la simulazione è fallita (una macchina si è
+fermata con un errore, i suoi thread non sono partiti, o il file della cronologia o del
+grafico non è stato scritto); 2 opzioni errate.
+</translation>
+    </message>
+    <message>
+        <source>Also draws the session chart of the first machine&apos;s run (its credits after every paid spin sequence, Borrows marked) as an SVG image, as the game&apos;s File &gt; Session Chart draws it.</source>
+        <translation>Disegna anche il grafico della sessione della prima macchina (i suoi crediti dopo ogni sequenza di giri pagati, con i prestiti segnati) come immagine SVG, come lo disegna File &gt; Grafico della sessione nel gioco.</translation>
+    </message>
+    <message>
+        <source>--chart needs a file name ending in .svg.</source>
+        <translation>--chart richiede un nome di file che termini con .svg.</translation>
+    </message>
+    <message>
+        <source>--exact plays no spins: --spins, --seed, --threads, --coin-value, --history and --chart do not apply.</source>
+        <translation>--exact non gioca giri: --spins, --seed, --threads, --coin-value, --history e --chart non si applicano.</translation>
+    </message>
+    <message>
+        <source>%1 is in the folder of a running game (process %2); nothing written.</source>
+        <translation>%1 si trova nella cartella di una partita in corso (processo %2); non è stato scritto nulla.</translation>
     </message>
 </context>
 <context>
@@ -718,6 +843,10 @@ scritto); 2 opzioni errate.
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
     </message>
 </context>
 <context>
@@ -1055,6 +1184,14 @@ scritto); 2 opzioni errate.
         <source>Double or Nothing (roll %1): %2.</source>
         <translation>Lascia o raddoppia (giro gratis %1): %2.</translation>
     </message>
+    <message>
+        <source>Spin #%1: record not kept.</source>
+        <translation>Giro n. %1: non salvato.</translation>
+    </message>
+    <message>
+        <source>record not kept</source>
+        <translation>non salvato</translation>
+    </message>
 </context>
 <context>
     <name>velmora::KeyboardShortcuts</name>
@@ -1285,6 +1422,57 @@ scritto); 2 opzioni errate.
     </message>
 </context>
 <context>
+    <name>velmora::SessionChart</name>
+    <message>
+        <source>Session Chart</source>
+        <translation>Grafico della sessione</translation>
+    </message>
+    <message>
+        <source>Spins:</source>
+        <translation>Giri:</translation>
+    </message>
+    <message>
+        <source>Time played:</source>
+        <translation>Tempo di gioco:</translation>
+    </message>
+    <message>
+        <source>Amount bet:</source>
+        <translation>Importo puntato:</translation>
+    </message>
+    <message>
+        <source>Amount won:</source>
+        <translation>Importo vinto:</translation>
+    </message>
+    <message>
+        <source>Net:</source>
+        <translation>Risultato netto:</translation>
+    </message>
+    <message>
+        <source>Pay-back so far:</source>
+        <translation>Ritorno finora:</translation>
+    </message>
+    <message>
+        <source>Long-run pay-back:</source>
+        <translation>Ritorno a lungo termine:</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>no bet in use</source>
+        <translation>nessuna puntata in corso</translation>
+    </message>
+    <message>
+        <source>%1 at 1 coin</source>
+        <translation>%1 con 1 gettone</translation>
+    </message>
+    <message>
+        <source>%1 at %2 coins</source>
+        <translation>%1 con %2 gettoni</translation>
+    </message>
+</context>
+<context>
     <name>velmora::Slots</name>
     <message>
         <source>&amp;File</source>
@@ -1485,6 +1673,30 @@ scritto); 2 opzioni errate.
     <message>
         <source>&amp;Keyboard Shortcuts</source>
         <translation>&amp;Scorciatoie da tastiera</translation>
+    </message>
+    <message>
+        <source>Session &amp;Chart</source>
+        <translation>&amp;Grafico della sessione</translation>
+    </message>
+    <message>
+        <source>Reality Check</source>
+        <translation>Promemoria di sessione</translation>
+    </message>
+    <message>
+        <source>Every 15 Minutes</source>
+        <translation>Ogni 15 minuti</translation>
+    </message>
+    <message>
+        <source>Every 30 Minutes</source>
+        <translation>Ogni 30 minuti</translation>
+    </message>
+    <message>
+        <source>Every 60 Minutes</source>
+        <translation>Ogni 60 minuti</translation>
+    </message>
+    <message>
+        <source>Keep Playing</source>
+        <translation>Continua a giocare</translation>
     </message>
 </context>
 <context>

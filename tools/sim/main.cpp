@@ -59,10 +59,10 @@ constexpr const char* kHelpEpilogue = QT_TRANSLATE_NOOP(
 // is held while the file is written.
 bool HistoryFolderFree(velmora::GameFolderLock& lock, const QString& file) {
   if (lock.tryLock() != velmora::GameFolderLock::Result::HeldByAnother) return true;
-  std::fprintf(stderr,
-               "velmora-sim: %s is in the folder of a running game (process %lld); nothing "
-               "written.\n",
-               qPrintable(file), static_cast<long long>(lock.holder()));
+  const QString refused = QCoreApplication::translate(
+      "velmora-sim", "%1 is in the folder of a running game (process %2); nothing written.");
+  std::fprintf(stderr, "velmora-sim: %s\n",
+               qPrintable(refused.arg(file).arg(static_cast<long long>(lock.holder()))));
   return false;
 }
 
