@@ -217,7 +217,7 @@
     </message>
     <message>
         <source>Presses the marked button (Tab moves the mark: Higher and Lower, Take and Double)</source>
-        <translation>Drückt die markierte Schaltfläche (Tab verschiebt die Markierung: Höher und Tiefer, Nehmen und Verdoppeln)</translation>
+        <translation>Drückt die markierte Schaltfläche (Tab wechselt zwischen Höher und Tiefer, Nehmen und Verdoppeln)</translation>
     </message>
     <message>
         <source>Game History</source>

@@ -217,7 +217,7 @@
     </message>
     <message>
         <source>Presses the marked button (Tab moves the mark: Higher and Lower, Take and Double)</source>
-        <translation>Appuie sur le bouton marqué (Tab déplace la marque&#xa0;: Plus haut et Plus bas, Encaisser et Doubler)</translation>
+        <translation>Appuie sur le bouton marqué (Tab alterne entre Plus haut et Plus bas, Encaisser et Doubler)</translation>
     </message>
     <message>
         <source>Game History</source>

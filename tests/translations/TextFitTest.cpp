@@ -1,17 +1,21 @@
 // Every window in every language: each text fits its control (measured with the control's own
 // font), painted texts stay inside their surface, clear of each other and of the boxes beside
-// them, and under the pseudo-translation no English text is left on screen.
+// them, and under the pseudo-translation no English text is left on screen. With
+// VELMORA_TEXT_SHOTS naming a folder, every window checked is also written there as a PNG image.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyleOptionButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -23,9 +27,13 @@
 #include "cardgame/CardGame.h"
 #include "engine/GameHistory.h"
 #include "engine/Procedures.h"
+#include "engine/RealityCheck.h"
+#include "engine/SpokenSpin.h"
 #include "history/History.h"
 #include "infowindows/About.h"
 #include "infowindows/HelpViewer.h"
+#include "infowindows/KeyboardShortcuts.h"
+#include "infowindows/SessionChart.h"
 #include "infowindows/Stats.h"
 #include "loadsave/LoadSave.h"
 #include "mainwindow/Dialogs.h"
@@ -35,7 +43,9 @@
 #include "platform/Translations.h"
 #include "results/PayChart.h"
 #include "results/Payoffs.h"
+#include "support/ModalDriver.h"
 #include "support/TestGame.h"
+#include "windowkit/WindowPlacement.h"
 
 namespace velmora {
 namespace {
@@ -104,12 +114,18 @@ class Language : public ::testing::TestWithParam<const char*> {
                    const QList<const QWidget*>& untranslated = {}) {
     window->show();
     QCoreApplication::processEvents();
+    keepShot(window, where);
     checkText(window->windowTitle(), where + QStringLiteral(" title"));
     for (QWidget* w : window->findChildren<QWidget*>()) {
       if (!w->isVisibleTo(window) || untranslated.contains(w)) continue;
       const QString name =
           where + QLatin1Char(' ') + QString::fromLatin1(w->metaObject()->className());
-      if (auto* label = qobject_cast<QLabel*>(w)) {
+      // What a screen reader says of the control is the player's language too.
+      checkText(w->accessibleName(), name + QStringLiteral(" accessible name"));
+      checkText(w->accessibleDescription(), name + QStringLiteral(" accessible description"));
+      if (auto* table = qobject_cast<QTableWidget*>(w)) {
+        checkTable(table, name);
+      } else if (auto* label = qobject_cast<QLabel*>(w)) {
         if (label->text().isEmpty()) continue;
         checkText(label->text(), name);
         checkLabel(label, name);
@@ -123,6 +139,86 @@ class Language : public ::testing::TestWithParam<const char*> {
       } else if (auto* bar = qobject_cast<QToolBar*>(w)) {
         for (QAction* action : bar->actions()) checkText(action->text(), name);
       }
+    }
+  }
+
+  // With VELMORA_TEXT_SHOTS naming a folder, each window checked is written there as a PNG image
+  // to look at, named by its language and place.
+  void keepShot(QWidget* window, const QString& where) {
+    const QString folder = qEnvironmentVariable("VELMORA_TEXT_SHOTS");
+    if (folder.isEmpty()) return;
+    QString name = QStringLiteral("%1-%2-%3.png")
+                       .arg(QString::fromLatin1(GetParam()), where)
+                       .arg(++shots_, 2, 10, QLatin1Char('0'));
+    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9.-]+")), QStringLiteral("_"));
+    window->grab().save(QDir(folder).filePath(name));
+  }
+
+  // A table's cells and column titles: translated, and each whole in its column (a cell's text
+  // is not cut short with "..."). The cells of `keysColumn` name keys in Qt's own words (its
+  // catalogue, not ours, translates them), so the pseudo-translation leaves them English.
+  void checkTable(const QTableWidget* table, const QString& where, int keysColumn = -1) {
+    const QStyle* style = table->style();
+    const int cellMargin =
+        2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+    const int titleMargin = 2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, table);
+    const QFontMetrics cells(table->font());
+    const QFontMetrics titles(table->horizontalHeader()->font());
+    for (int c = 0; c < table->columnCount(); ++c) {
+      const int width = table->columnWidth(c);
+      if (const QTableWidgetItem* title = table->horizontalHeaderItem(c)) {
+        checkText(title->text(), where + QStringLiteral(" column title"));
+        if (checksFit()) {
+          EXPECT_LE(titles.horizontalAdvance(title->text()) + titleMargin, width)
+              << where.toStdString() << ": \"" << title->text().toStdString()
+              << "\" is wider than its column";
+        }
+      }
+      for (int r = 0; r < table->rowCount(); ++r) {
+        const QTableWidgetItem* item = table->item(r, c);
+        if (!item) continue;
+        if (c != keysColumn) checkText(item->text(), where + QStringLiteral(" cell"));
+        if (!checksFit()) continue;
+        EXPECT_LE(cells.horizontalAdvance(item->text()) + cellMargin, width)
+            << where.toStdString() << ": \"" << item->text().toStdString()
+            << "\" is wider than its column";
+      }
+    }
+  }
+
+  // A chart's painted texts: translated, inside the chart, clear of each other and of the marks
+  // and legend samples beside them.
+  void checkChart(const ChartPlan& plan, const QFont& font, const QString& where) {
+    const QFontMetricsF metrics(font);
+    std::vector<QRectF> boxes;
+    for (const ChartText& t : plan.texts) {
+      checkText(t.text, where);
+      const double width = metrics.horizontalAdvance(t.text);
+      const double x = t.anchor < 0    ? t.at.x()
+                       : t.anchor == 0 ? t.at.x() - width / 2
+                                       : t.at.x() - width;
+      boxes.emplace_back(x, t.at.y() - metrics.ascent(), width,
+                         metrics.ascent() + metrics.descent());
+    }
+    if (!checksFit()) return;
+    // The legend's samples and the Borrow marks; the grid and the credits stay in the plot.
+    std::vector<QRectF> marks;
+    for (const ChartLine& l : plan.lines) {
+      if (l.from.y() == l.to.y() && l.from.y() > plan.plot.bottom())
+        marks.push_back(QRectF(l.from, l.to).normalized().adjusted(0, -1, 0, 1));
+    }
+    for (const QPointF& b : plan.borrows) marks.emplace_back(b.x() - 5, b.y(), 10, 9);
+    const QRectF chart(0, 0, plan.width, plan.height);
+    for (size_t i = 0; i < boxes.size(); ++i) {
+      const std::string text =
+          where.toStdString() + ": \"" + plan.texts[i].text.toStdString() + '"';
+      EXPECT_TRUE(chart.contains(boxes[i])) << text << " runs outside the chart";
+      for (size_t k = i + 1; k < boxes.size(); ++k) {
+        EXPECT_FALSE(boxes[i].intersects(boxes[k]))
+            << text << " overlaps \"" << plan.texts[k].text.toStdString() << '"';
+      }
+      for (const QRectF& mark : marks)
+        EXPECT_FALSE(boxes[i].intersects(mark)) << text << " runs into a mark beside it";
     }
   }
 
@@ -226,6 +322,7 @@ class Language : public ::testing::TestWithParam<const char*> {
   QTemporaryDir home;
   TestGame tg;
   bool pseudo_ = false;
+  int shots_ = 0;
   QTranslator pseudoCatalogue_;
   std::optional<Translations> translations_;
 };
@@ -361,8 +458,86 @@ TEST_P(Language, TheMessagesOfTheMachine) {
   s.Credits = 1000_usd;
   s.Wager = s.MaxWager - s.CoinValue;
   BetCommand(tg.game, 8);  // past 64 coins
-  ASSERT_EQ(tg.window.messages.size(), 3);
+  s.Credits = Money::Max();
+  BorrowCommand(tg.game, 0);  // the credits can hold no more
+  ASSERT_EQ(tg.window.messages.size(), 4);
   for (const QString& message : tg.window.messages) checkText(message, QStringLiteral("message"));
+}
+
+TEST_P(Language, TheKeyboardShortcuts) {
+  KeyboardShortcuts window;
+  checkWindow(&window, QStringLiteral("keyboard shortcuts"), {window.Table1});
+  checkTable(window.Table1, QStringLiteral("keyboard shortcuts"), 1);
+  if (!checksFit()) return;
+  // On a screen 1024 pixels wide the whole list is in view, no column scrolled out of it.
+  window.resize(1024 - kFrameWidth, window.height());
+  QCoreApplication::processEvents();
+  int columns = 0;
+  for (int c = 0; c < window.Table1->columnCount(); ++c) columns += window.Table1->columnWidth(c);
+  EXPECT_LE(columns, window.Table1->viewport()->width());
+}
+
+// A session of 240 spin sequences with two Borrows, at amounts as long as the chart shows.
+std::vector<SessionPoint> PlayedSession() {
+  std::vector<SessionPoint> points;
+  Money credits = 1000_usd, borrowed;
+  for (int i = 0; i < 240; ++i) {
+    SessionPoint p;
+    p.spinNumber = i + 1;
+    if (i == 80 || i == 160) {
+      borrowed += 1000_usd;
+      credits += 1000_usd;
+    }
+    p.borrowed = borrowed;
+    p.wager = 16_usd;
+    p.creditsBefore = credits;
+    credits = credits - p.wager + (i % 7 == 0 ? 40_usd : Money());
+    p.creditsAfter = credits;
+    p.playedMs = int64_t{i} * 20000;
+    points.push_back(p);
+  }
+  return points;
+}
+
+TEST_P(Language, TheSessionChart) {
+  QFont font = SansSerifFont(8.25, false);
+  {
+    SessionChart window(tg.game, nullptr);  // nothing played yet
+    checkWindow(&window, QStringLiteral("empty session chart"));
+    font.setPixelSize(static_cast<int>(window.chartView->plan().fontPixels));
+    checkChart(window.chartView->plan(), font, QStringLiteral("empty session chart"));
+  }
+  tg.game.session.setPoints(PlayedSession(), tg.clock.now);
+  tg.state().Wager = 16_usd;
+  tg.state().CoinValue = 1_usd;
+  SessionChart window(tg.game, nullptr);
+  checkWindow(&window, QStringLiteral("session chart"));
+  checkChart(window.chartView->plan(), font, QStringLiteral("session chart"));
+  // The simulator's chart at its own size.
+  checkChart(PlanSessionChart(PlayedSession(), 800, 450), font, QStringLiteral("chart image"));
+  // One coin in use, and none.
+  for (Money wager : {1_usd, Money()}) {
+    tg.state().Wager = wager;
+    tg.state().LastBet = Money();
+    window.refresh();
+    checkWindow(&window, QStringLiteral("session chart"));
+  }
+}
+
+TEST_P(Language, TheRealityCheck) {
+  Slots window(tg.game);
+  window.Load();
+  tg.clock.advance(65 * 60 * 1000);  // an hour and five minutes into the session
+  const QString text = RealityCheckText(tg.game);
+  bool shown = false;
+  testing::WhenModal([&](QWidget* box) {
+    shown = true;
+    checkWindow(box, QStringLiteral("reality check"));
+    EXPECT_TRUE(
+        testing::ClickButton(box, QCoreApplication::translate("velmora::Slots", "Keep Playing")));
+  });
+  EXPECT_TRUE(window.ShowRealityCheck(text));
+  EXPECT_TRUE(shown);
 }
 
 SequenceRecord PlayedSequence() {
@@ -403,6 +578,18 @@ SequenceRecord PlayedSequence() {
   return r;
 }
 
+TEST_P(Language, WhatTheScreenReaderSays) {
+  SpinRecord win = PlayedSequence().paid;
+  checkText(SpokenOutcome(win), QStringLiteral("spoken win"));
+  SpinRecord loss = win;
+  loss.linePays = {};
+  loss.lineWins = {};
+  loss.sevens = loss.allFruit = loss.pool = loss.win = Money();
+  checkText(SpokenOutcome(loss), QStringLiteral("spoken loss"));
+  for (int line = 0; line < kLines; ++line)
+    checkText(SpokenLinePay(win, line), QStringLiteral("spoken line"));
+}
+
 TEST_P(Language, TheGameHistory) {
   {
     History window(tg.game);
@@ -411,6 +598,17 @@ TEST_P(Language, TheGameHistory) {
                  QStringLiteral("empty history"));
   }
   GameHistory& history = tg.game.history;
+  {
+    SequenceRecord lost;  // a sequence whose record never reached the history file
+    lost.spinNumber = 1042;
+    lost.creditsAfter = 1003_usd;
+    lost.kept = false;
+    history.setRecords({lost});
+    History window(tg.game);
+    checkWindow(&window, QStringLiteral("history, record not kept"));
+    checkPrinted(window.printed(), window.surface().image().size(),
+                 QStringLiteral("history, record not kept"));
+  }
   history.setRecords({PlayedSequence()});
   History window(tg.game);
   checkWindow(&window, QStringLiteral("history"));
