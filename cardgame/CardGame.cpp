@@ -12,6 +12,7 @@
 #include "platform/NumberFormat.h"
 #include "platform/Palette.h"
 #include "windowkit/Accessibility.h"
+#include "windowkit/DialogButtons.h"
 #include "windowkit/WindowPalette.h"
 #include "windowkit/WindowPlacement.h"
 
@@ -56,8 +57,7 @@ constexpr int kPlayPlaces = 6;
 }  // namespace
 
 CardGame::CardGame(Game& game, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(parent, DialogFlags(CloseBox::Without)),
       game_(game),
       round_(game),
       surface_(kClientWidth, kClientHeight, kBackground.rgb()) {

@@ -21,6 +21,7 @@
 #include "platform/Palette.h"
 #include "platform/Translations.h"
 #include "windowkit/Accessibility.h"
+#include "windowkit/DialogButtons.h"
 #include "windowkit/WindowPlacement.h"
 
 namespace velmora {
@@ -203,8 +204,7 @@ QPoint History::CellOf(int wheel) {
 QPoint History::CellCentreOf(int wheel) { return CellOf(wheel) + QPoint(kSymbol / 2, kSymbol / 2); }
 
 History::History(Game& game, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(parent, DialogFlags(CloseBox::With)),
       game_(game),
       surface_(kClientWidth, kSectionsTop) {
   setWindowTitle(tr("Game History"));

@@ -9,6 +9,7 @@
 
 #include "engine/GameState.h"
 #include "platform/Surface.h"
+#include "windowkit/DialogButtons.h"
 #include "windowkit/WindowPalette.h"
 #include "windowkit/WindowPlacement.h"
 
@@ -39,8 +40,7 @@ QString About::InternetText(const QString& newLine) {
 }
 
 About::About(const GameState& state, const QIcon& icon, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(parent, DialogFlags(CloseBox::Without)),
       blurb_(state.ProgramBlurb),
       newLine_(state.NewLine) {
   setWindowTitle(tr("About %1").arg(state.GameInfo.ShortTitle.trimmed()));

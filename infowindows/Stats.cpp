@@ -8,6 +8,7 @@
 #include "platform/NumberFormat.h"
 #include "platform/Palette.h"
 #include "platform/Surface.h"
+#include "windowkit/DialogButtons.h"
 #include "windowkit/WindowPalette.h"
 #include "windowkit/WindowPlacement.h"
 
@@ -87,8 +88,7 @@ QString MoneyText(Money amount) { return FormatNumber(amount, kMoney); }
 }  // namespace
 
 Stats::Stats(const GameState& state, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::MSWindowsFixedSizeDialogHint) {
+    : QDialog(parent, DialogFlags(CloseBox::Without)) {
   setWindowTitle(tr("Game Statistics"));
   // Outer 4335 x 5970 twips, but the OK button reaches 393 pixels down, below the 373 pixels
   // of client area that outer height leaves; the client grows to hold it with a margin.

@@ -16,6 +16,7 @@
 #include "persistence/SessionFile.h"
 #include "platform/ProfileFile.h"
 #include "platform/Surface.h"
+#include "windowkit/DialogButtons.h"
 #include "windowkit/Questions.h"
 #include "windowkit/WindowPalette.h"
 #include "windowkit/WindowPlacement.h"
@@ -53,7 +54,7 @@ class NameBox : public QLineEdit {
 }  // namespace
 
 LoadSave::LoadSave(Game& game, const QString& caption, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), game_(game) {
+    : QDialog(parent, DialogFlags(CloseBox::Without)), game_(game) {
   setWindowTitle(caption);
   setFixedSize(kClientWidth, kClientHeight);
   setFont(SansSerifFont(8.25, true));

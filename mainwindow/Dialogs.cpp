@@ -14,6 +14,7 @@
 #include "Banner.h"
 #include "engine/GameState.h"
 #include "platform/Surface.h"
+#include "windowkit/DialogButtons.h"
 #include "windowkit/WindowPalette.h"
 #include "windowkit/WindowPlacement.h"
 
@@ -26,8 +27,7 @@ void SetTextColour(QWidget* w, QColor colour) {
       PaletteWith(w->palette(), {{QPalette::WindowText, colour}, {QPalette::Text, colour}}));
 }
 
-constexpr Qt::WindowFlags kNoControlBox =
-    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
+const Qt::WindowFlags kNoControlBox = DialogFlags(CloseBox::Without);
 
 }  // namespace
 

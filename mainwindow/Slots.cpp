@@ -42,6 +42,7 @@
 #include "results/PayChart.h"
 #include "results/Payoffs.h"
 #include "windowkit/Accessibility.h"
+#include "windowkit/DialogButtons.h"
 #include "windowkit/ExitAware.h"
 #include "windowkit/KeyTable.h"
 #include "windowkit/ModalWindows.h"
@@ -159,8 +160,10 @@ void ConfigureApplication() {
   // kB again until the cache reached its default 10 MB, after some 150 wins. The game's few
   // windows need far less to find their buttons again.
   QPixmapCache::setCacheLimit(kPixmapCacheKilobytes);
-  // A closed modal window hands the focus back to its opener; a minimised one comes back.
+  // A closed modal window hands the focus back to its opener; a minimised one comes back; a
+  // dialog's title bar carries only the buttons it asks for.
   WatchModalWindows(qApp);
+  AskForDialogButtons(qApp);
   InstallAccessibleInterfaces();
 }
 

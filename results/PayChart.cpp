@@ -9,6 +9,7 @@
 #include "engine/Game.h"
 #include "platform/NumberFormat.h"
 #include "platform/Palette.h"
+#include "windowkit/DialogButtons.h"
 #include "windowkit/WindowPalette.h"
 #include "windowkit/WindowPlacement.h"
 
@@ -23,8 +24,7 @@ FontSpec SansSerif(double points, bool bold) {
 }  // namespace
 
 PayChart::PayChart(Game& game, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(parent, DialogFlags(CloseBox::Without)),
       game_(game),
       surface_(kClientWidth, kClientHeight, qRgb(0, 0, 0)) {
   // The buttons end 425 pixels down, below the 407 that the window's nominal size leaves for

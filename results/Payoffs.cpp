@@ -16,6 +16,7 @@
 #include "platform/NumberFormat.h"
 #include "platform/Palette.h"
 #include "windowkit/Accessibility.h"
+#include "windowkit/DialogButtons.h"
 #include "windowkit/WindowPalette.h"
 #include "windowkit/WindowPlacement.h"
 
@@ -42,9 +43,7 @@ QString PayoffsCaption(const Game& game) {
 }
 
 Payoffs::Payoffs(Game& game, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(parent, DialogFlags(CloseBox::With)),
       playCardGame(ShowCardGame),
       game_(game),
       surface_(kClientWidth, kClientHeight, PaletteColor(kLightGrey)) {

@@ -24,11 +24,12 @@ done
 build=${1:?build directory}
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libsdl2-dev fonts-liberation2
-          libgl-dev libvulkan-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext)
+          libgl-dev libvulkan-dev libxcb1-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+          gettext)
 if [[ $tests == 1 ]]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils
             clang-format git desktop-file-utils appstream dpkg-dev file at-spi2-core dbus-daemon
-            dbus-bin)
+            dbus-bin openbox)
 fi
 [[ $xvfb == 1 ]] && packages+=(xvfb xauth)
 [[ $package == 1 ]] && packages+=(dpkg-dev file)

@@ -23,6 +23,7 @@
 #include "history/History.h"
 #include "infowindows/About.h"
 #include "infowindows/KeyboardShortcuts.h"
+#include "infowindows/SessionChart.h"
 #include "infowindows/Stats.h"
 #include "loadsave/LoadSave.h"
 #include "mainwindow/Dialogs.h"
@@ -32,6 +33,7 @@
 #include "results/Payoffs.h"
 #include "support/ModalDriver.h"
 #include "support/TestGame.h"
+#include "windowkit/DialogButtons.h"
 #include "windowkit/KeyTable.h"
 
 namespace velmora {
@@ -143,8 +145,10 @@ TEST_F(SlotsFixture, ChoiceItemsAreDrawnWithCheckMarksNotRoundBullets) {
 }
 
 // Every window asks the desktop for exactly the buttons it has: a title bar everywhere, a close
-// box only on the results window (the one window with a control box), never minimise or
-// maximise on a dialog; the machine itself minimises and closes but does not maximise.
+// box only on the results window (the one window with a control box) and on the windows that
+// list and chart the game, never minimise or maximise on a dialog; the machine itself minimises
+// and closes but does not maximise. Under Openbox every dialog also says it is a toolbar, the
+// one word Openbox takes for leaving minimise and maximise off; the machine does not.
 TEST_F(SlotsFixture, EachWindowAsksForExactlyItsButtons) {
   GameState& s = tg.state();
   struct Case {
@@ -163,9 +167,21 @@ TEST_F(SlotsFixture, EachWindowAsksForExactlyItsButtons) {
                    false});
   cases.push_back({"WinStop", std::make_unique<WinStop>(window.get()), false});
   cases.push_back({"CustomBanner", std::make_unique<CustomBanner>(QString(), window.get()), false});
+  cases.push_back({"History", std::make_unique<History>(tg.game, window.get()), true});
+  cases.push_back({"KeyboardShortcuts", std::make_unique<KeyboardShortcuts>(window.get()), true});
+  cases.push_back({"SessionChart", std::make_unique<SessionChart>(tg.game, window.get()), true});
+  auto question = std::make_unique<QMessageBox>(QMessageBox::Question, QStringLiteral("Velmora"),
+                                                QStringLiteral("?"),
+                                                QMessageBox::Yes | QMessageBox::No, window.get());
+  cases.push_back({"QMessageBox", std::move(question), true});
   for (const Case& c : cases) {
+    EXPECT_TRUE(NeedsToolbarType(c.window.get(), QStringLiteral("Openbox"))) << c.name;
+    EXPECT_FALSE(NeedsToolbarType(c.window.get(), QStringLiteral("IceWM"))) << c.name;
     const Qt::WindowFlags flags = c.window->windowFlags();
-    EXPECT_TRUE(flags & Qt::CustomizeWindowHint) << c.name;  // no buttons added by default
+    // A message box takes Qt's buttons for a dialog: a title and a close box.
+    if (c.name != std::string("QMessageBox")) {
+      EXPECT_TRUE(flags & Qt::CustomizeWindowHint) << c.name;  // no buttons added by default
+    }
     EXPECT_TRUE(flags & Qt::WindowTitleHint) << c.name;
     EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint) << c.name;
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint) << c.name;
@@ -176,6 +192,7 @@ TEST_F(SlotsFixture, EachWindowAsksForExactlyItsButtons) {
   EXPECT_TRUE(machine & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(machine & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(machine & Qt::WindowCloseButtonHint);
+  EXPECT_FALSE(NeedsToolbarType(window.get(), QStringLiteral("Openbox")));
 }
 
 // The Alt+letter of every menu title and dialog button, and the menus' key hints, are rows of
