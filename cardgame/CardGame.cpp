@@ -15,6 +15,7 @@
 #include "windowkit/DialogButtons.h"
 #include "windowkit/WindowPalette.h"
 #include "windowkit/WindowPlacement.h"
+#include "windowkit/Zoom.h"
 
 namespace velmora {
 namespace {
@@ -64,6 +65,7 @@ CardGame::CardGame(Game& game, QWidget* parent)
   setWindowTitle(tr("Double or Nothing"));
   setFixedSize(kClientWidth, kClientHeight);
   setAutoFillBackground(false);
+  surface_.setScale(SurfaceScaleOf(this));
   surface_.setChangedHandler([this] { update(); });
 
   const QColor black(0, 0, 0);
@@ -125,6 +127,7 @@ CardGame::CardGame(Game& game, QWidget* parent)
   Label3->setGeometry(0, 136, kClientWidth, 25);
   showStake();
   RepaintCards();
+  ZoomWindow(this);
   CentreOnScreen(this);
   Timer1->start();
 }
@@ -307,7 +310,7 @@ void CardGame::showStake() {
 
 void CardGame::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.drawImage(0, 0, surface_.image());
+  DrawSurface(painter, surface_);
 }
 
 void CardGame::closeEvent(QCloseEvent* event) {

@@ -10,6 +10,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <algorithm>
+#include <cmath>
 
 #include "cardgame/CardArt.h"
 #include "drawing/Drawing.h"
@@ -23,6 +24,7 @@
 #include "windowkit/Accessibility.h"
 #include "windowkit/DialogButtons.h"
 #include "windowkit/WindowPlacement.h"
+#include "windowkit/Zoom.h"
 
 namespace velmora {
 
@@ -214,9 +216,12 @@ History::History(Game& game, QWidget* parent)
   black.setColor(QPalette::WindowText, QColor(PaletteColor(kLabel)));
   setPalette(black);
 
+  surface_.setScale(SurfaceScaleOf(this));
   const Surface& symbols = game_.graphics.Picture3;
-  smallSymbols_.setImage(symbols.image().scaled(symbols.width() / 2, symbols.height() / 2,
-                                                Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  QImage half = symbols.image().scaled(symbols.image().width() / 2, symbols.image().height() / 2,
+                                       Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  half.setDevicePixelRatio(symbols.scale());
+  smallSymbols_.setImage(half);
 
   scroll_ = new QScrollArea(this);
   scroll_->setFrameShape(QFrame::NoFrame);
@@ -239,6 +244,7 @@ History::History(Game& game, QWidget* parent)
   connect(Command2, &QPushButton::clicked, this, [this] { showNext(); });
   connect(Command3, &QPushButton::clicked, this, [this] { accept(); });
   spokenRecord_ = new SpokenText(this);
+  ZoomFonts(this);
 
   showRecord(0);
   CentreOnScreen(this);
@@ -276,36 +282,42 @@ void History::showRecord(int index) {
   Command1->setEnabled(shown_ + 1 < count());
   Command2->setEnabled(shown_ > 0);
   layOut(height);
-  spokenRecord_->setGeometry(0, 0, kClientWidth, height);
+  const double zoom = MachineZoom();
+  spokenRecord_->setGeometry(0, 0, static_cast<int>(std::lround(kClientWidth * zoom)),
+                             static_cast<int>(std::lround(height * zoom)));
   update();
 }
 
 void History::layOut(int contentHeight) {
   // The summary stays; the rolls and card games below it scroll when the window would be taller
-  // than the screen has room for, so the buttons stay in view.
+  // than the screen has room for, so the buttons stay in view. Rows are counted at 100 % and
+  // placed at the machine's zoom, as the surface above them.
+  const double zoom = MachineZoom();
+  const auto z = [zoom](int v) { return static_cast<int>(std::lround(v * zoom)); };
   summaryHeight_ = std::min(contentHeight, kSectionsTop);
   const int sections = contentHeight - summaryHeight_;
   const QWidget* onScreen = parentWidget() ? parentWidget() : this;
   const QScreen* screen =
       onScreen->screen() ? onScreen->screen() : QGuiApplication::primaryScreen();
   const int room = screen ? screen->availableGeometry().height() - kFrameHeight : 768;
-  const int shown = std::clamp(room - kButtonsHeight - summaryHeight_, kMinSectionsShown,
+  const int roomRows = static_cast<int>(std::floor(room / zoom));
+  const int shown = std::clamp(roomRows - kButtonsHeight - summaryHeight_, kMinSectionsShown,
                                std::max(sections, kMinSectionsShown));
   const int visible = std::min(sections, shown);
   const bool scrolls = visible < sections;
   const int barWidth = scrolls ? scroll_->verticalScrollBar()->sizeHint().width() : 0;
-  const int width = kClientWidth + barWidth;
-  sections_->setFixedSize(kClientWidth, sections);
+  const int width = z(kClientWidth) + barWidth;
+  sections_->setFixedSize(z(kClientWidth), z(sections));
   scroll_->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-  scroll_->setGeometry(0, summaryHeight_, width, visible);
+  scroll_->setGeometry(0, z(summaryHeight_), width, z(visible));
   scroll_->setVisible(sections > 0);
   scroll_->verticalScrollBar()->setValue(0);
   const int top = summaryHeight_ + visible + 6;
-  Command1->setGeometry(10, top, 100, 30);
-  Command2->setGeometry(120, top, 100, 30);
-  Label1->setGeometry(230, top, 140, 30);
-  Command3->setGeometry(width - 110, top, 100, 30);
-  setFixedSize(width, summaryHeight_ + visible + kButtonsHeight);
+  Command1->setGeometry(z(10), z(top), z(100), z(30));
+  Command2->setGeometry(z(120), z(top), z(100), z(30));
+  Label1->setGeometry(z(230), z(top), z(140), z(30));
+  Command3->setGeometry(width - z(110), z(top), z(100), z(30));
+  setFixedSize(width, z(summaryHeight_ + visible + kButtonsHeight));
 }
 
 void History::printWithArrows(int x, int y, int color, const QStringList& pieces) {
@@ -326,14 +338,16 @@ void History::printWithArrows(int x, int y, int color, const QStringList& pieces
 
 namespace {
 
-// Rows `top` to `top + height` of the drawn record, at the widget's own top.
-void PaintRows(QWidget* widget, const Surface& surface, int top, int height) {
+// Rows `top` to `top + rows` of the drawn record (counted at 100 %), at the widget's own top and
+// the machine's zoom.
+void PaintRows(QWidget* widget, const Surface& surface, int top, double rows) {
   QPainter painter(widget);
   painter.fillRect(widget->rect(), Qt::black);
+  const double zoom = MachineZoom();
   const double scale = surface.scale();
-  const QRectF target(0, 0, surface.width(), height);
+  const QRectF target(0, 0, surface.width() * zoom, rows * zoom);
   painter.drawImage(target, surface.image(),
-                    QRectF(0, top * scale, surface.width() * scale, height * scale));
+                    QRectF(0, top * scale, surface.width() * scale, rows * scale));
 }
 
 }  // namespace
@@ -346,7 +360,7 @@ HistorySections::HistorySections(const Surface& surface, QWidget* parent)
 }
 
 void HistorySections::paintEvent(QPaintEvent*) {
-  PaintRows(this, surface_, kSectionsTop, height());
+  PaintRows(this, surface_, kSectionsTop, height() / MachineZoom());
 }
 
 void History::drawDigits(int x, int y, Money value, const QString& pattern, ZeroStyle zeroStyle) {

@@ -49,6 +49,7 @@
 #include "windowkit/Questions.h"
 #include "windowkit/WindowPalette.h"
 #include "windowkit/WindowPlacement.h"
+#include "windowkit/Zoom.h"
 
 namespace velmora {
 
@@ -131,21 +132,6 @@ QAccessibleInterface* PictureButtonInterfaceFactory(const QString& className, QO
   if (className != QLatin1String("velmora::PictureButton")) return nullptr;
   auto* button = qobject_cast<PictureButton*>(object);
   return button ? new PictureButtonInterface(button) : nullptr;
-}
-
-// A window grown by a zoom is moved back within its screen's free area, as far as it fits.
-void KeepOnScreen(QWidget* window) {
-  const QScreen* screen = window->screen();
-  if (screen == nullptr || !window->isVisible()) return;
-  const QRect room = screen->availableGeometry();
-  const QRect frame = window->frameGeometry();
-  const QSize margins = frame.size() - window->geometry().size();
-  const QSize outer = window->size() + margins;
-  const int x =
-      std::clamp(frame.x(), room.left(), std::max(room.left(), room.right() + 1 - outer.width()));
-  const int y =
-      std::clamp(frame.y(), room.top(), std::max(room.top(), room.bottom() + 1 - outer.height()));
-  if (x != frame.x() || y != frame.y()) window->move(x, y);
 }
 
 }  // namespace
@@ -617,6 +603,7 @@ void Slots::applyScale() {
 void Slots::layOut() {
   const double zoom = machineZoom();
   const auto scaled = [zoom](int v) { return static_cast<int>(std::lround(v * zoom)); };
+  SetMachineZoom(zoom);
   view_->setZoom(zoom);
   for (const BaseLook& look : baseLooks_) {
     const QRect g = look.geometry;

@@ -247,8 +247,9 @@ void Surface::copyBlock(int x, int y, int w, int h, const Surface& source, int s
 // The clipped logical block in device pixels. Both surfaces map the block's corners the same
 // way, so the sheets' cells, rendered at the same corners, copy whole; at a fractional scale a
 // block may cover one device row more here than there, and that row repeats its neighbour.
-// A source of another scale (a window on a screen of another ratio than the sheets) is
-// resampled to this one.
+// A source of another scale (a window on a screen of another ratio than the sheets, the card
+// sheets, which are drawn at 1) is resampled to this one pixel for pixel, so that the one-bit
+// masks the raster operations combine stay one-bit.
 void Surface::copyScaledBlock(int x, int y, int w, int h, const Surface& source, int sx, int sy,
                               RasterOp op) {
   const QRect to = toDevice(QRect(x, y, w, h)) & image_.rect();
@@ -258,7 +259,7 @@ void Surface::copyScaledBlock(int x, int y, int w, int h, const Surface& source,
   const QImage* fromImage = &source.image_;
   if (source.scale_ != scale_) {
     block =
-        source.image_.copy(from).scaled(to.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        source.image_.copy(from).scaled(to.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
     block = block.convertToFormat(QImage::Format_RGB32);
     fromImage = &block;
     from = block.rect();

@@ -12,6 +12,7 @@
 #include "windowkit/DialogButtons.h"
 #include "windowkit/WindowPalette.h"
 #include "windowkit/WindowPlacement.h"
+#include "windowkit/Zoom.h"
 
 namespace velmora {
 
@@ -48,6 +49,7 @@ PayChart::PayChart(Game& game, QWidget* parent)
   Command1[1]->setDefault(true);
 
   BonusPage = 0;
+  ZoomWindow(this);
   CentreOnScreen(this);
 }
 
@@ -68,9 +70,10 @@ void PayChart::Command1Click(int index) {
 }
 
 void PayChart::paintEvent(QPaintEvent*) {
+  surface_.setScale(SurfaceScaleOf(this));
   paintContent();
   QPainter painter(this);
-  painter.drawImage(0, 0, surface_.image());
+  DrawSurface(painter, surface_);
 }
 
 void PayChart::setFontSize(double points) { surface_.setFontSize(points); }

@@ -19,6 +19,7 @@
 #include "windowkit/DialogButtons.h"
 #include "windowkit/WindowPalette.h"
 #include "windowkit/WindowPlacement.h"
+#include "windowkit/Zoom.h"
 
 namespace velmora {
 
@@ -96,6 +97,9 @@ Payoffs::Payoffs(Game& game, QWidget* parent)
     move(TwipsToNearestPixels(s.PayoffsLeft), TwipsToNearestPixels(s.PayoffsTop));
   }
 
+  ZoomWindow(this);
+  if (s.PayoffsLeft > 0) KeepOnScreen(this);
+
   Timer1 = new QTimer(this);
   Timer1->setInterval(1000);
   connect(Timer1, &QTimer::timeout, this, &Payoffs::Timer1Tick);
@@ -136,9 +140,10 @@ void Payoffs::rememberPosition() {
 void Payoffs::paintEvent(QPaintEvent*) {
   // Painted from the game state every time: the card game changes SpinWin while this window
   // lies beneath it.
+  surface_.setScale(SurfaceScaleOf(this));
   paintContent();
   QPainter painter(this);
-  painter.drawImage(0, 0, surface_.image());
+  DrawSurface(painter, surface_);
 }
 
 void Payoffs::keyPressEvent(QKeyEvent* event) {
