@@ -70,7 +70,6 @@ void PayChart::Command1Click(int index) {
 }
 
 void PayChart::paintEvent(QPaintEvent*) {
-  surface_.setScale(SurfaceScaleOf(this));
   paintContent();
   QPainter painter(this);
   DrawSurface(painter, surface_);
@@ -87,6 +86,7 @@ void PayChart::printTimesSign(int x, int y) {
 }
 
 void PayChart::paintContent() {
+  surface_.setScale(SurfaceScaleOf(this));
   surface_.clear();
   printed_.clear();
   surface_.setFont(SansSerif(8.25, true));

@@ -140,7 +140,6 @@ void Payoffs::rememberPosition() {
 void Payoffs::paintEvent(QPaintEvent*) {
   // Painted from the game state every time: the card game changes SpinWin while this window
   // lies beneath it.
-  surface_.setScale(SurfaceScaleOf(this));
   paintContent();
   QPainter painter(this);
   DrawSurface(painter, surface_);
@@ -162,6 +161,7 @@ void Payoffs::drawDigits(int x, int y, Money value, const QString& pattern, Zero
 }
 
 void Payoffs::paintContent() {
+  surface_.setScale(SurfaceScaleOf(this));
   const GameState& s = game_.state;
   surface_.clear();
   surface_.setPenWidth(1);

@@ -23,13 +23,14 @@ while [[ $# -gt 1 ]]; do
 done
 build=${1:?build directory}
 
+# qt6-wayland: the game runs as a native client on a Wayland desktop.
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libsdl2-dev fonts-liberation2
           libgl-dev libvulkan-dev libxcb1-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-          gettext)
+          gettext qt6-wayland)
 if [[ $tests == 1 ]]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils
             clang-format git desktop-file-utils appstream dpkg-dev file at-spi2-core dbus-daemon
-            dbus-bin openbox)
+            dbus-bin openbox weston)
 fi
 [[ $xvfb == 1 ]] && packages+=(xvfb xauth)
 [[ $package == 1 ]] && packages+=(dpkg-dev file)

@@ -4,6 +4,8 @@
 //                    131 x (FrameDelay + 1) ms, the game's CPU and the X server's CPU over it;
 //                    then the CPU used while the window sits idle with the banner scrolling.
 //   --speeds LIST    only these speeds, by their menu place (0 Very Fast ... 3 Slow): "0,1".
+//   --zoom PERCENT   the machine at View > 100, 150, 200 or 300 % (with QT_SCALE_FACTOR, the
+//                    device pixel ratio of the screen instead).
 //   --startup RUNS   exec to the first painted frame and the peak memory of the game, against a
 //                    bare Qt main window (velmora-bare-window), RUNS times each, alternating.
 //   --auto-spins N   resident and anonymous memory over N Auto Spin spins at Very Fast.
@@ -421,6 +423,7 @@ int main(int argc, char** argv) {
   int idleSeconds = 10;
   int startupRuns = 0;
   int autoSpins = 0;
+  int zoomPercent = 100;
   int frameSpins = 0;
   int sessions = 3;
   QString sessionKind;
@@ -447,12 +450,15 @@ int main(int argc, char** argv) {
       speeds.clear();
       for (const QString& n : QString::fromLocal8Bit(argv[++i]).split(QLatin1Char(',')))
         if (const int speed = n.toInt(); speed >= 0 && speed < 4) speeds.push_back(speed);
+    } else if (a == QLatin1String("--zoom") && i + 1 < argc) {
+      zoomPercent = atoi(argv[++i]);
     } else if (a == QLatin1String("--no-sound"))
       sound = false;
     else {
       std::fprintf(
           stderr,
-          "usage: velmora-bench [--spins N] [--speeds 0,1,2,3] [--idle SECONDS] [--no-sound]\n"
+          "usage: velmora-bench [--spins N] [--speeds 0,1,2,3] [--zoom PERCENT] [--idle SECONDS]\n"
+          "                     [--no-sound]\n"
           "       velmora-bench --startup RUNS\n"
           "       velmora-bench --auto-spins N\n"
           "       velmora-bench --frames SPINS [--sessions K]\n");
@@ -471,13 +477,17 @@ int main(int argc, char** argv) {
   velmora::Slots& window = running.window();
   if (!qEnvironmentVariableIsSet("BENCH_HIDDEN")) window.show();
   game.state.SoundOn = sound ? 1 : 0;
+  for (int z = 0; z < 4; ++z)
+    if (velmora::kZoomPercents[z] == zoomPercent) window.ZoomCommand(z);
   Pump(1500);
   if (autoSpins > 0) return AutoSpinMemoryBenchmark(game, autoSpins);
   if (!sessionKind.isEmpty()) return FramesSession(game, window, frameSpins);
 
   const pid_t xserver = FindXServer();
-  std::printf("Spin animation in the real window (%d spins per speed, sound %s)\n", spins,
-              sound ? "on" : "off");
+  std::printf(
+      "Spin animation in the real window (%d spins per speed, sound %s, face drawn at %.2f "
+      "device pixels per pixel)\n",
+      spins, sound ? "on" : "off", window.MachineSurface().scale());
   std::printf("%-10s %10s %10s %9s %10s %10s   %s\n", "speed", "ideal ms", "wall ms", "wall/ideal",
               "game CPU", "X CPU", "per frame: face paints, other paints, updates");
   PaintCounter paints(window.faceView());
