@@ -746,6 +746,57 @@ TEST_F(GameFileTest, TheBannerTextIsSavedInOneCommitOrTold) {
   EXPECT_TRUE(window().messages.front().contains(path() + QStringLiteral("/VELMO.INI")));
 }
 
+// The View menu's choice in Settings: an older file without it, or a value the menu does not
+// offer, opens at 100 % in a window; a save writes both keys after the keys already there.
+TEST_F(GameFileTest, ViewChoiceLoadsWhatTheMenuOffersAndSavesAfterTheOtherKeys) {
+  struct Case {
+    const char* name;
+    QStringList settings;
+    int zoom;
+    bool fullScreen;
+  };
+  const Case cases[] = {
+      {"a file from before the View menu", {"LeftPos=1650", "TopPos=900"}, 100, false},
+      {"200 % in a window", {"Zoom=200", "FullScreen=0"}, 200, false},
+      {"300 % in full screen", {"Zoom=300", "FullScreen=1"}, 300, true},
+      {"a zoom the menu does not offer", {"Zoom=175", "FullScreen=2"}, 100, false},
+      {"no number at all", {"Zoom=large", "FullScreen=yes"}, 100, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QStringList lines = {QStringLiteral("[Settings]")};
+    lines += c.settings;
+    plantLines(lines);
+    const ViewChoice choice = LoadViewChoice(game());
+    EXPECT_EQ(choice.zoomPercent, c.zoom);
+    EXPECT_EQ(choice.fullScreen, c.fullScreen);
+  }
+  plantLines({QStringLiteral("[Settings]"), QStringLiteral("LeftPos=1650"),
+              QStringLiteral("TopPos=900"), QStringLiteral("BannerText=Hello")});
+  ASSERT_TRUE(SaveViewChoice(game(), ViewChoice{150, true}));
+  EXPECT_EQ(stored(QStringLiteral("Settings"), QStringLiteral("Zoom")), QStringLiteral("150"));
+  EXPECT_EQ(stored(QStringLiteral("Settings"), QStringLiteral("FullScreen")), QStringLiteral("1"));
+  const ViewChoice back = LoadViewChoice(game());
+  EXPECT_EQ(back.zoomPercent, 150);
+  EXPECT_TRUE(back.fullScreen);
+  QFile file(GameFilePath(game().state));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString text = QString::fromLatin1(file.readAll());
+  EXPECT_LT(text.indexOf(QLatin1String("BannerText=Hello")),
+            text.indexOf(QLatin1String("Zoom=150")));
+}
+
+// Where the platform reports no window position (Wayland), the exit save keeps the stored one.
+TEST_F(GameFileTest, ExitWithoutAPositionKeepsTheStoredOne) {
+  plantLines({QStringLiteral("[Settings]"), QStringLiteral("LeftPos=2400"),
+              QStringLiteral("TopPos=1200")});
+  ExitSave(game());
+  EXPECT_EQ(stored(QStringLiteral("Settings"), QStringLiteral("LeftPos")), QStringLiteral("2400"));
+  EXPECT_EQ(stored(QStringLiteral("Settings"), QStringLiteral("TopPos")), QStringLiteral("1200"));
+  EXPECT_EQ(stored(QStringLiteral("Current Game"), QStringLiteral("GameName")).trimmed(),
+            QStringLiteral("Current Game Settings"));
+}
+
 }  // namespace
 // Sound, Digit Colors and Pay Lines are kept in Settings after the older keys; a file without
 // them, or with values the menus do not have, opens with the run's start choices.
