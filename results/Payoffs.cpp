@@ -88,17 +88,17 @@ Payoffs::Payoffs(Game& game, QWidget* parent)
   spokenTotal_->setGeometry(330, 275, 231, 30);
   updateSpokenTexts();
 
-  // Load: caption, then the place the player last left the window, or the middle of the screen.
+  // Load: caption, then the place the player last left the window, or the middle of the screen,
+  // at the machine's zoom and on the screen.
   setWindowTitle(PayoffsCaption(game_));
+  ZoomWindow(this);
   const GameState& s = game_.state;
   if (s.PayoffsLeft <= 0) {
     CentreOnScreen(this);
   } else {
     move(TwipsToNearestPixels(s.PayoffsLeft), TwipsToNearestPixels(s.PayoffsTop));
+    KeepOnScreen(this);
   }
-
-  ZoomWindow(this);
-  if (s.PayoffsLeft > 0) KeepOnScreen(this);
 
   Timer1 = new QTimer(this);
   Timer1->setInterval(1000);
