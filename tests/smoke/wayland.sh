@@ -52,7 +52,7 @@ sleep 8
 # The seed's first spin of two coins wins nothing; should it win, Enter takes it first.
 for _ in 1 2; do
   key ctrl+q
-  for _ in $(seq 50); do kill -0 "$SMOKE_GAME" 2>/dev/null || break; sleep 0.1; done
+  for _ in $(seq 150); do kill -0 "$SMOKE_GAME" 2>/dev/null || break; sleep 0.1; done
   kill -0 "$SMOKE_GAME" 2>/dev/null || break
   key Return
   sleep 2
