@@ -294,13 +294,17 @@ void History::layOut(int contentHeight) {
   // placed at the machine's zoom, as the surface above them.
   const double zoom = MachineZoom();
   const auto z = [zoom](int v) { return static_cast<int>(std::lround(v * zoom)); };
-  summaryHeight_ = std::min(contentHeight, kSectionsTop);
-  const int sections = contentHeight - summaryHeight_;
   const QWidget* onScreen = parentWidget() ? parentWidget() : this;
   const QScreen* screen =
       onScreen->screen() ? onScreen->screen() : QGuiApplication::primaryScreen();
   const int room = screen ? screen->availableGeometry().height() - kFrameHeight : 768;
   const int roomRows = static_cast<int>(std::floor(room / zoom));
+  // At a zoom that leaves too little room under the summary, the summary scrolls too.
+  summaryHeight_ = std::min(contentHeight, kSectionsTop);
+  if (contentHeight > kSectionsTop && roomRows < kSectionsTop + kMinSectionsShown + kButtonsHeight)
+    summaryHeight_ = 0;
+  const int sections = contentHeight - summaryHeight_;
+  sections_->setTop(summaryHeight_);
   const int shown = std::clamp(roomRows - kButtonsHeight - summaryHeight_, kMinSectionsShown,
                                std::max(sections, kMinSectionsShown));
   const int visible = std::min(sections, shown);
@@ -360,7 +364,7 @@ HistorySections::HistorySections(const Surface& surface, QWidget* parent)
 }
 
 void HistorySections::paintEvent(QPaintEvent*) {
-  PaintRows(this, surface_, kSectionsTop, height() / MachineZoom());
+  PaintRows(this, surface_, top_, height() / MachineZoom());
 }
 
 void History::drawDigits(int x, int y, Money value, const QString& pattern, ZeroStyle zeroStyle) {

@@ -26,12 +26,15 @@ class HistorySections : public QWidget {
   Q_OBJECT
  public:
   HistorySections(const Surface& surface, QWidget* parent);
+  // The first row of the record it shows (counted at 100 %).
+  void setTop(int top) { top_ = top; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   const Surface& surface_;
+  int top_ = 0;
 };
 
 class History : public QDialog {

@@ -22,6 +22,7 @@
 #include "support/TestGame.h"
 #include "windowkit/Accessibility.h"
 #include "windowkit/WindowPlacement.h"
+#include "windowkit/Zoom.h"
 
 namespace velmora::testing {
 namespace {
@@ -59,6 +60,24 @@ SequenceRecord WithRolls() {
   r.rolls[0].linePays[0] = 10;
   r.rolls[0].win = 2.5_usd;
   r.rolls.push_back(Screen(2, {Blank, Lemon, Blank, Plum, Blank, Grapes, Blank, Blank, Blank}));
+  return r;
+}
+
+// Seven Bar Rolls, each taken to the card game, with long card games.
+SequenceRecord LongSequence() {
+  SequenceRecord r = WithRolls();
+  r.paid.lineWins[4] = 0.5_usd;
+  r.rolls.clear();
+  for (int k = 0; k < 7; ++k) {
+    SpinRecord roll =
+        Screen(2, {SingleBar, SingleBar, SingleBar, Blank, Lemon, Blank, Plum, Blank, Grapes});
+    roll.linePays[0] = 10;
+    roll.win = 4_usd;
+    roll.ending = WinEnding::CardGame;
+    roll.kept = k % 2 == 0 ? 0_usd : 8_usd;
+    for (int c = 0; c < 15; ++c) roll.cards.push_back({12, true, true, 8_usd});
+    r.rolls.push_back(roll);
+  }
   return r;
 }
 
@@ -235,20 +254,7 @@ TEST_F(HistoryFixture, AnEmptyHistorySaysSoAndOkAndEscapeClose) {
 // 0.50, as in the results window.
 TEST_F(HistoryFixture, ALongSequenceFitsTheScreenAndItsCaptionsKeepApart) {
   testing::FillTestDigitSheet(tg.game.graphics);
-  SequenceRecord r = WithRolls();
-  r.paid.lineWins[4] = 0.5_usd;
-  r.rolls.clear();
-  for (int k = 0; k < 7; ++k) {
-    SpinRecord roll =
-        Screen(2, {SingleBar, SingleBar, SingleBar, Blank, Lemon, Blank, Plum, Blank, Grapes});
-    roll.linePays[0] = 10;
-    roll.win = 4_usd;
-    roll.ending = WinEnding::CardGame;
-    roll.kept = k % 2 == 0 ? 0_usd : 8_usd;
-    for (int c = 0; c < 15; ++c) roll.cards.push_back({12, true, true, 8_usd});
-    r.rolls.push_back(roll);
-  }
-  tg.game.history.setRecords({r});
+  tg.game.history.setRecords({LongSequence()});
   History window(tg.game);
 
   const int room = window.screen()->availableGeometry().height() - kFrameHeight;
@@ -296,6 +302,42 @@ TEST_F(HistoryFixture, ALongSequenceFitsTheScreenAndItsCaptionsKeepApart) {
 
   EXPECT_EQ(testing::ReadDigits(tg.game, window.surface(), 150 + 225 + 82, 40, 7),
             QStringLiteral("___0.50"));
+}
+
+// At the machine's zoom the same window still fits the screen, its record scrolling under the
+// summary, or with it when the zoom leaves too little room (the test screen is 800 x 600).
+TEST_F(HistoryFixture, ALongSequenceFitsTheScreenAtTheMachinesZoom) {
+  tg.game.history.setRecords({LongSequence()});
+  struct Case {
+    double zoom;
+    bool summaryScrolls;
+  };
+  for (const Case c : {Case{1.5, false}, Case{2.0, true}, Case{3.0, true}}) {
+    SCOPED_TRACE(c.zoom);
+    SetMachineZoom(c.zoom);
+    struct BackToOne {
+      ~BackToOne() { SetMachineZoom(1.0); }
+    } backToOne;
+    History window(tg.game);
+    const int room = window.screen()->availableGeometry().height() - kFrameHeight;
+    EXPECT_LE(window.height(), room);
+    ASSERT_FALSE(window.scroll()->isHidden());
+    EXPECT_GT(window.scroll()->widget()->height(), window.scroll()->height());
+    EXPECT_EQ(window.scroll()->y() == 0, c.summaryScrolls);
+    EXPECT_GE(window.scroll()->width(), static_cast<int>(History::kClientWidth * c.zoom));
+    for (QPushButton* b : {window.Command1, window.Command2, window.Command3})
+      EXPECT_TRUE(window.rect().contains(b->geometry())) << b->text().toStdString();
+    // The scrolled part is the surface from the first row it holds, device pixel for pixel.
+    const QImage shown =
+        window.scroll()->widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int top = c.summaryScrolls ? 0 : 288;
+    const QImage expected =
+        window.surface()
+            .image()
+            .copy(0, static_cast<int>(top * c.zoom), shown.width(), shown.height())
+            .convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown, expected);
+  }
 }
 
 }  // namespace
