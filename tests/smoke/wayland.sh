@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
 # The game as a native Wayland client of weston: weston runs on its X11 backend inside Xvfb,
 # whose keyboard is the compositor's seat (weston's headless backend has no seat, so no key
-# could reach the game there). The right Super key and B each bet a coin, Enter spins, Ctrl+Q
-# quits; the game file must hold the spin and
-# no window position, which a Wayland desktop never reports.
+# could reach the game there). The game gets no X display at all, so whatever it shows came
+# through Wayland. The right Super key and B each bet a coin, Enter spins, Ctrl+Q quits; the
+# game file must hold the spin and no window position, which a Wayland desktop never reports.
+# Every step waits for what it needs (the compositor's socket, the machine on its output, the
+# wheels at rest, the game's end) with generous limits, so a loaded machine only makes it slower.
+# Exit status 77 (skipped) when weston is not installed; scripts/setup.sh --tests installs it.
 source "$(dirname "$0")/lib.sh"
 exe=${1:?path of velmora}
+if ! command -v weston >/dev/null 2>&1; then
+  echo "SKIPPED: weston is not installed (scripts/setup.sh --tests installs it)"
+  exit 77
+fi
 smoke_start_x
 export XDG_RUNTIME_DIR="$SMOKE_TMP/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -18,55 +25,135 @@ smoke_stop_weston() {
   smoke_cleanup
 }
 trap smoke_stop_weston EXIT
-for _ in $(seq 100); do [[ -S "$XDG_RUNTIME_DIR/$socket" ]] && break; sleep 0.1; done
-[[ -S "$XDG_RUNTIME_DIR/$socket" ]] || { cat "$SMOKE_TMP/weston.log" >&2; smoke_fail "weston did not start"; }
+weston_failed() {
+  cat "$SMOKE_TMP/weston.log" >&2 2>/dev/null || true
+  smoke_fail "$*"
+}
+
+# Polls command "$2..." every tenth of a second for at most $1 seconds.
+wait_for() {
+  local seconds=$1
+  shift
+  local deadline=$((SECONDS + seconds))
+  while ((SECONDS < deadline)); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+socket_ready() { [[ -S "$XDG_RUNTIME_DIR/$socket" ]]; }
 output=""
-for _ in $(seq 100); do
+output_ready() {
   output=$(xdotool search --class '^weston' 2>/dev/null | head -n1 || true)
-  [[ -n "$output" ]] && break
-  sleep 0.1
-done
-[[ -n "$output" ]] || { cat "$SMOKE_TMP/weston.log" >&2; smoke_fail "weston's output window did not appear"; }
+  [[ -n "$output" ]]
+}
+wait_for 60 socket_ready || weston_failed "weston did not open its socket"
+wait_for 60 output_ready || weston_failed "weston's output window did not appear"
+
+shot="$SMOKE_TMP/output.png"
+# The compositor's output into $1, without the panel along its top (its clock changes).
+grab() {
+  import -window "$output" "$SMOKE_TMP/grab.png" 2>/dev/null &&
+    convert "$SMOKE_TMP/grab.png" -crop 1024x734+0+34 +repage "$1" 2>/dev/null
+}
+# The height of the band of rows in which pictures $1 and $2 differ (1 when they are the same).
+differing_rows() {
+  convert "$1" "$2" -compose difference -composite -threshold 0 -trim -format '%h' info: 2>/dev/null
+}
+# The banner scrolls its text along the top of the machine all the time, in a band of rows far
+# lower than anything else that changes (the wheels, the bet marks and figures): a difference
+# as tall as that band is the banner alone.
+kBannerRows=20
+# The machine's console grey covers much of its face: the game is on the output when there is
+# that much of it.
+machine_shown() {
+  grab "$shot" || return 1
+  local grey
+  grey=$(convert "$shot" -format %c histogram:info:- 2>/dev/null |
+    sed -n 's/^ *\([0-9]*\):.*(192,192,192.*/\1/p' | head -n1)
+  [[ ${grey:-0} -ge 40000 ]]
+}
+# Nothing but the banner changing for $1 seconds in a row (within two minutes).
+steady_for() {
+  local need=$1 since=$SECONDS deadline=$((SECONDS + 120)) rows
+  grab "$SMOKE_TMP/last.png" || return 1
+  while ((SECONDS - since < need)); do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.5
+    grab "$SMOKE_TMP/now.png" || return 1
+    rows=$(differing_rows "$SMOKE_TMP/last.png" "$SMOKE_TMP/now.png") || return 1
+    ((rows <= kBannerRows)) || since=$SECONDS
+    mv "$SMOKE_TMP/now.png" "$SMOKE_TMP/last.png"
+  done
+}
+game_ended() { ! kill -0 "$SMOKE_GAME" 2>/dev/null; }
+game_failed() {
+  cat "$SMOKE_TMP/game.log" >&2 2>/dev/null || true
+  import -window root "${SMOKE_SHOTS:-$SMOKE_TMP}/wayland-failed.png" 2>/dev/null || true
+  smoke_fail "$*"
+}
 
 home="$SMOKE_TMP/home"
 mkdir -p "$home"
-WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland VELMORA_HOME="$home" VELMORA_SEED=6 \
-  SDL_AUDIODRIVER=dummy "$exe" >"$SMOKE_TMP/game.log" 2>&1 &
+env -u DISPLAY WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland VELMORA_HOME="$home" \
+  VELMORA_SEED=6 SDL_AUDIODRIVER=dummy "$exe" >"$SMOKE_TMP/game.log" 2>&1 &
 SMOKE_GAME=$!
-sleep 4
-kill -0 "$SMOKE_GAME" 2>/dev/null || { cat "$SMOKE_TMP/game.log" >&2; smoke_fail "the game ended"; }
-# A native client: no X window of the game's own.
-if xdotool search --name 'Velmora Video Slots' >/dev/null 2>&1; then
-  smoke_fail "the game opened an X window instead of a Wayland one"
-fi
-grep -qi "could not\|failed to" "$SMOKE_TMP/game.log" && { cat "$SMOKE_TMP/game.log" >&2; smoke_fail "the game reported a platform failure"; }
+shown_or_ended() { game_ended || machine_shown; }
+wait_for 90 shown_or_ended || game_failed "the machine did not appear on weston's output"
+game_ended && game_failed "the game ended before its window was shown"
 
+# The compositor's X window takes the X keyboard; weston gives its seat's keyboard to the
+# game's window, the one it mapped last. Once the output has settled the keys reach it.
 xdotool windowfocus --sync "$output" 2>/dev/null || xdotool windowfocus "$output"
-sleep 0.5
-key() { xdotool key "$@"; sleep 0.4; }
-key Super_R
-key b
-key Return
-sleep 8
-[[ -n "${SMOKE_SHOTS:-}" ]] && import -window root "$SMOKE_SHOTS/wayland-after-spin.png"
-# The seed's first spin of two coins wins nothing; should it win, Enter takes it first.
-for _ in 1 2; do
-  key ctrl+q
-  for _ in $(seq 150); do kill -0 "$SMOKE_GAME" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$SMOKE_GAME" 2>/dev/null || break
-  key Return
-  sleep 2
-done
-kill -0 "$SMOKE_GAME" 2>/dev/null && {
-  import -window root "$SMOKE_TMP/not-ended.png" 2>/dev/null || true
-  smoke_fail "Ctrl+Q did not end the game"
+steady_for 1 || game_failed "weston's output did not settle"
+key() { xdotool key "$@"; }
+# Presses key $1 and waits until the machine shows more than the banner's change.
+changed() {
+  grab "$shot" || return 1
+  local rows
+  rows=$(differing_rows "$SMOKE_TMP/before.png" "$shot") || return 1
+  ((rows > kBannerRows))
 }
+key_shows() {
+  grab "$SMOKE_TMP/before.png" || game_failed "weston's output could not be read"
+  key "$1"
+  wait_for "${2:-60}" changed
+}
+# Rarely (about one start in twenty on a loaded machine) the compositor has not yet given its
+# keyboard to the new window when the first key comes, and that key is lost: the first key is
+# given again, once, after the X focus is taken and given back. Had the first one only been
+# late, the game file would hold a bet of three coins and the check below would say so.
+if ! key_shows Super_R 20; then
+  echo "the first right Super key showed nothing in 20 s: focus taken and given back, pressed again"
+  xdotool windowfocus "$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')" || true
+  sleep 1
+  xdotool windowfocus --sync "$output" 2>/dev/null || xdotool windowfocus "$output"
+  steady_for 1 || true
+  key Super_R
+  wait_for 60 changed || game_failed "the right Super key placed no bet"
+fi
+key_shows b || game_failed "B placed no bet"
+key_shows Return || game_failed "Enter did not spin"
+# The wheels turn, then the machine comes to rest.
+steady_for 3 || game_failed "the machine did not come to rest after the spin"
+[[ -n "${SMOKE_SHOTS:-}" ]] && import -window root "$SMOKE_SHOTS/wayland-after-spin.png"
+
+# The seed's first spin of two coins wins nothing; should it win, Enter takes it first.
+for _ in 1 2 3; do
+  key ctrl+q
+  wait_for 30 game_ended && break
+  key Return
+  steady_for 3 || true
+done
+game_ended || game_failed "Ctrl+Q did not end the game"
+wait "$SMOKE_GAME" || game_failed "the game ended with status $?"
 SMOKE_GAME=""
 
 file="$home/VELMO.INI"
+[[ -f "$file" ]] || smoke_fail "the game wrote no game file"
 current=$(sed -n '/^\[Current Game\]/,/^\[/p' "$file")
 spins=$(sed -n 's/^Spins=//p' <<<"$current" | tr -d '\r ')
-[[ "$spins" -ge 1 ]] || smoke_fail "the game file holds no spin (Spins=$spins)"
+[[ "${spins:-0}" -ge 1 ]] || smoke_fail "the game file holds no spin (Spins=$spins)"
 lastbet=$(sed -n 's/^LastBet=//p' <<<"$current" | tr -d '\r ')
 [[ "$lastbet" == "0.50" ]] || smoke_fail "the two bet keys placed $lastbet, expected 0.50"
 if grep -q '^LeftPos=\|^TopPos=' "$file"; then
