@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/CardRound.h"
-#include "platform/Surface.h"
+#include "surface/Surface.h"
 #include "windowkit/ExitAware.h"
 
 namespace velmora {

@@ -2,7 +2,7 @@
 #include "PrintedText.h"
 
 #include "Drawing.h"
-#include "platform/Surface.h"
+#include "surface/Surface.h"
 
 namespace velmora {
 

@@ -18,7 +18,7 @@
 #include "Procedures.h"
 #include "Winnings.h"
 #include "platform/Random.h"
-#include "platform/Surface.h"
+#include "surface/Surface.h"
 
 namespace velmora {
 

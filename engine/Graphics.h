@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "platform/Surface.h"
+#include "surface/Surface.h"
 
 namespace velmora {
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "GameWindow.h"
-#include "platform/Surface.h"
+#include "surface/Surface.h"
 
 namespace velmora {
 

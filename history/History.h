@@ -9,7 +9,7 @@
 #include "drawing/Drawing.h"
 #include "drawing/PrintedText.h"
 #include "platform/Money.h"
-#include "platform/Surface.h"
+#include "surface/Surface.h"
 
 class QLabel;
 class QScrollArea;

@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 #include "engine/GameState.h"
-#include "platform/Surface.h"
+#include "surface/Surface.h"
 #include "windowkit/DialogButtons.h"
 #include "windowkit/WindowPalette.h"
 #include "windowkit/WindowPlacement.h"

@@ -16,7 +16,7 @@
 #include "engine/Game.h"
 #include "platform/Clock.h"
 #include "platform/NumberFormat.h"
-#include "platform/Surface.h"
+#include "surface/Surface.h"
 #include "windowkit/WindowPlacement.h"
 
 namespace velmora {

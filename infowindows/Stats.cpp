@@ -7,7 +7,7 @@
 #include "engine/GameState.h"
 #include "platform/NumberFormat.h"
 #include "platform/Palette.h"
-#include "platform/Surface.h"
+#include "surface/Surface.h"
 #include "windowkit/DialogButtons.h"
 #include "windowkit/WindowPalette.h"
 #include "windowkit/WindowPlacement.h"

@@ -15,7 +15,7 @@
 #include "persistence/HistoryFile.h"
 #include "persistence/SessionFile.h"
 #include "platform/ProfileFile.h"
-#include "platform/Surface.h"
+#include "surface/Surface.h"
 #include "windowkit/DialogButtons.h"
 #include "windowkit/Questions.h"
 #include "windowkit/WindowPalette.h"

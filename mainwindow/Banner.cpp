@@ -5,7 +5,7 @@
 
 #include "engine/Game.h"
 #include "platform/Palette.h"
-#include "platform/Surface.h"
+#include "surface/Surface.h"
 
 namespace velmora {
 

@@ -13,7 +13,7 @@
 
 #include "Banner.h"
 #include "engine/GameState.h"
-#include "platform/Surface.h"
+#include "surface/Surface.h"
 #include "windowkit/DialogButtons.h"
 #include "windowkit/WindowPalette.h"
 #include "windowkit/WindowPlacement.h"

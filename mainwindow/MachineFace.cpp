@@ -9,7 +9,7 @@
 #include "engine/SpokenSpin.h"
 #include "platform/NumberFormat.h"
 #include "platform/Palette.h"
-#include "platform/Surface.h"
+#include "surface/Surface.h"
 
 namespace velmora {
 

@@ -15,7 +15,7 @@
 
 #include "engine/GameWindow.h"
 #include "engine/Graphics.h"
-#include "platform/Surface.h"
+#include "surface/Surface.h"
 
 class QAction;
 class QKeyEvent;

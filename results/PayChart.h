@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "drawing/PrintedText.h"
-#include "platform/Surface.h"
+#include "surface/Surface.h"
 
 class QPushButton;
 

@@ -8,29 +8,30 @@ cd "$(dirname "$0")/.."
 # folder: the folders it may include
 declare -A allowed=(
   [platform]=""
-  [engine]="platform"
+  [surface]="platform"
+  [engine]="platform surface"
   [persistence]="platform engine"
   [chart]="platform engine"
   [art]=""
-  [drawing]="platform"
-  [windowkit]="platform"
-  [cardgame]="platform engine drawing windowkit art"
-  [results]="platform engine drawing windowkit cardgame"
-  [loadsave]="platform engine persistence windowkit"
-  [infowindows]="platform engine windowkit chart"
-  [history]="platform engine drawing windowkit cardgame"
-  [mainwindow]="platform engine persistence chart art drawing windowkit cardgame results loadsave infowindows history"
+  [drawing]="platform surface"
+  [windowkit]="platform surface"
+  [cardgame]="platform surface engine drawing windowkit art"
+  [results]="platform surface engine drawing windowkit cardgame"
+  [loadsave]="platform surface engine persistence windowkit"
+  [infowindows]="platform surface engine windowkit chart"
+  [history]="platform surface engine drawing windowkit cardgame"
+  [mainwindow]="platform surface engine persistence chart art drawing windowkit cardgame results loadsave infowindows history"
   [app]="platform engine mainwindow"
-  [tools/sim]="platform engine chart tools/sim"
+  [tools/sim]="platform surface engine chart tools/sim"
   [tools/bench]="platform engine mainwindow"
-  [tools/savebench]="platform engine persistence"
+  [tools/savebench]="platform surface engine persistence"
   [tools/artpreview]="art engine"
   [tools/soundgen]=""
   [tools/iconrender]=""
   [tools/artbake]="art"
   [tools/pseudotr]=""
 )
-order=(platform engine persistence chart art drawing windowkit cardgame results loadsave infowindows
+order=(platform surface engine persistence chart art drawing windowkit cardgame results loadsave infowindows
        history mainwindow app tools/sim tools/bench tools/savebench tools/artpreview tools/soundgen
        tools/iconrender tools/artbake tools/pseudotr)
 

@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "WindowPlacement.h"
-#include "platform/Surface.h"
+#include "surface/Surface.h"
 
 namespace velmora {
 

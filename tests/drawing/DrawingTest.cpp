@@ -3,7 +3,7 @@
 
 #include "drawing/Drawing.h"
 #include "platform/Palette.h"
-#include "platform/Surface.h"
+#include "surface/Surface.h"
 
 namespace velmora {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/GameWindow.h"
 #include "engine/QuietWindow.h"
 #include "platform/NumberFormat.h"
-#include "platform/Surface.h"
+#include "surface/Surface.h"
 
 namespace velmora::testing {
 namespace {

@@ -13,7 +13,7 @@
 #include "platform/Money.h"
 #include "platform/ProfileFile.h"
 #include "platform/Random.h"
-#include "platform/Surface.h"
+#include "surface/Surface.h"
 
 namespace velmora::fuzz {
 

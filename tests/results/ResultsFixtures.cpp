@@ -1,7 +1,7 @@
 // Synthetic digits and screens for the results and chart tests.
 #include "ResultsFixtures.h"
 
-#include "platform/Surface.h"
+#include "surface/Surface.h"
 
 namespace velmora::testing {
 

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "engine/GameWindow.h"
-#include "platform/Surface.h"
+#include "surface/Surface.h"
 
 namespace velmora {
 

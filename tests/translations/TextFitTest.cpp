@@ -39,12 +39,12 @@
 #include "mainwindow/Dialogs.h"
 #include "mainwindow/Slots.h"
 #include "persistence/GameFile.h"
-#include "platform/Surface.h"
 #include "platform/Translations.h"
 #include "results/PayChart.h"
 #include "results/Payoffs.h"
 #include "support/ModalDriver.h"
 #include "support/TestGame.h"
+#include "surface/Surface.h"
 #include "windowkit/WindowPlacement.h"
 
 namespace velmora {

@@ -25,7 +25,7 @@
 #include "platform/Clock.h"
 #include "platform/ProfileFile.h"
 #include "platform/Random.h"
-#include "platform/Surface.h"
+#include "surface/Surface.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "engine/QuietWindow.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
-#include "platform/Surface.h"
+#include "surface/Surface.h"
 
 namespace velmora::sim {
 

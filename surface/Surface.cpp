@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "Palette.h"
+#include "platform/Palette.h"
 
 namespace velmora {
 

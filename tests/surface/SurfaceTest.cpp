@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "platform/Palette.h"
-#include "platform/Surface.h"
+#include "surface/Surface.h"
 
 namespace velmora {
 namespace {
