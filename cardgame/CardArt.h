@@ -2,8 +2,8 @@
 // it on a surface through the card mask, lay down the back, and restore the saved background.
 #pragma once
 
+#include "drawing/Graphics.h"  // the card sheets
 #include "engine/CardRound.h"  // the card numbers
-#include "engine/Graphics.h"   // the card sheets
 
 namespace velmora {
 

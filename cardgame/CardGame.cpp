@@ -8,7 +8,7 @@
 
 #include "CardArt.h"
 #include "CardGame.h"
-#include "engine/Game.h"
+#include "drawing/ShownGame.h"
 #include "platform/NumberFormat.h"
 #include "platform/Palette.h"
 #include "windowkit/Accessibility.h"
@@ -57,7 +57,7 @@ constexpr int kPlayPlaces = 6;
 
 }  // namespace
 
-CardGame::CardGame(Game& game, QWidget* parent)
+CardGame::CardGame(ShownGame& game, QWidget* parent)
     : QDialog(parent, DialogFlags(CloseBox::Without)),
       game_(game),
       round_(game),
@@ -321,7 +321,7 @@ void CardGame::closeEvent(QCloseEvent* event) {
     event->ignore();
 }
 
-void ShowCardGame(Game& game, QWidget* parent) {
+void ShowCardGame(ShownGame& game, QWidget* parent) {
   CardGame window(game, parent);
   window.exec();
 }

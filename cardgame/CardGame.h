@@ -18,14 +18,14 @@
 
 namespace velmora {
 
-struct Game;
+struct ShownGame;
 class SpokenText;
 
 class CardGame : public QDialog, public ExitAware {
   Q_OBJECT
 
  public:
-  CardGame(Game& game, QWidget* parent = nullptr);
+  CardGame(ShownGame& game, QWidget* parent = nullptr);
 
   // The deal, 10 ms after the window loads: a fresh shuffle, the history cards, a card back.
   void Timer1Tick();
@@ -84,7 +84,7 @@ class CardGame : public QDialog, public ExitAware {
   // it and the last six of the deck.
   void updateSpokenCards();
 
-  Game& game_;
+  ShownGame& game_;
   CardRound round_;
   Surface surface_;
   bool busy_ = false;  // a handler is running (the win and loss sounds let events through)
@@ -105,6 +105,6 @@ class CardGame : public QDialog, public ExitAware {
 
 // Plays a game for SpinWin, modally; on return Credits holds what the player took and SpinWin
 // that amount (0 after a loss).
-void ShowCardGame(Game& game, QWidget* parent);
+void ShowCardGame(ShownGame& game, QWidget* parent);
 
 }  // namespace velmora

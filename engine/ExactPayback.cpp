@@ -18,7 +18,6 @@
 #include "Procedures.h"
 #include "Winnings.h"
 #include "platform/Random.h"
-#include "surface/Surface.h"
 
 namespace velmora {
 
@@ -49,16 +48,8 @@ struct MachineData {
   long double allFruitWin = 0;
 };
 
-Game MakeGame() {
-  Game game;
-  // Nothing is drawn: one-pixel pictures keep the strip painting cheap.
-  game.graphics.Picture2 = Surface(1, 1);
-  for (Surface& strip : game.graphics.SlotWheel) strip = Surface(1, 1);
-  return game;
-}
-
 MachineData ReadMachine(int coins) {
-  Game game = MakeGame();
+  Game game;
   GameState& s = game.state;
   MachineData m;
   for (int mode = 0; mode < kModes; ++mode) {
@@ -394,7 +385,7 @@ const char* const kLineAwardNames[12] = {"three Sevens",
 }  // namespace
 
 StopDraws PlanStopDraws() {
-  Game game = MakeGame();
+  Game game;
   FixedDraw draw;
   game.random = &draw;
   // The stop of a wheel whose draws are all the m-th of the generator's 2^53 values.

@@ -1,10 +1,9 @@
-// Everything the game's procedures act on: the state, the hidden pictures, the random source,
-// the clock and the main window.
+// Everything the game's procedures act on: the state, the random source, the clock and the
+// main window. The pictures the windows draw from are the windows' (drawing/ShownGame.h).
 #pragma once
 
 #include "GameHistory.h"
 #include "GameState.h"
-#include "Graphics.h"
 #include "SessionRecord.h"
 
 namespace velmora {
@@ -27,8 +26,6 @@ struct TableMark {
 
 struct Game {
   GameState state;
-  Graphics graphics;
-  CardSheets cards;
   Random* random = nullptr;
   Clock* clock = nullptr;
   GameWindow* window = nullptr;

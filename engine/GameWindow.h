@@ -6,14 +6,17 @@
 
 namespace velmora {
 
-class Surface;
+// The three images of each picture button, the index into its faces.
+enum ButtonImage : int {
+  kButtonUp = 0,
+  kButtonPressed = 1,
+  kButtonDimmed = 2,
+};
 
 class GameWindow {
  public:
   virtual ~GameWindow() = default;
 
-  // The surface of the machine face (611 x 441), where the wheels are drawn.
-  virtual Surface& MachineSurface() = 0;
   virtual bool IsMinimized() const = 0;
   // True once the program is closing: a running spin sequence completes at once, without its
   // animation, and nothing waits for the player any more.
@@ -23,6 +26,15 @@ class GameWindow {
   // The spin animation's frames begin (true) or have ended (false). Between the two, what is
   // drawn on the machine may be shown once per frame, when the frame's events run.
   virtual void FramesRunning(bool running) { static_cast<void>(running); }
+  // Frame `frame` of the planned spin (the state's SpinFrames) is due: the nine wheels are drawn
+  // on the machine face at the frame's places and strip offsets. Nothing by default.
+  virtual void DrawWheelFrame(int frame) { static_cast<void>(frame); }
+  // The spin's frames have stopped at `frame`, the last one drawn, at their end or because the
+  // program closes: the machine's repaint shows the wheels as that frame left them.
+  virtual void WheelsStopped(int frame) { static_cast<void>(frame); }
+  // BuildReelStrips has put the reel mode's strips in the state (ReelStrips): a window that
+  // shows the wheels paints the strip pictures they scroll through. Nothing by default.
+  virtual void ReelStripsBuilt() {}
 
   virtual void RepaintMachine() = 0;
   virtual void DrawStatusPanel() = 0;

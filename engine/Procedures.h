@@ -28,8 +28,14 @@ QString GameFilePath(const GameState& state);
 void SetRestFrame(GameState& state);
 
 // --- Reel strips -------------------------------------------------------------------------
-// Fills ReelStrips, the three strip pictures for the current ReelMode, and the pay tables.
+// Fills ReelStrips for the current ReelMode and the pay tables; then the window paints the
+// strips' pictures (GameWindow::ReelStripsBuilt).
 void BuildReelStrips(Game& game);
+// The five kinds of strip: the three normal strips (one per strip column), then the one strip
+// the Cherry Rolls put on every column and the one of the Bar Rolls.
+inline constexpr int kStripKinds = 5;
+// The kind of strip a strip column (0..2) takes in a reel mode.
+int StripKindOf(int reelMode, int column);
 // The 40-digit strip text of a reel mode and strip column.
 QString StripText(int reelMode, int column);
 // A symbol's name as the player hears it ("Triple Bar"); empty for a code that is none.

@@ -4,13 +4,11 @@
 #pragma once
 
 #include "GameWindow.h"
-#include "surface/Surface.h"
 
 namespace velmora {
 
 class QuietWindow : public GameWindow {
  public:
-  Surface& MachineSurface() override { return surface_; }
   bool IsMinimized() const override { return false; }
   bool IsClosing() const override { return false; }
   void RunPendingEvents() override {}
@@ -34,9 +32,6 @@ class QuietWindow : public GameWindow {
   void ShowMessage(const QString&, const QString&) override {}
   // No win-stop value: Auto Spin pauses on no win.
   QString ShowWinStop() override { return QStringLiteral("0"); }
-
- private:
-  Surface surface_{611, 441};
 };
 
 }  // namespace velmora

@@ -42,8 +42,6 @@ constexpr std::array<int, kWheels> kLastDrawOf = [] {
   }
   return last;
 }();
-constexpr int kWheelWidth = 64;  // the window each wheel shows of its strip
-constexpr int kWheelHeight = 96;
 
 // Rows a decelerating wheel moves on top of the constant -18, by frame of its slow-down (e).
 constexpr int DecelerationStep(int e) {
@@ -151,37 +149,19 @@ bool AnimateSpin(Game& game) {
   GameWindow& window = *game.window;
   Clock& clock = *game.clock;
   window.SetButtonImages(kButtonDimmed);
-  const Surface* strips[kWheels];
-  for (int j = 0; j < kWheels; ++j)
-    strips[j] = &game.graphics.SlotWheel[static_cast<size_t>(StripColumnOf(j))];
-  Surface& shown = game.graphics.ShownWheels;
-  if (game.playFrames &&
-      (shown.width() != kWheelWidth * kWheels || shown.scale() != strips[0]->scale()))
-    shown = Surface(kWheelWidth * kWheels, kWheelHeight, qRgb(255, 255, 255), strips[0]->scale());
-  // Each frame copies the wheels from their strips straight onto the machine; the picture of
-  // the shown wheels, which the machine's repaint draws from, takes the last frame drawn once
-  // the animation ends, however it ends.
-  struct KeepShown {
-    ~KeepShown() {
-      if (frame < 0) return;
-      for (int j = 0; j < kWheels; ++j)
-        shown.copyBlock(kWheelWidth * j, 0, kWheelWidth, kWheelHeight, *strips[j], 0,
-                        s.SpinFrames[j][2][frame]);
-    }
-    Surface& shown;
-    const Surface* const* strips;
-    const GameState& s;
-    int frame = -1;
-  } keepShown{shown, strips, s};
   // The window shows the frames while they run, and as usual from the moment they end.
+  // The wheels stay as the last frame drawn left them, however the animation ends.
   struct FramesShown {
     explicit FramesShown(GameWindow& w, bool frames) : window(frames ? &w : nullptr) {
       if (window != nullptr) window->FramesRunning(true);
     }
     ~FramesShown() {
-      if (window != nullptr) window->FramesRunning(false);
+      if (window == nullptr) return;
+      if (lastFrame >= 0) window->WheelsStopped(lastFrame);
+      window->FramesRunning(false);
     }
     GameWindow* window;
+    int lastFrame = -1;
   } framesShown(window, game.playFrames);
   uint32_t t = clock.tickCount();
   for (int f = 0; game.playFrames && f < kFrames; ++f) {
@@ -189,12 +169,8 @@ bool AnimateSpin(Game& game) {
     // The frame is due once the tick count exceeds t + FrameDelay.
     if (!clock.waitUntil(t + static_cast<uint32_t>(s.FrameDelay) + 1u)) return false;
     t = clock.tickCount();
-    Surface& machine = window.MachineSurface();
-    for (int j = 0; j < kWheels; ++j) {
-      machine.copyBlock(s.SpinFrames[j][0][f], s.SpinFrames[j][1][f], kWheelWidth, kWheelHeight,
-                        *strips[j], 0, s.SpinFrames[j][2][f]);
-    }
-    keepShown.frame = f;
+    window.DrawWheelFrame(f);
+    framesShown.lastFrame = f;
     if (f >= kLandingFrame && f < kRestFrame && (f - kLandingFrame) % kWheelLag == 0)
       window.PlayStopSound();
     window.RunPendingEvents();

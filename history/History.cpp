@@ -14,8 +14,8 @@
 
 #include "cardgame/CardArt.h"
 #include "drawing/Drawing.h"
+#include "drawing/ShownGame.h"
 #include "engine/CardRound.h"
-#include "engine/Game.h"
 #include "engine/GameHistory.h"
 #include "engine/SpokenSpin.h"
 #include "platform/NumberFormat.h"
@@ -205,7 +205,7 @@ QPoint History::CellOf(int wheel) {
 
 QPoint History::CellCentreOf(int wheel) { return CellOf(wheel) + QPoint(kSymbol / 2, kSymbol / 2); }
 
-History::History(Game& game, QWidget* parent)
+History::History(ShownGame& game, QWidget* parent)
     : QDialog(parent, DialogFlags(CloseBox::With)),
       game_(game),
       surface_(kClientWidth, kSectionsTop) {
@@ -576,7 +576,7 @@ int History::drawRecord(const SequenceRecord& r) {
   return height;
 }
 
-void ShowHistory(Game& game, QWidget* parent) {
+void ShowHistory(ShownGame& game, QWidget* parent) {
   History window(game, parent);
   window.exec();
 }

@@ -17,7 +17,7 @@ class QPushButton;
 
 namespace velmora {
 
-struct Game;
+struct ShownGame;
 struct SequenceRecord;
 class SpokenText;
 
@@ -40,7 +40,7 @@ class HistorySections : public QWidget {
 class History : public QDialog {
   Q_OBJECT
  public:
-  explicit History(Game& game, QWidget* parent = nullptr);
+  explicit History(ShownGame& game, QWidget* parent = nullptr);
 
   // The sequence shown: 0 the newest.
   int shown() const { return shown_; }
@@ -81,7 +81,7 @@ class History : public QDialog {
   void printWithArrows(int x, int y, int color, const QStringList& pieces);
   void drawDigits(int x, int y, Money value, const QString& pattern, ZeroStyle zeroStyle);
 
-  Game& game_;
+  ShownGame& game_;
   Surface surface_;
   Surface smallSymbols_;  // the 32-pixel symbols at half size, same layout
   TextLog printed_;
@@ -93,6 +93,6 @@ class History : public QDialog {
 };
 
 // File > Game History: the window, modally.
-void ShowHistory(Game& game, QWidget* parent);
+void ShowHistory(ShownGame& game, QWidget* parent);
 
 }  // namespace velmora

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "engine/Game.h"
+#include "drawing/ShownGame.h"
 #include "platform/Palette.h"
 #include "surface/Surface.h"
 
@@ -12,14 +12,14 @@ namespace velmora {
 namespace {
 
 // The strip's black blocks of 10 x 20 from block column `fromX` (a multiple of 10) on.
-void BlankStripFrom(Game& game, Surface& face, int fromX) {
+void BlankStripFrom(ShownGame& game, Surface& face, int fromX) {
   for (int x = fromX; x <= kBannerStripWidth; x += 10)
     face.copyBlock(x, 0, 10, 20, game.graphics.BlankSpace, 0, 0);
 }
 
 }  // namespace
 
-void ScrollBanner(Game& game, Surface& picture, int faceColor, int shadowColor,
+void ScrollBanner(ShownGame& game, Surface& picture, int faceColor, int shadowColor,
                   const QString& text) {
   picture.setFontBold(true);
   picture.setFontSize(10);
@@ -38,7 +38,7 @@ void ScrollBanner(Game& game, Surface& picture, int faceColor, int shadowColor,
   picture.print(text);
 }
 
-int BannerTick(Game& game, Surface& face) {
+int BannerTick(ShownGame& game, Surface& face) {
   GameState& s = game.state;
   Surface& picture = game.graphics.Banner;
   if (s.BannerReady == 0) ScrollBanner(game, picture, kCyan, kBlack, s.BannerText);
@@ -62,7 +62,7 @@ int BannerTick(Game& game, Surface& face) {
   return kBannerInterval;
 }
 
-void BlankBannerStrip(Game& game, Surface& face) { BlankStripFrom(game, face, 0); }
+void BlankBannerStrip(ShownGame& game, Surface& face) { BlankStripFrom(game, face, 0); }
 
 QString CustomBannerFromTyped(const QString& typed) {
   return typed.trimmed() + QString(20, QLatin1Char(' '));

@@ -6,7 +6,7 @@
 #include <QString>
 #include <memory>
 
-#include "engine/Game.h"
+#include "drawing/ShownGame.h"
 #include "platform/AudioWorker.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
@@ -28,7 +28,7 @@ class RunningGame {
   RunningGame(const RunningGame&) = delete;
   RunningGame& operator=(const RunningGame&) = delete;
 
-  Game& game() { return game_; }
+  ShownGame& game() { return game_; }
   Slots& window() { return *window_; }
 
  private:
@@ -36,7 +36,7 @@ class RunningGame {
   std::unique_ptr<SeededRandom> seeded_;
   SystemClock clock_;
   WavePlayer sound_;
-  Game game_;
+  ShownGame game_;
   std::unique_ptr<Slots> window_;
 };
 

@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 
 #include "drawing/Drawing.h"
-#include "engine/Game.h"
+#include "drawing/ShownGame.h"
 #include "engine/Procedures.h"
 #include "engine/SpokenSpin.h"
 #include "platform/NumberFormat.h"
@@ -55,14 +55,14 @@ void DrawPayLine(Surface& face, int line) {
 
 }  // namespace
 
-void DrawSpinCounter(Game& game, Surface& face) {
+void DrawSpinCounter(ShownGame& game, Surface& face) {
   SetCaptionFont(face);
   DrawDigits(face, game.graphics.Digits, 512, 150, game.state.DigitColor,
              FormatNumber(game.state.CurrentSpins(), QStringLiteral("000000")), kBlankLeadingZeros);
   PrintCaption(face, 458, 150, QCoreApplication::translate("MachineFace", "Spins:"));
 }
 
-void DrawStatusPanel(Game& game, Surface& face) {
+void DrawStatusPanel(ShownGame& game, Surface& face) {
   GameState& s = game.state;
   const Surface& digits = game.graphics.Digits;
   SetCaptionFont(face);
@@ -129,7 +129,7 @@ std::array<FaceFigure, 5> FaceFigures(const Game& game) {
           figure(QT_TRANSLATE_NOOP("MachineFace", "Spins: %1"), spins, {458, 150, 150, 25})};
 }
 
-void DrawLineCoins(Game& game, Surface& face) {
+void DrawLineCoins(ShownGame& game, Surface& face) {
   for (int k = 0; k < 8; ++k) {
     const int n = game.state.LineCoins[static_cast<size_t>(k)];
     face.copyBlock(kMarkerPlaces[k].x, kMarkerPlaces[k].y, 31, 21, game.graphics.Coins,
@@ -137,14 +137,14 @@ void DrawLineCoins(Game& game, Surface& face) {
   }
 }
 
-void DrawWinningLines(Game& game, Surface& face) {
+void DrawWinningLines(ShownGame& game, Surface& face) {
   for (int k = 0; k < 8; ++k) {
     if (game.state.LineWins[static_cast<size_t>(k)] > 0) DrawPayLine(face, k);
   }
   face.setPenWidth(1);
 }
 
-void RepaintMachine(Game& game, Surface& face) {
+void RepaintMachine(ShownGame& game, Surface& face) {
   GameState& s = game.state;
   DrawBevelBox(face, 124, 25, 441, 424);
   if (s.PayLinesOn == 1) {

@@ -9,6 +9,7 @@
 namespace velmora {
 
 struct Game;
+struct ShownGame;
 class Surface;
 
 struct PayLineGeometry {
@@ -28,11 +29,11 @@ extern const MarkerPlace kMarkerPlaces[8];
 
 // The whole face in its order: console, pay lines and numbers, wheels from their rest frame,
 // spin counter, status panel, coin markers, winning lines. Does not touch the labels.
-void RepaintMachine(Game& game, Surface& face);
-void DrawStatusPanel(Game& game, Surface& face);
-void DrawSpinCounter(Game& game, Surface& face);
-void DrawLineCoins(Game& game, Surface& face);
-void DrawWinningLines(Game& game, Surface& face);
+void RepaintMachine(ShownGame& game, Surface& face);
+void DrawStatusPanel(ShownGame& game, Surface& face);
+void DrawSpinCounter(ShownGame& game, Surface& face);
+void DrawLineCoins(ShownGame& game, Surface& face);
+void DrawWinningLines(ShownGame& game, Surface& face);
 
 // The counter captions shown by the labels beside the lamps.
 QString BellsCaption(const Game& game);     // "To Win Pool:  3"

@@ -22,7 +22,8 @@
 #include "MachineFace.h"
 #include "art/Art.h"
 #include "cardgame/CardGame.h"
-#include "engine/Game.h"
+#include "drawing/ShownGame.h"
+#include "drawing/Wheels.h"
 #include "engine/Procedures.h"
 #include "engine/RealityCheck.h"
 #include "engine/SoundCues.h"
@@ -314,7 +315,7 @@ void PictureButton::mouseReleaseEvent(QMouseEvent* event) {
   if (rect().contains(event->position().toPoint())) emit clicked();
 }
 
-Slots::Slots(Game& game, QWidget* parent)
+Slots::Slots(ShownGame& game, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
@@ -812,6 +813,14 @@ void Slots::RunPendingEvents() {
 }
 
 void Slots::FramesRunning(bool running) { view_->holdUpdates(running); }
+
+void Slots::DrawWheelFrame(int frame) {
+  velmora::DrawWheelFrame(game_.graphics, game_.state, frame, face_);
+}
+
+void Slots::WheelsStopped(int frame) { KeepShownWheels(game_.graphics, game_.state, frame); }
+
+void Slots::ReelStripsBuilt() { PaintReelStrips(game_.graphics, game_.state); }
 
 void Slots::RepaintMachine() {
   if (loading_) return;

@@ -13,8 +13,8 @@
 #include <set>
 #include <vector>
 
+#include "drawing/Graphics.h"
 #include "engine/GameWindow.h"
-#include "engine/Graphics.h"
 #include "surface/Surface.h"
 
 class QAction;
@@ -23,7 +23,7 @@ class QMenu;
 
 namespace velmora {
 
-struct Game;
+struct ShownGame;
 class SpokenText;
 
 // Settings of the application object the game runs best with; call once after creating it.
@@ -121,7 +121,7 @@ inline constexpr int kZoomPercents[] = {100, 150, 200, 300};
 class Slots : public QMainWindow, public GameWindow {
   Q_OBJECT
  public:
-  explicit Slots(Game& game, QWidget* parent = nullptr);
+  explicit Slots(ShownGame& game, QWidget* parent = nullptr);
 
   // The rest of start-up once the window exists: new game, images, banner, rest frame,
   // current game from the game file and the window's place.
@@ -139,12 +139,17 @@ class Slots : public QMainWindow, public GameWindow {
   // The machine face on the screen.
   SurfaceView* faceView() const { return view_; }
 
+  // The surface of the machine face (611 x 441), where the wheels are drawn.
+  Surface& MachineSurface() { return face_; }
+
   // GameWindow
-  Surface& MachineSurface() override { return face_; }
   bool IsMinimized() const override { return isMinimized(); }
   bool IsClosing() const override { return closing_; }
   void RunPendingEvents() override;
   void FramesRunning(bool running) override;
+  void DrawWheelFrame(int frame) override;
+  void WheelsStopped(int frame) override;
+  void ReelStripsBuilt() override;
   void RepaintMachine() override;
   void DrawStatusPanel() override;
   void DrawSpinCounter() override;
@@ -225,7 +230,7 @@ class Slots : public QMainWindow, public GameWindow {
   // have changed (a move to another screen, a zoom); the wheels keep their picture.
   void applyScale();
 
-  Game& game() { return game_; }
+  ShownGame& game() { return game_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -262,7 +267,7 @@ class Slots : public QMainWindow, public GameWindow {
   bool cuePlaying_ = false;
   std::vector<int> keptPresses_;
 
-  Game& game_;
+  ShownGame& game_;
   Surface face_;
   bool loading_ = false;  // Load is running: the machine is drawn once at its end
   SurfaceView* view_ = nullptr;

@@ -1,8 +1,8 @@
 // The sixteen-colour palette every hand-drawn window and picture names its colours by.
 #pragma once
 
-#include <QColor>
 #include <array>
+#include <cstdint>
 
 namespace velmora {
 
@@ -28,15 +28,24 @@ enum PaletteNumber : int {
   kWhite = 15,
 };
 
-inline constexpr std::array<QRgb, 16> kPalette = {
-    qRgb(0, 0, 0),       qRgb(0, 0, 128),   qRgb(0, 128, 0),   qRgb(0, 128, 128),
-    qRgb(128, 0, 0),     qRgb(128, 0, 128), qRgb(128, 128, 0), qRgb(192, 192, 192),
-    qRgb(128, 128, 128), qRgb(0, 0, 255),   qRgb(0, 255, 0),   qRgb(0, 255, 255),
-    qRgb(255, 0, 0),     qRgb(255, 0, 255), qRgb(255, 255, 0), qRgb(255, 255, 255),
+// A colour as the surfaces hold it (Qt's QRgb, 0xAARRGGBB), opaque; written out here so that
+// the game's state can name its colours without the drawing library.
+constexpr uint32_t OpaqueRgb(int red, int green, int blue) {
+  return 0xff000000u | (static_cast<uint32_t>(red & 0xff) << 16) |
+         (static_cast<uint32_t>(green & 0xff) << 8) | static_cast<uint32_t>(blue & 0xff);
+}
+
+inline constexpr std::array<uint32_t, 16> kPalette = {
+    OpaqueRgb(0, 0, 0),       OpaqueRgb(0, 0, 128),     OpaqueRgb(0, 128, 0),
+    OpaqueRgb(0, 128, 128),   OpaqueRgb(128, 0, 0),     OpaqueRgb(128, 0, 128),
+    OpaqueRgb(128, 128, 0),   OpaqueRgb(192, 192, 192), OpaqueRgb(128, 128, 128),
+    OpaqueRgb(0, 0, 255),     OpaqueRgb(0, 255, 0),     OpaqueRgb(0, 255, 255),
+    OpaqueRgb(255, 0, 0),     OpaqueRgb(255, 0, 255),   OpaqueRgb(255, 255, 0),
+    OpaqueRgb(255, 255, 255),
 };
 
 // Palette number (0..15) to colour; numbers outside the range read as black.
-inline QRgb PaletteColor(int number) {
+inline uint32_t PaletteColor(int number) {
   return number >= 0 && number < 16 ? kPalette[static_cast<size_t>(number)] : kPalette[0];
 }
 

@@ -6,7 +6,7 @@
 
 #include "Payoffs.h"
 #include "drawing/Drawing.h"
-#include "engine/Game.h"
+#include "drawing/ShownGame.h"
 #include "platform/NumberFormat.h"
 #include "platform/Palette.h"
 #include "windowkit/DialogButtons.h"
@@ -24,7 +24,7 @@ FontSpec SansSerif(double points, bool bold) {
 
 }  // namespace
 
-PayChart::PayChart(Game& game, QWidget* parent)
+PayChart::PayChart(ShownGame& game, QWidget* parent)
     : QDialog(parent, DialogFlags(CloseBox::Without)),
       game_(game),
       surface_(kClientWidth, kClientHeight, qRgb(0, 0, 0)) {
@@ -222,7 +222,7 @@ void PayChart::paintBonusPage() {
   printTimesSign(385, 194);
 }
 
-void ShowPayChart(Game& game, QWidget* parent) {
+void ShowPayChart(ShownGame& game, QWidget* parent) {
   PayChart window(game, parent);
   window.exec();
 }

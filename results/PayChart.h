@@ -13,12 +13,12 @@ class QPushButton;
 
 namespace velmora {
 
-struct Game;
+struct ShownGame;
 
 class PayChart : public QDialog {
   Q_OBJECT
  public:
-  explicit PayChart(Game& game, QWidget* parent = nullptr);
+  explicit PayChart(ShownGame& game, QWidget* parent = nullptr);
 
   // Draws the page BonusPage names into the surface and sets the caption (the window's Paint).
   void paintContent();
@@ -45,12 +45,12 @@ class PayChart : public QDialog {
   void printTimesSign(int x, int y);
   void setFontSize(double points);
 
-  Game& game_;
+  ShownGame& game_;
   Surface surface_;
   TextLog printed_;
 };
 
 // Help > Payoff Charts: the two chart pages, modally.
-void ShowPayChart(Game& game, QWidget* parent);
+void ShowPayChart(ShownGame& game, QWidget* parent);
 
 }  // namespace velmora

@@ -9,7 +9,7 @@
 
 #include "cardgame/CardGame.h"
 #include "drawing/Drawing.h"
-#include "engine/Game.h"
+#include "drawing/ShownGame.h"
 #include "engine/GameHistory.h"
 #include "engine/SpokenSpin.h"
 #include "engine/Winnings.h"
@@ -43,7 +43,7 @@ QString PayoffsCaption(const Game& game) {
            FormatNumber(s.Spins[static_cast<size_t>(s.VariantIndex)], QStringLiteral("###,##0")));
 }
 
-Payoffs::Payoffs(Game& game, QWidget* parent)
+Payoffs::Payoffs(ShownGame& game, QWidget* parent)
     : QDialog(parent, DialogFlags(CloseBox::With)),
       playCardGame(ShowCardGame),
       game_(game),
@@ -296,7 +296,7 @@ void Payoffs::drawNormalBonuses() {
   drawDigits(166, 374, pool, QStringLiteral("0000.00"), kBlankUnlessAboveZero);
 }
 
-void ShowPayoffs(Game& game, QWidget* parent) {
+void ShowPayoffs(ShownGame& game, QWidget* parent) {
   Payoffs window(game, parent);
   window.exec();
 }

@@ -19,12 +19,13 @@ class QTimer;
 namespace velmora {
 
 struct Game;
+struct ShownGame;
 class SpokenText;
 
 class Payoffs : public QDialog, public ExitAware {
   Q_OBJECT
  public:
-  explicit Payoffs(Game& game, QWidget* parent = nullptr);
+  explicit Payoffs(ShownGame& game, QWidget* parent = nullptr);
 
   // Draws the whole window from the game state into its surface (the window's Paint).
   void paintContent();
@@ -42,7 +43,7 @@ class Payoffs : public QDialog, public ExitAware {
   }
 
   // Double hands the win to this; the card game, unless a test puts a stand-in here.
-  std::function<void(Game&, QWidget*)> playCardGame;
+  std::function<void(ShownGame&, QWidget*)> playCardGame;
 
   QTimer* Timer1;
   QFrame* Frame1;
@@ -67,7 +68,7 @@ class Payoffs : public QDialog, public ExitAware {
   // The amounts the window draws, as texts a screen reader reads, from the state.
   void updateSpokenTexts();
 
-  Game& game_;
+  ShownGame& game_;
   Surface surface_;
   TextLog printed_;
   bool automaticTake_ = false;                  // the take is Auto Spin's, not the player's
@@ -81,5 +82,5 @@ QString PayoffsCaption(const Game& game);
 
 // Shows the results window for the spin just evaluated, modally; returns when it has closed.
 // Take adds SpinWin to Credits; Double hands the win to the card game.
-void ShowPayoffs(Game& game, QWidget* parent);
+void ShowPayoffs(ShownGame& game, QWidget* parent);
 }  // namespace velmora

@@ -5,9 +5,14 @@
 #include <QFont>
 #include <QImage>
 #include <QString>
+#include <cstdint>
 #include <functional>
+#include <type_traits>
 
 namespace velmora {
+
+// The palette's colours (platform/Palette.h) are written as plain 32-bit values in QRgb's form.
+static_assert(std::is_same_v<QRgb, uint32_t>);
 
 enum class RasterOp { Copy, And, Or };
 

@@ -8,7 +8,6 @@
 #include "engine/GameWindow.h"
 #include "engine/QuietWindow.h"
 #include "platform/NumberFormat.h"
-#include "surface/Surface.h"
 
 namespace velmora::testing {
 namespace {
@@ -91,8 +90,6 @@ TEST(Bank, ALongRandomGameBalancesToTheCent) {
   game.clock = &clock;
   game.window = &window;
   game.playFrames = false;
-  game.graphics.Picture2 = Surface(1, 1);
-  for (Surface& strip : game.graphics.SlotWheel) strip = Surface(1, 1);
   GameState& s = game.state;
   SelectGameVariant(s, 0);
   ResetGameState(s);

@@ -105,6 +105,7 @@ struct SpinGame {
     game.random = &random;
     game.clock = &clock;
     game.window = &window;
+    window.shows = &game;
     FillTestSymbolSheets(game.graphics);
     SelectGameVariant(game.state, 0);
     ResetGameState(game.state);
@@ -113,7 +114,7 @@ struct SpinGame {
     window.onPayoffs = [this] { game.state.Credits += game.state.SpinWin; };
   }
   GameState& state() { return game.state; }
-  Game game;
+  ShownGame game;
   StopsRandom random;
   FakeClock clock;
   SpinWindow window;

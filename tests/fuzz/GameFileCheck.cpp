@@ -13,7 +13,6 @@
 #include "platform/Money.h"
 #include "platform/ProfileFile.h"
 #include "platform/Random.h"
-#include "surface/Surface.h"
 
 namespace velmora::fuzz {
 

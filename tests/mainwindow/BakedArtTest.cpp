@@ -10,7 +10,7 @@
 #include <array>
 
 #include "art/Art.h"
-#include "engine/Graphics.h"
+#include "drawing/Graphics.h"
 #include "mainwindow/BakedArt.h"
 #include "mainwindow/GameSetup.h"
 

@@ -12,7 +12,7 @@ using testing::TestGame;
 QRgb ColumnColor(int x) { return qRgb(x % 256, (x / 256) * 40 + 20, 99); }
 
 // A banner picture already built, each column its own colour.
-void PrepareBanner(Game& game, int width) {
+void PrepareBanner(ShownGame& game, int width) {
   Surface& picture = game.graphics.Banner;
   picture.resize(width, 20);
   for (int x = 0; x < width; ++x) picture.fillRectRgb(x, 0, x, 19, ColumnColor(x));

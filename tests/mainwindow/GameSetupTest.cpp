@@ -8,7 +8,7 @@
 
 #include "art/Art.h"
 #include "cardgame/CardArt.h"
-#include "engine/Graphics.h"
+#include "drawing/Graphics.h"
 #include "mainwindow/GameSetup.h"
 
 namespace velmora {

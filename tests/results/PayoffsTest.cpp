@@ -110,7 +110,7 @@ TEST(PayoffsDouble, StopsTheTimerAndLeavesTheMoneyToTheCardGame) {
   bool timerStoppedFirst = false;
   int cardGames = 0;
   QString totalDuringCardGame;
-  window.playCardGame = [&](Game& game, QWidget* parent) {
+  window.playCardGame = [&](ShownGame& game, QWidget* parent) {
     ++cardGames;
     EXPECT_EQ(parent, &window);
     timerStoppedFirst = !window.Timer1->isActive();
@@ -138,7 +138,7 @@ TEST(PayoffsDouble, TheProgramsEndDuringTheCardGameTakesNothingMore) {
   GameState& s = tg.state();
   const Money before = s.Credits;
   Payoffs window(tg.game);
-  window.playCardGame = [&](Game& game, QWidget*) {
+  window.playCardGame = [&](ShownGame& game, QWidget*) {
     game.state.Credits += 1.25_usd;  // the card game keeps its stake as the program ends
     window.endForExit();
   };

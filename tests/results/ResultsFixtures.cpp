@@ -25,7 +25,7 @@ int DigitCellAt(const Game& game, const Surface& surface, int x, int y) {
   return -1;
 }
 
-QString ReadDigits(const Game& game, const Surface& surface, int x, int y, int cells) {
+QString ReadDigits(const ShownGame& game, const Surface& surface, int x, int y, int cells) {
   QString text;
   int pen = x;
   for (int i = 0; i < cells; ++i) {

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <ostream>
 
-#include "engine/Game.h"
+#include "drawing/ShownGame.h"
 
 // Readable QStrings in test failures.
 inline void PrintTo(const QString& text, std::ostream* os) {
@@ -29,7 +29,7 @@ int DigitCellAt(const Game& game, const Surface& surface, int x, int y);
 
 // Reads `cells` digit cells drawn from (x, y): a digit as itself, a blank cell as '_', the
 // point as '.', anything else as '?'. So "0003.75" in zero style 0 reads "___3.75".
-QString ReadDigits(const Game& game, const Surface& surface, int x, int y, int cells);
+QString ReadDigits(const ShownGame& game, const Surface& surface, int x, int y, int cells);
 
 // Puts symbols[w] on wheel w: wheel w stops at strip row w of its own strip column.
 void ShowSymbols(GameState& state, const std::array<int16_t, 9>& symbols);

@@ -29,7 +29,7 @@ struct Shown {
   int64_t lines = 0, sevens = 0, allFruit = 0, pool = 0, total = 0;
 };
 
-Shown ReadResultsWindow(Game& game) {
+Shown ReadResultsWindow(ShownGame& game) {
   Payoffs window(game);
   window.paintContent();
   const Surface& face = window.surface();

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "drawing/ShownGame.h"
+#include "drawing/Wheels.h"
 #include "engine/GameWindow.h"
 #include "surface/Surface.h"
 
@@ -14,10 +16,19 @@ class RecordingWindow : public GameWindow {
  public:
   RecordingWindow() : surface(611, 441) {}
 
-  Surface& MachineSurface() override { return surface; }
   bool IsMinimized() const override { return minimized; }
   bool IsClosing() const override { return closing; }
   void RunPendingEvents() override { ++eventRuns; }
+  // The wheels are drawn as the main window draws them, on `surface`, once a game is shown here.
+  void DrawWheelFrame(int frame) override {
+    if (shows != nullptr) velmora::DrawWheelFrame(shows->graphics, shows->state, frame, surface);
+  }
+  void WheelsStopped(int frame) override {
+    if (shows != nullptr) KeepShownWheels(shows->graphics, shows->state, frame);
+  }
+  void ReelStripsBuilt() override {
+    if (shows != nullptr) PaintReelStrips(shows->graphics, shows->state);
+  }
   void RepaintMachine() override { calls << "RepaintMachine"; }
   void DrawStatusPanel() override { calls << "DrawStatusPanel"; }
   void DrawSpinCounter() override { calls << "DrawSpinCounter"; }
@@ -71,7 +82,9 @@ class RecordingWindow : public GameWindow {
 
   int count(const QString& call) const { return static_cast<int>(calls.count(call)); }
 
-  Surface surface;
+  Surface surface;  // the machine face
+  // The game whose pictures the wheels are drawn from; none: nothing is drawn.
+  ShownGame* shows = nullptr;
   QStringList calls;
   QStringList messages;
   QStringList realityChecks;

@@ -16,6 +16,7 @@ void FillTestSymbolSheets(Graphics& graphics) {
 }
 
 TestGame::TestGame() {
+  window.shows = &game;
   ConnectServices(game, random, clock, nullptr, &window);
   FillTestSymbolSheets(game.graphics);
 }

@@ -7,7 +7,7 @@
 
 #include "MoneyTesting.h"
 #include "RecordingWindow.h"
-#include "engine/Game.h"
+#include "drawing/ShownGame.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "support/FakeClock.h"
@@ -17,7 +17,7 @@ namespace velmora::testing {
 
 struct TestGame {
   TestGame();
-  Game game;
+  ShownGame game;
   ScriptedRandom random;
   FakeClock clock;
   RecordingWindow window;

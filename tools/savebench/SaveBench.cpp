@@ -25,7 +25,6 @@
 #include "platform/Clock.h"
 #include "platform/ProfileFile.h"
 #include "platform/Random.h"
-#include "surface/Surface.h"
 
 namespace {
 

@@ -80,9 +80,6 @@ Machine::Machine(int coins, int coinItem, std::unique_ptr<Random> random, bool k
   game_.clock = &clock_;
   game_.window = &window_;
   game_.playFrames = false;
-  // Nothing is ever shown: one-pixel pictures make the strip painting as cheap as the frames.
-  game_.graphics.Picture2 = Surface(1, 1);
-  for (Surface& strip : game_.graphics.SlotWheel) strip = Surface(1, 1);
   GameState& s = game_.state;
   // A new game as the New Game command starts it, without its banner text (no game file here).
   SelectGameVariant(s, 0);

@@ -11,7 +11,6 @@
 #include "engine/QuietWindow.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
-#include "surface/Surface.h"
 
 namespace velmora::sim {
 

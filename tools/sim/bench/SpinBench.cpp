@@ -56,14 +56,10 @@ void PlanWithFrames(benchmark::State& state) {
 }
 BENCHMARK(PlanWithFrames)->ComputeStatistics("min", MinOf);
 
-// Into a roll and out again: the two strip builds of a roll sequence, with the game's full-size
-// strip pictures (arg 1) or the simulator's one-pixel ones (arg 0).
+// Into a roll and out again: the two strip builds of a roll sequence, as the simulator's
+// machine makes them (no window paints the strips' pictures).
 void ReelModeSwitch(benchmark::State& state) {
   velmora::Game game;
-  if (state.range(0) == 0) {
-    game.graphics.Picture2 = velmora::Surface(1, 1);
-    for (velmora::Surface& strip : game.graphics.SlotWheel) strip = velmora::Surface(1, 1);
-  }
   int16_t& mode = game.state.ReelMode;
   velmora::BuildReelStrips(game);
   for (auto _ : state) {
@@ -74,7 +70,7 @@ void ReelModeSwitch(benchmark::State& state) {
     benchmark::DoNotOptimize(game.state.ReelStrips);
   }
 }
-BENCHMARK(ReelModeSwitch)->Arg(1)->Arg(0)->ComputeStatistics("min", MinOf);
+BENCHMARK(ReelModeSwitch)->ComputeStatistics("min", MinOf);
 
 // The draws of one plan and nothing else, one call per draw, summed: the generator's steps
 // with the cost of handing each draw out (a call each, and a chain of additions) on top.

@@ -6,16 +6,10 @@
 
 #include <array>
 
+#include "engine/GameWindow.h"
 #include "surface/Surface.h"
 
 namespace velmora {
-
-// The three images of each picture button, the index into its faces.
-enum ButtonImage : int {
-  kButtonUp = 0,
-  kButtonPressed = 1,
-  kButtonDimmed = 2,
-};
 
 struct Graphics {
   Surface Picture2{256, 192,
@@ -33,7 +27,7 @@ struct Graphics {
   std::array<Surface, 3> Bet8;
   Surface Logo{107, 118};  // Image2
 
-  // Each strip's picture as BuildReelStrips painted it, kept so that a change of reel mode
+  // Each strip's picture as PaintReelStrips painted it, kept so that a change of reel mode
   // only hands the three SlotWheel pictures another set: the three normal strips, then the
   // Cherry Roll and the Bar Roll strip, each painted when first needed and again once Picture2
   // or the strip size changes.
