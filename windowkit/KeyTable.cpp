@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <cstring>
 
 namespace velmora {
 
@@ -157,7 +158,56 @@ constexpr KeyBinding kTable[] = {
      QT_TRANSLATE_NOOP("Keys", "Puts the manual away")},
 };
 
+// The keys the table lists that a caption gives (a menu title's or a button's Alt+letter, a menu
+// item's letter): the list names each by its caption as it reads in the player's language, whose
+// letter may not be the English one (File is "&Datei" in German: Alt+D). The captions are the
+// windows' own texts, looked up in their windows' contexts.
+struct CaptionKey {
+  const char* window;   // the row's window, as the table names it
+  QKeyCombination key;  // the key of the English caption
+  const char* context;
+  const char* caption;
+};
+
+constexpr CaptionKey kCaptionKeys[] = {
+    {"Machine", K(kAlt, Qt::Key_F), "velmora::Slots", "&File"},
+    {"Machine", K(kAlt, Qt::Key_O), "velmora::Slots", "&Options"},
+    {"Machine", K(kAlt, Qt::Key_V), "velmora::Slots", "&View"},
+    {"Machine", K(kAlt, Qt::Key_B), "velmora::Slots", "&Bank"},
+    {"Machine", K(kAlt, Qt::Key_A), "velmora::Slots", "&Auto Play"},
+    {"Machine", K(kAlt, Qt::Key_H), "velmora::Slots", "&Help"},
+    {"Help menu", K(Qt::Key_K), "velmora::Slots", "&Keyboard Shortcuts"},
+    {"Spin results", K(kAlt, Qt::Key_T), "velmora::Payoffs", "&Take"},
+    {"Spin results", K(kAlt, Qt::Key_D), "velmora::Payoffs", "&Double"},
+    {"Game History", K(kAlt, Qt::Key_P), "velmora::History", "&Previous"},
+    {"Game History", K(kAlt, Qt::Key_N), "velmora::History", "&Next"},
+    {"Game History", K(kAlt, Qt::Key_O), "velmora::History", "&OK"},
+    {"Win Stop Value", K(kAlt, Qt::Key_O), "velmora::WinStop", "&OK"},
+    {"Change the Banner Text", K(kAlt, Qt::Key_O), "velmora::CustomBanner", "&OK"},
+    {"Load and Save", K(kAlt, Qt::Key_O), "velmora::LoadSave", "&OK"},
+    {"Load and Save", K(kAlt, Qt::Key_C), "velmora::LoadSave", "&Cancel"},
+    {"Statistics", K(kAlt, Qt::Key_O), "velmora::Stats", "&OK"},
+    {"Payoff Charts", K(kAlt, Qt::Key_B), "velmora::PayChart", "&Bonus Chart"},
+    {"Payoff Charts", K(kAlt, Qt::Key_C), "velmora::PayChart", "&Close"},
+    {"About", K(kAlt, Qt::Key_P), "velmora::About", "&Program"},
+    {"About", K(kAlt, Qt::Key_C), "velmora::About", "&Company"},
+    {"About", K(kAlt, Qt::Key_I), "velmora::About", "&Internet"},
+    {"About", K(kAlt, Qt::Key_O), "velmora::About", "&OK"},
+};
+
 bool IsUsed(QKeyCombination key) { return key.key() != Qt::Key_unknown; }
+
+// A row's key as the player's captions give it.
+QKeyCombination ShownKey(const KeyBinding& row, QKeyCombination key) {
+  for (const CaptionKey& c : kCaptionKeys) {
+    if (std::strcmp(c.window, row.window) != 0 || c.key != key) continue;
+    const QKeySequence mnemonic =
+        QKeySequence::mnemonic(QCoreApplication::translate(c.context, c.caption));
+    if (mnemonic.isEmpty()) return key;
+    return key.keyboardModifiers() & kAlt ? mnemonic[0] : QKeyCombination(mnemonic[0].key());
+  }
+  return key;
+}
 
 }  // namespace
 
@@ -197,7 +247,7 @@ QString KeysText(const KeyBinding& row) {
     if (key.key() == Qt::Key_Super_R)  // the desktop names it by a symbol few fonts have
       names.append(QCoreApplication::translate("Keys", "the right Windows key"));
     else if (IsUsed(key))
-      names.append(QKeySequence(key).toString(QKeySequence::NativeText));
+      names.append(QKeySequence(ShownKey(row, key)).toString(QKeySequence::NativeText));
   return names.join(QCoreApplication::translate("Keys", " or "));
 }
 

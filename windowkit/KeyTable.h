@@ -51,6 +51,7 @@ bool IsGameKey(GameKey command, const QKeyEvent* event);
 void ShowKeyHint(QAction* item, GameKey command);
 
 // A row's keys as the desktop names them ("Return or Enter", "Alt+T"), and its texts, translated.
+// A key a caption gives is named by the caption as it reads in the player's language.
 QString KeysText(const KeyBinding& row);
 QString WindowText(const KeyBinding& row);
 QString ActionText(const KeyBinding& row);

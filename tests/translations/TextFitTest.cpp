@@ -1,6 +1,7 @@
 // Every window in every language: each text fits its control (measured with the control's own
 // font), painted texts stay inside their surface, clear of each other and of the boxes beside
-// them, and under the pseudo-translation no English text is left on screen. With
+// them, and under the pseudo-translation no English text is left on screen; the keyboard list
+// names each window's keys as its captions give them in the language. With
 // VELMORA_TEXT_SHOTS naming a folder, every window checked is also written there as a PNG image.
 #include <gtest/gtest.h>
 
@@ -475,6 +476,55 @@ TEST_P(Language, TheKeyboardShortcuts) {
   int columns = 0;
   for (int c = 0; c < window.Table1->columnCount(); ++c) columns += window.Table1->columnWidth(c);
   EXPECT_LE(columns, window.Table1->viewport()->width());
+}
+
+// The list names the keys each window has in the player's language: every Alt+letter of the
+// machine's menu titles and of the dialogs' buttons, and the Help menu's letter for the list.
+TEST_P(Language, TheKeyboardShortcutsNameTheKeysOfEachWindow) {
+  const KeyboardShortcuts list;
+  auto listed = [&](const char* window, const QKeySequence& key) {
+    const QString name = QCoreApplication::translate("Keys", window);
+    const QString shown = key.toString(QKeySequence::NativeText);
+    for (int r = 0; r < list.Table1->rowCount(); ++r) {
+      if (list.Table1->item(r, 0)->text() != name) continue;
+      const QString keys = list.Table1->item(r, 1)->text();
+      if (keys.split(QCoreApplication::translate("Keys", " or ")).contains(shown)) return true;
+    }
+    return false;
+  };
+  Slots window(tg.game);
+  for (QAction* menu : window.menuBar()->actions()) {
+    EXPECT_TRUE(listed("Machine", QKeySequence::mnemonic(menu->text())))
+        << menu->text().toStdString();
+  }
+  const QKeySequence listKey = QKeySequence::mnemonic(window.mnuKeys->text());
+  ASSERT_FALSE(listKey.isEmpty());
+  EXPECT_TRUE(listed("Help menu", QKeySequence(listKey[0].key())))
+      << listKey.toString().toStdString();
+
+  InitGameFile(tg.game);
+  struct Case {
+    const char* window;
+    std::unique_ptr<QWidget> widget;
+  };
+  std::vector<Case> cases;
+  cases.push_back({"Spin results", std::make_unique<Payoffs>(tg.game)});
+  cases.push_back({"Payoff Charts", std::make_unique<PayChart>(tg.game)});
+  cases.push_back({"Statistics", std::make_unique<Stats>(tg.state())});
+  cases.push_back({"About", std::make_unique<About>(tg.state(), QIcon())});
+  cases.push_back(
+      {"Load and Save", std::make_unique<LoadSave>(tg.game, LoadSave::tr("Load a Game"))});
+  cases.push_back({"Win Stop Value", std::make_unique<WinStop>()});
+  cases.push_back({"Change the Banner Text", std::make_unique<CustomBanner>(QString())});
+  cases.push_back({"Game History", std::make_unique<History>(tg.game)});
+  for (const Case& c : cases) {
+    for (const QPushButton* button : c.widget->findChildren<QPushButton*>()) {
+      const QKeySequence key = QKeySequence::mnemonic(button->text());
+      if (!key.isEmpty() && button->isVisibleTo(c.widget.get())) {
+        EXPECT_TRUE(listed(c.window, key)) << c.window << ": " << button->text().toStdString();
+      }
+    }
+  }
 }
 
 // A session of 240 spin sequences with two Borrows, at amounts as long as the chart shows.
