@@ -353,21 +353,33 @@ TEST(ExactVolatility, TheScreenWinsMeanIsItsSourcesSum) {
   }
 }
 
+// The seeds are fixed, and the streams do not depend on how many threads play them. So the
+// figures, and whether they pass, are the same at every run; the bound matters when a change
+// of the machine's draws deals another sample. The errors come from the spread of 16 streams,
+// so at best they follow Student's t with 15 degrees of freedom (4 of them are exceeded once in
+// 860 samples), and at 1 coin the rare large line pays make the tails heavier still: a sample
+// that missed them has a low deviation and a low error together. Re-seeded runs of this test's
+// streams, warm-up and coins, compared the same way, went beyond 4 errors at 1 coin in 12 of
+// 2,400 short runs in each comparison (the largest 6.19 and 5.92) and in 3 and 2 of 2,000 long
+// runs (the largest 6.41 and 5.02); at 8 coins the largest of 2,400 short runs were 5.04 and
+// 3.82. The tails are much the same at both lengths, and none of these runs reached 7.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int64_t kSwingSequences = 4000;
 #else
 constexpr int64_t kSwingSequences = 25000;
 #endif
+constexpr int kSwingStreams = 16;
+constexpr double kSwingErrors = 7;
 
 // The exact deviation of the paid spin's own win against the spread of a seeded run, and the
-// volatility index of one seed against the plain sample deviation of another, both within 4
-// standard errors.
+// volatility index of one seed against the plain sample deviation of another, both within the
+// bound above.
 TEST(ExactVolatility, AgreesWithASeededSimulation) {
   for (int coins : {1, 8, 64}) {
     SCOPED_TRACE(coins);
     const ExactPayback x = ComputeExactPayback(coins);
     VolatilityRun run;
-    run.streams = 16;
+    run.streams = kSwingStreams;
     run.warmUp = 2000;
     run.sequencesPerStream = kSwingSequences;
     run.sessions = 200;
@@ -383,9 +395,9 @@ TEST(ExactVolatility, AgreesWithASeededSimulation) {
         a.deviation.value, a.deviation.error, b.sampledDeviation.value, b.sampledDeviation.error,
         a.ahead100.value, a.ahead1000.value);
     EXPECT_LE(std::fabs(exactScreen - a.sampledScreenDeviation.value),
-              4 * a.sampledScreenDeviation.error);
+              kSwingErrors * a.sampledScreenDeviation.error);
     EXPECT_LE(std::fabs(a.deviation.value - b.sampledDeviation.value),
-              4 * std::hypot(a.deviation.error, b.sampledDeviation.error));
+              kSwingErrors * std::hypot(a.deviation.error, b.sampledDeviation.error));
     // The sequence adds the pool and the rolls to the screen win: it swings more.
     EXPECT_GT(a.deviation.value, exactScreen);
     // Leaning on the exact screen win makes the index surer than the plain sample figure.
