@@ -1,10 +1,15 @@
-// The dialogs' title-bar buttons: the flags every dialog asks with, and the window type Openbox
-// needs to hear before it draws only a close box.
+// The dialogs' title-bar buttons: the flags every dialog asks with, the window type Openbox
+// needs to hear before it draws only a close box, and a maximise of a fixed window undone where
+// Qt draws the title bars.
 #include "DialogButtons.h"
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QVariant>
 #include <QWidget>
+#include <QWindow>
 
 #if QT_CONFIG(xcb)
 #include <xcb/xcb.h>
@@ -91,9 +96,78 @@ bool NeedsToolbarType(const QWidget* window, const QString& windowManager) {
 
 namespace {
 
+// The native window whose state changes are watched, so a window made anew is watched anew.
+constexpr char kWatchedHandle[] = "velmoraMaximiseWatched";
+// Set while a fixed window is being put back from a maximise.
+constexpr char kUndoing[] = "velmoraUndoingMaximise";
+
+bool IsFixedSize(const QWidget* window) { return window->minimumSize() == window->maximumSize(); }
+
+// Puts a window of fixed size back from a maximise: its size limit is lifted so that it takes
+// the compositor's size, as the protocol requires; once it has, the maximise is undone, and
+// when the window is back at its own size the limit is set again. Should the compositor not
+// answer (it may refuse to maximise a window that asks for one size), the steps follow after
+// a while anyway.
+class MaximiseUndo : public QObject {
+ public:
+  explicit MaximiseUndo(QWidget* window) : QObject(window), window_(window), size_(window->size()) {
+    window->setProperty(kUndoing, true);
+    window->installEventFilter(this);
+    window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    QTimer::singleShot(kPatienceMs, this, [this] { askNormal(); });
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::Resize) return false;
+    if (window_->size() != size_) {
+      if (!askedNormal_) QTimer::singleShot(0, this, [this] { askNormal(); });
+    } else if (askedNormal_) {
+      QTimer::singleShot(0, this, [this] { finish(); });
+    }
+    return false;
+  }
+
+ private:
+  static constexpr int kPatienceMs = 1000;
+
+  void askNormal() {
+    if (askedNormal_) return;
+    askedNormal_ = true;
+    if (QWindow* handle = window_->windowHandle())
+      handle->setWindowStates(handle->windowStates() & ~Qt::WindowMaximized);
+    QTimer::singleShot(3 * kPatienceMs, this, [this] { finish(); });
+  }
+
+  void finish() {
+    if (finished_) return;
+    finished_ = true;
+    window_->setFixedSize(size_);
+    window_->setProperty(kUndoing, QVariant());
+    deleteLater();
+  }
+
+  QWidget* window_;
+  const QSize size_;
+  bool askedNormal_ = false;
+  bool finished_ = false;
+};
+
+void WatchMaximise(QWidget* window) {
+  QWindow* handle = window->windowHandle();
+  if (!handle || window->property(kWatchedHandle).value<QObject*>() == handle) return;
+  window->setProperty(kWatchedHandle, QVariant::fromValue<QObject*>(handle));
+  QPointer<QWidget> guard = window;
+  QObject::connect(handle, &QWindow::windowStateChanged, window, [guard](Qt::WindowState state) {
+    if (!guard || state != Qt::WindowMaximized || guard->property(kUndoing).toBool()) return;
+    if (IsFixedSize(guard)) new MaximiseUndo(guard);
+  });
+}
+
 class DialogButtonsWatcher : public QObject {
  public:
-  using QObject::QObject;
+  DialogButtonsWatcher(TitleBars titleBars, QObject* parent)
+      : QObject(parent), titleBars_(titleBars) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -101,19 +175,30 @@ class DialogButtonsWatcher : public QObject {
     // moment at which the window manager reads the window's type.
     if (event->type() != QEvent::Show) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || !widget->isWindow() || widget->windowType() != Qt::Dialog) return false;
+    if (!widget || !widget->isWindow()) return false;
+    if (titleBars_ == TitleBars::ByQt) WatchMaximise(widget);
+    if (widget->windowType() != Qt::Dialog) return false;
     if (widget->testAttribute(Qt::WA_X11NetWmWindowTypeToolBar)) return false;
     if (!QGuiApplication::platformName().startsWith(QLatin1String("xcb"))) return false;
     if (NeedsToolbarType(widget, X11WindowManagerName()))
       widget->setAttribute(Qt::WA_X11NetWmWindowTypeToolBar);
     return false;
   }
+
+ private:
+  TitleBars titleBars_;
 };
 
 }  // namespace
 
-void AskForDialogButtons(QObject* application) {
-  application->installEventFilter(new DialogButtonsWatcher(application));
+TitleBars TitleBarsOnThisPlatform() {
+  return QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
+             ? TitleBars::ByQt
+             : TitleBars::ByTheDesktop;
+}
+
+void AskForDialogButtons(QObject* application, TitleBars titleBars) {
+  application->installEventFilter(new DialogButtonsWatcher(titleBars, application));
 }
 
 }  // namespace velmora

@@ -25,8 +25,21 @@ QString X11WindowManagerName();
 // only; other window managers draw a dialog's buttons as asked, and a toolbar differently.
 bool NeedsToolbarType(const QWidget* window, const QString& windowManager);
 
+// Who draws the title bars: the window manager or compositor, which draws a window's buttons as
+// its hints ask (or as Openbox does, told of a toolbar), or Qt itself on a Wayland compositor
+// that leaves them to the program. Qt's own title bars draw minimise, maximise and close on
+// every window whatever its flags ask for.
+enum class TitleBars { ByTheDesktop, ByQt };
+
+// Who draws them where the program runs now (Qt on Wayland: a compositor that draws them for
+// Qt, when Qt asks, is still told nothing new).
+TitleBars TitleBarsOnThisPlatform();
+
 // Watches every window of the application (install once, on the application object) and, as
-// each dialog is about to appear, tells the window manager what it needs to hear.
-void AskForDialogButtons(QObject* application);
+// each dialog is about to appear, tells the window manager what it needs to hear. Where Qt
+// draws the title bars, a window of fixed size asked to maximise takes the size the compositor
+// gives it (a Wayland compositor ends a program whose window keeps another size) and is then
+// put back at its own size.
+void AskForDialogButtons(QObject* application, TitleBars titleBars = TitleBarsOnThisPlatform());
 
 }  // namespace velmora

@@ -1,10 +1,14 @@
 // The flags a fixed dialog asks with, and which windows must also tell Openbox they are toolbars.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QMainWindow>
+#include <QWindow>
 #include <memory>
 
+#include "support/ModalDriver.h"
 #include "windowkit/DialogButtons.h"
 
 namespace velmora {
@@ -52,6 +56,33 @@ TEST(NeedsToolbarType, OnlyDialogsWithoutMinimiseOrMaximiseAndOnlyUnderOpenbox) 
 
 // The offscreen platform has no X server and so no window manager to name.
 TEST(X11WindowManagerName, EmptyWithoutAnXServer) { EXPECT_TRUE(X11WindowManagerName().isEmpty()); }
+
+// Where Qt draws the title bars, a window of fixed size asked to maximise ends at its own size
+// with its limit set again; a window that may be resized keeps what it was given.
+TEST(MaximiseUndo, AFixedWindowAskedToMaximiseIsPutBackAtItsSize) {
+  AskForDialogButtons(qApp, TitleBars::ByQt);
+  QDialog fixed(nullptr, DialogFlags(CloseBox::With));
+  fixed.setFixedSize(300, 200);
+  fixed.show();
+  QDialog free(nullptr, DialogFlags(CloseBox::With));
+  free.resize(300, 200);
+  free.show();
+  testing::Pump(50);
+  fixed.windowHandle()->setWindowState(Qt::WindowMaximized);
+  free.windowHandle()->setWindowState(Qt::WindowMaximized);
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < 6000 &&
+         !(fixed.size() == QSize(300, 200) && fixed.maximumSize() == QSize(300, 200) &&
+           !(fixed.windowHandle()->windowStates() & Qt::WindowMaximized)))
+    testing::Pump(20);
+  EXPECT_EQ(fixed.size(), QSize(300, 200));
+  EXPECT_EQ(fixed.minimumSize(), QSize(300, 200));
+  EXPECT_EQ(fixed.maximumSize(), QSize(300, 200));
+  EXPECT_FALSE(fixed.windowHandle()->windowStates() & Qt::WindowMaximized);
+  EXPECT_TRUE(free.windowHandle()->windowStates() & Qt::WindowMaximized);
+  EXPECT_EQ(free.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+}
 
 }  // namespace
 }  // namespace velmora
