@@ -65,15 +65,24 @@ both_normal_within() {
   return 1
 }
 
-# Minimising the machine takes Statistics with it; both come back.
-xprop -spy -id "$stats" WM_STATE >"$SMOKE_TMP/states" 2>&1 &
+# Minimising the machine takes Statistics with it; both come back. A spy on the machine's state
+# records the minimise itself, however soon the game undoes it; it has printed the state it
+# found before the minimise is asked for.
+xprop -spy -id "$SMOKE_WIN" WM_STATE >"$SMOKE_TMP/states" 2>&1 &
 spy=$!
-sleep 0.3
+for _ in $(seq 100); do
+  grep -q 'window state' "$SMOKE_TMP/states" && break
+  sleep 0.1
+done
 xdotool windowminimize "$SMOKE_WIN"
+for _ in $(seq 100); do
+  grep -q Iconic "$SMOKE_TMP/states" && break
+  sleep 0.1
+done
+grep -q Iconic "$SMOKE_TMP/states" || smoke_fail "openbox did not minimise the machine at all"
 both_normal_within 10 || smoke_fail "the machine and Statistics did not come back: machine" \
   "$(state_of "$SMOKE_WIN"), Statistics $(state_of "$stats")"
 kill "$spy" 2>/dev/null || true
-grep -q Iconic "$SMOKE_TMP/states" || smoke_fail "openbox did not minimise the machine at all"
 
 # Statistics asked to minimise on its own stays.
 xdotool windowminimize "$stats"
