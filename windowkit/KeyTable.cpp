@@ -248,6 +248,8 @@ QString KeysText(const KeyBinding& row) {
       names.append(QCoreApplication::translate("Keys", "the right Windows key"));
     else if (IsUsed(key))
       names.append(QKeySequence(ShownKey(row, key)).toString(QKeySequence::NativeText));
+  // A language may give two keys one name (Italian calls Return and Enter both "Invio").
+  names.removeDuplicates();
   return names.join(QCoreApplication::translate("Keys", " or "));
 }
 

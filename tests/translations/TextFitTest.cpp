@@ -469,6 +469,14 @@ TEST_P(Language, TheKeyboardShortcuts) {
   KeyboardShortcuts window;
   checkWindow(&window, QStringLiteral("keyboard shortcuts"), {window.Table1});
   checkTable(window.Table1, QStringLiteral("keyboard shortcuts"), 1);
+  // No key is named twice in a row, as where a language names Return and Enter alike.
+  for (int r = 0; r < window.Table1->rowCount(); ++r) {
+    QStringList names =
+        window.Table1->item(r, 1)->text().split(QCoreApplication::translate("Keys", " or "));
+    const qsizetype count = names.size();
+    EXPECT_EQ(names.removeDuplicates(), 0)
+        << window.Table1->item(r, 1)->text().toStdString() << " (" << count << " names)";
+  }
   if (!checksFit()) return;
   // On a screen 1024 pixels wide the whole list is in view, no column scrolled out of it.
   window.resize(1024 - kFrameWidth, window.height());
