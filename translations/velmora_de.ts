@@ -793,6 +793,10 @@ Verlaufs- oder Diagrammdatei ließ sich nicht schreiben); 2 fehlerhafte Optionen
         <source>%1 is in the folder of a running game (process %2); nothing written.</source>
         <translation>%1 liegt im Ordner eines laufenden Spiels (Prozess %2); nichts geschrieben.</translation>
     </message>
+    <message>
+        <source>FILE.svg</source>
+        <translation>DATEI.svg</translation>
+    </message>
 </context>
 <context>
     <name>velmora::About</name>

@@ -793,6 +793,10 @@ historial o de gráfico); 2 opciones incorrectas.
         <source>%1 is in the folder of a running game (process %2); nothing written.</source>
         <translation>%1 está en la carpeta de una partida en curso (proceso %2); no se ha escrito nada.</translation>
     </message>
+    <message>
+        <source>FILE.svg</source>
+        <translation>ARCHIVO.svg</translation>
+    </message>
 </context>
 <context>
     <name>velmora::About</name>

@@ -793,6 +793,10 @@ graphique n&apos;a pas pu être écrit); 2 options incorrectes.
         <source>%1 is in the folder of a running game (process %2); nothing written.</source>
         <translation>%1 se trouve dans le dossier d&apos;une partie en cours (processus %2)&#xa0;; rien n&apos;a été écrit.</translation>
     </message>
+    <message>
+        <source>FILE.svg</source>
+        <translation>FICHIER.svg</translation>
+    </message>
 </context>
 <context>
     <name>velmora::About</name>

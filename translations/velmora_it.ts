@@ -793,6 +793,10 @@ grafico non è stato scritto); 2 opzioni errate.
         <source>%1 is in the folder of a running game (process %2); nothing written.</source>
         <translation>%1 si trova nella cartella di una partita in corso (processo %2); non è stato scritto nulla.</translation>
     </message>
+    <message>
+        <source>FILE.svg</source>
+        <translation>FILE.svg</translation>
+    </message>
 </context>
 <context>
     <name>velmora::About</name>

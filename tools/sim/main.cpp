@@ -198,7 +198,7 @@ int ReadCommandLine(const QStringList& arguments, Options& o) {
           "Also draws the session chart of the first machine's run (its credits after every "
           "paid spin sequence, Borrows marked) as an SVG image, as the game's File > Session "
           "Chart draws it."),
-      QStringLiteral("FILE.svg"));
+      QCoreApplication::translate("velmora-sim", "FILE.svg"));
   parser.addOptions(
       {help, version, spins, coins, coinValue, seed, threads, exact, json, history, chart});
 
