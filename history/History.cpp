@@ -297,7 +297,7 @@ void History::layOut(int contentHeight) {
   const QWidget* onScreen = parentWidget() ? parentWidget() : this;
   const QScreen* screen =
       onScreen->screen() ? onScreen->screen() : QGuiApplication::primaryScreen();
-  const int room = screen ? screen->availableGeometry().height() - kFrameHeight : 768;
+  const int room = screen ? screen->availableGeometry().height() - FrameAndPanelsHeight() : 768;
   const int roomRows = static_cast<int>(std::floor(room / zoom));
   // At a zoom that leaves too little room under the summary, the summary scrolls too.
   summaryHeight_ = std::min(contentHeight, kSectionsTop);

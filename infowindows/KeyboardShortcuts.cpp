@@ -50,7 +50,8 @@ KeyboardShortcuts::KeyboardShortcuts(QWidget* parent)
   for (int c = 0; c < 3; ++c) width += Table1->columnWidth(c);
   QSize size(width + 24, 520);
   if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
-    size = size.boundedTo(screen->availableGeometry().size() - QSize(kFrameWidth, kFrameHeight));
+    size = size.boundedTo(screen->availableGeometry().size() -
+                          QSize(kFrameWidth, FrameAndPanelsHeight()));
   resize(size);
   CentreOnScreen(this);
 }

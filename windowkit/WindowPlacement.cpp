@@ -72,4 +72,15 @@ bool PlatformPlacesWindows() {
   return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
+int FrameAndPanelsHeight(const QString& platform) {
+  // Qt's own title bar and border, and room for a panel as tall as the tallest of the usual
+  // desktops' (44 pixels), which the screen does not report.
+  constexpr int kQtTitleBar = 30 + 3;
+  constexpr int kUnreportedPanel = 44;
+  return platform.startsWith(QLatin1String("wayland")) ? kQtTitleBar + kUnreportedPanel
+                                                       : kFrameHeight;
+}
+
+int FrameAndPanelsHeight() { return FrameAndPanelsHeight(QGuiApplication::platformName()); }
+
 }  // namespace velmora

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 class QWidget;
 
@@ -61,5 +62,12 @@ QList<QRect> AvailableScreenAreas();
 // Whether the platform reports where a window stands and honours a place asked for; a Wayland
 // desktop does neither.
 bool PlatformPlacesWindows();
+// The height a window's frame and the desktop's panels take from a screen beyond what the
+// screen's available area already leaves out, on the named platform or on the one the program
+// runs on. An X11 window manager leaves its panels out of the available area and draws about
+// the game's frame; a Wayland desktop reports the whole screen as available, whatever panel it
+// shows, and Qt draws the title bar there, 30 pixels high over a 3-pixel border.
+int FrameAndPanelsHeight(const QString& platform);
+int FrameAndPanelsHeight();
 
 }  // namespace velmora

@@ -82,5 +82,15 @@ TEST(ReachablePlace, KeptWhenReachableElseBroughtOntoTheNearestScreen) {
   EXPECT_EQ(ReachablePlace(QRect(QPoint(-3, -30), machine), {}), QPoint(-3, -30));
 }
 
+// What a window must leave of a screen's available height for its frame and the desktop's
+// panels: X11 reports the panels and its window manager draws about the game's frame; Wayland
+// reports the whole screen and Qt draws the title bar.
+TEST(FrameAndPanelsHeight, RoomForQtsTitleBarAndAPanelOnWayland) {
+  EXPECT_EQ(FrameAndPanelsHeight(QStringLiteral("xcb")), kFrameHeight);
+  EXPECT_EQ(FrameAndPanelsHeight(QStringLiteral("offscreen")), kFrameHeight);
+  EXPECT_EQ(FrameAndPanelsHeight(QStringLiteral("wayland")), 33 + 44);
+  EXPECT_EQ(FrameAndPanelsHeight(QStringLiteral("wayland-egl")), 33 + 44);
+}
+
 }  // namespace
 }  // namespace velmora
