@@ -21,15 +21,16 @@ QImage Logo(double ratio = 1.0);  // 107 x 118
 QIcon AppIcon();                  // 16, 32, 48 and 64 pixels; needs the application object
 QImage AppIconImage(int size);    // one size of it, premultiplied ARGB
 
-// Card parts (geometry of the card renderer).
-QImage CardBlank();           // 73 x 98: white card, black outside the rounded corners
-QImage CardMask();            // 73 x 98: black inside the card, white outside
-QImage CardBack();            // 73 x 98: black outside the rounded corners
-QImage SuitPips();            // 60 x 30: 15 x 15 pips on white, suit s at 15s; row 0 up, 15 down
-QImage SuitPipsMask();        // 60 x 30: black shapes on white
-QImage SmallSuits();          // 44 x 24: 11 x 12 signs, suit s at 11s; row 0 up, 12 down
-QImage RankGlyphs(bool red);  // 117 x 28: 9 x 14 glyphs, rank r at 9r - 9; row 0 up, 14 down
-QImage CourtPictures();       // 141 x 148: king 0, queen 47, jack 94; row 0 black, 74 red
+// Card parts (geometry of the card renderer), at a device pixel ratio as the sheets above; the
+// masks stay one-bit at every ratio.
+QImage CardBlank(double ratio = 1.0);     // 73 x 98: white card, black outside the rounded corners
+QImage CardMask(double ratio = 1.0);      // 73 x 98: black inside the card, white outside
+QImage CardBack(double ratio = 1.0);      // 73 x 98: black outside the rounded corners
+QImage SuitPips(double ratio = 1.0);      // 60 x 30: 15 x 15 pips on white, suit s at 15s; row 0 up
+QImage SuitPipsMask(double ratio = 1.0);  // 60 x 30: black shapes on white
+QImage SmallSuits(double ratio = 1.0);    // 44 x 24: 11 x 12 signs, suit s at 11s; row 0 up
+QImage RankGlyphs(bool red, double ratio = 1.0);  // 117 x 28: 9 x 14 glyphs, rank r at 9r - 9
+QImage CourtPictures(double ratio = 1.0);  // 141 x 148: king 0, queen 47, jack 94; row 74 red
 
 }  // namespace art
 }  // namespace velmora

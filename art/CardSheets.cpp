@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <algorithm>
+#include <cmath>
 
 #include "Art.h"
 
@@ -88,16 +90,64 @@ bool InsideCard(int x, int y) {
   return row >= kCornerRows || column >= kCornerCut[row];
 }
 
+// Device pixels of a logical length or coordinate at a ratio.
+int Device(double logical, double ratio) { return static_cast<int>(std::lround(logical * ratio)); }
+
+// How far into a row the rounded corner reaches, in logical pixels, at the height v (logical,
+// from the card's edge): the curve through the cuts of the corner rows above, so that at a
+// ratio above 1 the corner is the same shape drawn with more pixels.
+double CornerReach(double v) {
+  constexpr double kV[] = {0.0, 0.5, 1.5, 2.5, 3.5, 4.5, 5.0};
+  constexpr double kReach[] = {5.2, 4.0, 2.1, 1.1, 0.7, 0.2, 0.0};
+  if (v >= kV[6]) return 0.0;
+  int i = 0;
+  while (v > kV[i + 1]) ++i;
+  const double t = (v - kV[i]) / (kV[i + 1] - kV[i]);
+  return kReach[i] + t * (kReach[i + 1] - kReach[i]);
+}
+
+// The card's shape on the device pixels of a card at a ratio (at 1 the corner cuts above).
+class CardShape {
+ public:
+  // At a fractional ratio a card laid at one place covers a device pixel fewer than at
+  // another: its parts take the fewer, and where it covers more the last column repeats.
+  explicit CardShape(double ratio)
+      : ratio_(ratio),
+        width_(static_cast<int>(std::floor(kCardWidth * ratio + 1e-9))),
+        height_(static_cast<int>(std::floor(kCardHeight * ratio + 1e-9))) {}
+  int width() const { return width_; }
+  int height() const { return height_; }
+  bool inside(int x, int y) const {
+    if (ratio_ == 1.0) return InsideCard(x, y);
+    const int row = std::min(y, height_ - 1 - y);
+    const int column = std::min(x, width_ - 1 - x);
+    if (row < 0 || column < 0) return false;
+    return (column + 0.5) / ratio_ >= CornerReach((row + 0.5) / ratio_);
+  }
+  // Inside, within the outline's width (one logical pixel) of the outside.
+  bool onEdge(int x, int y) const {
+    const int reach = std::max(1, Device(1, ratio_));
+    for (int d = 1; d <= reach; ++d)
+      if (!inside(x - d, y) || !inside(x + d, y) || !inside(x, y - d) || !inside(x, y + d))
+        return true;
+    return false;
+  }
+
+ private:
+  double ratio_;
+  int width_;
+  int height_;
+};
+
 // Black outside the rounded corners and a thin dark edge just inside the card's outline.
-void ShapeCard(QImage& card) {
-  for (int y = 0; y < kCardHeight; ++y) {
-    for (int x = 0; x < kCardWidth; ++x) {
-      if (!InsideCard(x, y)) {
+void ShapeCard(QImage& card, double ratio) {
+  const CardShape shape(ratio);
+  for (int y = 0; y < shape.height(); ++y) {
+    for (int x = 0; x < shape.width(); ++x) {
+      if (!shape.inside(x, y))
         card.setPixel(x, y, kBlackRgb);
-      } else if (!InsideCard(x - 1, y) || !InsideCard(x + 1, y) || !InsideCard(x, y - 1) ||
-                 !InsideCard(x, y + 1)) {
+      else if (shape.onEdge(x, y))
         card.setPixel(x, y, kOutline);
-      }
     }
   }
 }
@@ -106,101 +156,131 @@ QRgb SuitInk(int suit) { return suit == 1 || suit == 2 ? kRedInk : kBlackInk; }
 
 // Keeps the court picture white where the renderer combines the corner pips into it: the AND
 // with the pip and then the OR with its mask leave the pip on white only over white ground.
-void ClearPipCells(QImage& picture, int rank) {
+// Above a ratio of 1 the cells take a device pixel more on each side, as the pips' device
+// places round on their own.
+void ClearPipCells(QImage& picture, int rank, double ratio) {
   const bool king = rank == 13;
   const int topX = king ? 2 : 31;
   const int bottomX = king ? 31 : 2;
+  const int spare = ratio == 1.0 ? 0 : 1;
   QPainter painter(&picture);
-  painter.fillRect(topX, 2, 15, 15, Qt::white);
-  painter.fillRect(bottomX, 57, 15, 15, Qt::white);
+  const auto clear = [&](int x, int y) {
+    painter.fillRect(Device(x, ratio) - spare, Device(y, ratio) - spare,
+                     Device(x + 15, ratio) - Device(x, ratio) + 2 * spare,
+                     Device(y + 15, ratio) - Device(y, ratio) + 2 * spare, Qt::white);
+  };
+  clear(topX, 2);
+  clear(bottomX, 57);
+}
+
+QImage WithRatio(QImage image, double ratio) {
+  image.setDevicePixelRatio(ratio);
+  return image;
 }
 
 }  // namespace
 
-QImage CardBlank() {
-  QImage card(kCardWidth, kCardHeight, QImage::Format_RGB32);
+QImage CardBlank(double ratio) {
+  const CardShape shape(ratio);
+  QImage card(shape.width(), shape.height(), QImage::Format_RGB32);
   card.fill(kWhiteRgb);
-  ShapeCard(card);
-  return card;
+  ShapeCard(card, ratio);
+  return WithRatio(card, ratio);
 }
 
-QImage CardMask() {
-  QImage mask(kCardWidth, kCardHeight, QImage::Format_RGB32);
-  for (int y = 0; y < kCardHeight; ++y)
-    for (int x = 0; x < kCardWidth; ++x)
-      mask.setPixel(x, y, InsideCard(x, y) ? kBlackRgb : kWhiteRgb);
-  return mask;
+QImage CardMask(double ratio) {
+  const CardShape shape(ratio);
+  QImage mask(shape.width(), shape.height(), QImage::Format_RGB32);
+  for (int y = 0; y < shape.height(); ++y)
+    for (int x = 0; x < shape.width(); ++x)
+      mask.setPixel(x, y, shape.inside(x, y) ? kBlackRgb : kWhiteRgb);
+  return WithRatio(mask, ratio);
 }
 
-QImage CardBack() {
-  QImage back = Render(ReadSource("back"), kCardWidth, kCardHeight, true);
-  ShapeCard(back);
-  return back;
+QImage CardBack(double ratio) {
+  const CardShape shape(ratio);
+  QImage back = Render(ReadSource("back"), shape.width(), shape.height(), true);
+  ShapeCard(back, ratio);
+  return WithRatio(back, ratio);
 }
 
 namespace {
 
 // The four suits drawn at one cell size on white: suit s at x = width * s, upright in the top
-// row and upside down in the row below.
-QImage SuitSheet(int cellWidth, int cellHeight) {
-  QImage sheet(4 * cellWidth, 2 * cellHeight, QImage::Format_RGB32);
+// row and upside down in the row below; each cell rendered at its own device pixels.
+QImage SuitSheet(int cellWidth, int cellHeight, double ratio) {
+  QImage sheet(Device(4 * cellWidth, ratio), Device(2 * cellHeight, ratio), QImage::Format_RGB32);
   sheet.fill(kWhiteRgb);
   for (int suit = 0; suit < 4; ++suit) {
-    const QImage sign =
-        Threshold(ReadSource(kSuitNames[suit]), cellWidth, cellHeight, SuitInk(suit));
-    Place(sheet, sign, cellWidth * suit, 0);
-    Place(sheet, Turned(sign), cellWidth * suit, cellHeight);
+    const int left = Device(cellWidth * suit, ratio);
+    const int width = Device(cellWidth * (suit + 1), ratio) - left;
+    for (int row = 0; row < 2; ++row) {
+      const int top = Device(cellHeight * row, ratio);
+      const int height = Device(cellHeight * (row + 1), ratio) - top;
+      const QImage sign = Threshold(ReadSource(kSuitNames[suit]), width, height, SuitInk(suit));
+      Place(sheet, row == 0 ? sign : Turned(sign), left, top);
+    }
   }
   return sheet;
 }
 
 }  // namespace
 
-QImage SuitPips() { return SuitSheet(15, 15); }
+QImage SuitPips(double ratio) { return WithRatio(SuitSheet(15, 15, ratio), ratio); }
 
-QImage SuitPipsMask() {
-  QImage mask = SuitPips();
+QImage SuitPipsMask(double ratio) {
+  QImage mask = SuitPips(ratio);
   for (int y = 0; y < mask.height(); ++y)
     for (int x = 0; x < mask.width(); ++x)
       mask.setPixel(x, y, mask.pixel(x, y) == kWhiteRgb ? kWhiteRgb : kBlackRgb);
   return mask;
 }
 
-QImage SmallSuits() { return SuitSheet(11, 12); }
+QImage SmallSuits(double ratio) { return WithRatio(SuitSheet(11, 12, ratio), ratio); }
 
-QImage RankGlyphs(bool red) {
-  const QImage upright = Threshold(ReadSource("ranks"), 117, 14, red ? kRedInk : kBlackInk);
-  QImage sheet(117, 28, QImage::Format_RGB32);
+QImage RankGlyphs(bool red, double ratio) {
+  const int rowHeight = Device(14, ratio);
+  const QImage upright =
+      Threshold(ReadSource("ranks"), Device(117, ratio), rowHeight, red ? kRedInk : kBlackInk);
+  QImage sheet(Device(117, ratio), Device(28, ratio), QImage::Format_RGB32);
   sheet.fill(kWhiteRgb);
   Place(sheet, upright, 0, 0);
   // Each index turns within its own cell, so rank r stays at x = 9r - 9 in both rows.
-  for (int rank = 1; rank <= 13; ++rank)
-    Place(sheet, Turned(upright.copy(9 * rank - 9, 0, 9, 14)), 9 * rank - 9, 14);
-  return sheet;
+  for (int rank = 1; rank <= 13; ++rank) {
+    const int left = Device(9 * rank - 9, ratio);
+    const int width = Device(9 * rank, ratio) - left;
+    Place(sheet, Turned(upright.copy(left, 0, width, rowHeight)), left, rowHeight);
+  }
+  return WithRatio(sheet, ratio);
 }
 
-QImage CourtPictures() {
-  QImage sheet(141, 148, QImage::Format_RGB32);
+QImage CourtPictures(double ratio) {
+  QImage sheet(Device(141, ratio), Device(148, ratio), QImage::Format_RGB32);
   sheet.fill(kWhiteRgb);
   const char* const names[3] = {"king", "queen", "jack"};
   for (int i = 0; i < 3; ++i) {
     const int rank = 13 - i;
     const QByteArray source = ReadSource(names[i]);
+    const int left = Device(47 * i, ratio);
+    const int width = Device(47 * (i + 1), ratio) - left;
     for (int row = 0; row < 2; ++row) {
       QByteArray svg = source;
       if (row == 1) {
         svg.replace(kRobe, "#robe#").replace(kTrim, kRobe).replace("#robe#", kTrim);
       }
-      const QImage top = Render(svg, 47, 37, true);
-      QImage picture(47, 74, QImage::Format_RGB32);
+      const int top = Device(74 * row, ratio);
+      const int height = Device(74 * (row + 1), ratio) - top;
+      const int half = Device(37, ratio);
+      const QImage upper = Render(svg, width, half, true);
+      QImage picture(width, height, QImage::Format_RGB32);
       picture.fill(kWhiteRgb);
-      Place(picture, top, 0, 0);
-      Place(picture, Turned(top), 0, 37);
-      ClearPipCells(picture, rank);
-      Place(sheet, picture, 47 * i, 74 * row);
+      Place(picture, upper, 0, 0);
+      Place(picture, Turned(upper), 0, height - half);
+      ClearPipCells(picture, rank, ratio);
+      Place(sheet, picture, left, top);
     }
   }
-  return sheet;
+  return WithRatio(sheet, ratio);
 }
 
 }  // namespace velmora::art

@@ -68,8 +68,16 @@ void CombineCourtPip(CardSheets& art, int suit, int x, int y, bool down) {
 
 }  // namespace
 
+namespace {
+
+void LoadFor(CardSheets& art, const Surface& target) {
+  if (!art.loaded || art.scale != target.scale()) LoadCardArt(art, target.scale());
+}
+
+}  // namespace
+
 void DrawCardFace(GameState& state, CardSheets& art, Surface& target, int x, int y, int card) {
-  if (!art.loaded) LoadCardArt(art);
+  LoadFor(art, target);
   Surface& work = art.CardPic[0];
   work.clear();
   work.copyBlock(0, 0, kCardWidth, kCardHeight, art.Blank, 0, 0);
@@ -106,7 +114,7 @@ void DrawCardFace(GameState& state, CardSheets& art, Surface& target, int x, int
 }
 
 void DrawCardBack(CardSheets& art, Surface& target, int x, int y) {
-  if (!art.loaded) LoadCardArt(art);
+  LoadFor(art, target);
   target.copyBlock(x, y, kCardWidth, kCardHeight, art.CardPic[1], 0, 0, RasterOp::And);
   target.copyBlock(x, y, kCardWidth, kCardHeight, art.CardPic[3], 0, 0, RasterOp::Or);
 }
@@ -115,16 +123,19 @@ void CopyCardImage(const CardSheets& art, Surface& target, int x, int y) {
   target.copyBlock(x, y, kCardWidth, kCardHeight, art.CardPic[2], 0, 0);
 }
 
-void LoadCardArt(CardSheets& cards) {
-  cards.Blank.setImage(art::CardBlank());
-  cards.CardPic[1].setImage(art::CardMask());
-  cards.CardPic[3].setImage(art::CardBack());
-  cards.Suits[0].setImage(art::SuitPips());
-  cards.Suits[1].setImage(art::SuitPipsMask());
-  cards.SuitsSM.setImage(art::SmallSuits());
-  cards.Digits[0].setImage(art::RankGlyphs(false));
-  cards.Digits[1].setImage(art::RankGlyphs(true));
-  cards.Face.setImage(art::CourtPictures());
+void LoadCardArt(CardSheets& cards, double scale) {
+  cards.Blank.setImage(art::CardBlank(scale));
+  cards.CardPic[0] = Surface(kCardWidth, kCardHeight, qRgb(0, 0, 0), scale);
+  cards.CardPic[1].setImage(art::CardMask(scale));
+  cards.CardPic[2] = Surface(kCardWidth, kCardHeight, qRgb(0, 0, 0), scale);
+  cards.CardPic[3].setImage(art::CardBack(scale));
+  cards.Suits[0].setImage(art::SuitPips(scale));
+  cards.Suits[1].setImage(art::SuitPipsMask(scale));
+  cards.SuitsSM.setImage(art::SmallSuits(scale));
+  cards.Digits[0].setImage(art::RankGlyphs(false, scale));
+  cards.Digits[1].setImage(art::RankGlyphs(true, scale));
+  cards.Face.setImage(art::CourtPictures(scale));
+  cards.scale = scale;
   cards.loaded = true;
 }
 

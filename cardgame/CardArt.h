@@ -11,8 +11,9 @@ struct GameState;
 
 // Fills the card game's sheets from the artwork (blank card, mask, back, pips, corner signs,
 // rank glyphs, court pictures); the work and saved pictures are the card renderer's. The first
-// face or back drawn does it when nothing has.
-void LoadCardArt(CardSheets& cards);
+// face or back drawn does it when nothing has, and again for a target of another scale, so the
+// cards are drawn at the target's device pixels.
+void LoadCardArt(CardSheets& cards, double scale = 1.0);
 
 // Composes the face of `card` in the sheets' work picture and lays it at (x, y), keeping what
 // lay there in CardPic(2); the target's colour stays outside the rounded corners. Sets

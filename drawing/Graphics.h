@@ -62,6 +62,8 @@ struct CardSheets {
   // The sheets are rendered from the artwork when the first card is drawn, not at start-up:
   // most sessions never open the card game.
   bool loaded = false;
+  // The device pixels per logical pixel the sheets and the work pictures hold.
+  double scale = 1.0;
 };
 
 }  // namespace velmora

@@ -556,16 +556,22 @@ int History::drawRecord(const SequenceRecord& r) {
                     {caption, played->kept > Money() ? Amount(played->kept) : tr("nothing")});
     y += kCaptionHeight;
     GameState scratch;  // the face renderer notes the card it draws
-    Surface face(kCardWidth, kCardHeight);
+    // The faces at the record's own scale, so the small cards are drawn at its device pixels.
+    const double scale = surface_.scale();
+    Surface face(kCardWidth, kCardHeight, qRgb(0, 0, 0), scale);
+    const QSize smallSize(static_cast<int>(std::lround(kSmallCardWidth * scale)),
+                          static_cast<int>(std::lround(kSmallCardHeight * scale)));
     for (size_t k = 0; k < played->cards.size(); ++k) {
       const CardGuess& guess = played->cards[k];
       const int left = 10 + kCardPitch * (static_cast<int>(k) % kCardsPerRow);
       const int top = y + kCardRowHeight * (static_cast<int>(k) / kCardsPerRow);
       face.clear();
       DrawCardFace(scratch, game_.cards, face, 0, 0, guess.card);
+      QImage shrunk =
+          face.image().scaled(smallSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      shrunk.setDevicePixelRatio(scale);
       Surface small;
-      small.setImage(face.image().scaled(kSmallCardWidth, kSmallCardHeight, Qt::IgnoreAspectRatio,
-                                         Qt::SmoothTransformation));
+      small.setImage(shrunk);
       surface_.copyBlock(left, top, kSmallCardWidth, kSmallCardHeight, small, 0, 0);
       surface_.setFont(Bold(8));
       printed_.print(surface_, left, top + kSmallCardHeight + 2, kEdge, kShadow,

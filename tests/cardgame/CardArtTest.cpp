@@ -2,6 +2,7 @@
 // and the lay-down that keeps the rounded corners transparent.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -211,6 +212,61 @@ TEST_F(CardFace, CardsPartlyOffTheSurfaceAreClipped) {
   EXPECT_EQ(target.pixel(0, 50), kFelt);
   EXPECT_EQ(target.pixel(60, 60), kFelt);  // the corner
   EXPECT_EQ(state.CardRank, 13);
+}
+
+// On a surface of another scale the cards are drawn from sheets rendered at it: the masks stay
+// one-bit, the target's colour stays exactly outside the rounded corners, and the face has detail
+// finer than a logical pixel (at 2 it is not the picture at 1 with each pixel doubled).
+TEST(CardFaceAtScale, MasksOneBitCornersExactAndDetailAtTheDevicePixels) {
+  for (const double ratio : {1.5, 2.0, 3.0}) {
+    SCOPED_TRACE(ratio);
+    CardSheets cards;
+    GameState state;
+    // At 1.5 a card at 5 covers a device pixel fewer than one at 6.
+    for (const int at : {5, 6}) {
+      Surface target(kCardWidth + 10, kCardHeight + 10, kFelt, ratio);
+      target.clear();
+      DrawCardFace(state, cards, target, at, at, 25);  // the queen of hearts
+      EXPECT_EQ(cards.scale, ratio);
+      const QImage& mask = cards.CardPic[1].image();
+      ASSERT_EQ(mask.size(),
+                QSize(static_cast<int>(kCardWidth * ratio), static_cast<int>(kCardHeight * ratio)));
+      for (const QImage* m : {&mask, &cards.Suits[1].image()})
+        for (int y = 0; y < m->height(); ++y)
+          for (int x = 0; x < m->width(); ++x) {
+            const QRgb c = m->pixel(x, y) & 0xffffff;
+            ASSERT_TRUE(c == 0 || c == 0xffffff) << x << "," << y;
+          }
+      // Device pixel for pixel: felt where the mask is white, the composed face where it is
+      // black; a column or row more than the parts have repeats their last one.
+      const QImage& shown = target.image();
+      const QImage& face = cards.CardPic[0].image();
+      const int left = target.toDevice(at), top = target.toDevice(at);
+      const int width = target.toDevice(at + kCardWidth) - left;
+      const int height = target.toDevice(at + kCardHeight) - top;
+      EXPECT_GE(width, mask.width());
+      int wrong = 0;
+      for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+          const int mx = std::min(x, mask.width() - 1), my = std::min(y, mask.height() - 1);
+          const bool inside = (mask.pixel(mx, my) & 0xffffff) == 0;
+          if (shown.pixel(left + x, top + y) != (inside ? face.pixel(mx, my) : kFelt)) ++wrong;
+        }
+      EXPECT_EQ(wrong, 0) << "at " << at;
+    }
+    const QImage& face = cards.CardPic[0].image();
+    if (ratio == 2.0) {
+      int finer = 0;
+      for (int y = 0; y + 1 < face.height(); y += 2)
+        for (int x = 0; x + 1 < face.width(); x += 2) {
+          const QRgb c = face.pixel(x, y);
+          if (face.pixel(x + 1, y) != c || face.pixel(x, y + 1) != c ||
+              face.pixel(x + 1, y + 1) != c)
+            ++finer;
+        }
+      EXPECT_GT(finer, 100);
+    }
+  }
 }
 
 }  // namespace
