@@ -1,8 +1,10 @@
-# Reproducible builds: every time a build writes into its output (the file times Qt's resource
-# compiler stores for each embedded file, the members of the Debian package) is
-# SOURCE_DATE_EPOCH. A caller's SOURCE_DATE_EPOCH is kept; without one it is the last commit's
-# time, or, in a source tree that is not a git checkout (a release tarball), the date of the
-# release in packaging/changelog.in. The build's rules run with it in their environment.
+# Reproducible builds. The programs hold no time: Qt's resource compiler writes the format that
+# stores no file times (VELMORA_RCC_OPTIONS, for AUTORCC and qt_add_resources alike), and no
+# other rule of the build writes a time. The one time in the output, that of the Debian
+# package's members, is SOURCE_DATE_EPOCH. A caller's SOURCE_DATE_EPOCH is kept; without one it
+# is the last commit's time, or, in a source tree that is not a git checkout (a release
+# tarball), the date of the release in packaging/changelog.in. Only cpack takes it
+# (cmake/VelmoraPackage.cmake): kept out of the build's rules, a new commit re-runs none of them.
 set(VELMORA_SOURCE_DATE_EPOCH "$ENV{SOURCE_DATE_EPOCH}")
 if(NOT VELMORA_SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")
   set(VELMORA_SOURCE_DATE_EPOCH "")
@@ -40,9 +42,10 @@ if(NOT VELMORA_SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")
 endif()
 message(STATUS "SOURCE_DATE_EPOCH for this build: ${VELMORA_SOURCE_DATE_EPOCH}")
 
-# Every custom rule (the resource compiler among them) runs with the time in its environment.
-set_property(GLOBAL PROPERTY RULE_LAUNCH_CUSTOM
-             "${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${VELMORA_SOURCE_DATE_EPOCH}")
+# Format version 1 of the resource data has no modification times (later versions store each
+# file's); Qt reads every version.
+set(VELMORA_RCC_OPTIONS --format-version 1)
+set(CMAKE_AUTORCC_OPTIONS ${VELMORA_RCC_OPTIONS})
 # Paths of the source tree do not reach the programs (assertion messages name files from the
 # root of the tree), so two checkouts in different folders build the same programs.
 add_compile_options(-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
