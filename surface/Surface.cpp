@@ -270,10 +270,16 @@ void Surface::copyScaledBlock(int x, int y, int w, int h, const Surface& source,
   }
   const int cols = std::min(to.width(), from.width());
   const int rows = to.height();
+  // The rows are reached from the first pixel of each image: taking a row one by one would ask
+  // the image for its own copy of its pixels once a row.
+  const uchar* fromBits = fromImage->constBits();
+  const qsizetype fromStride = fromImage->bytesPerLine();
+  uchar* toBits = image_.bits();
+  const qsizetype toStride = image_.bytesPerLine();
   for (int row = 0; row < rows; ++row) {
     const int fromRow = from.y() + std::min(row, from.height() - 1);
-    const auto* src = reinterpret_cast<const QRgb*>(fromImage->constScanLine(fromRow)) + from.x();
-    auto* dst = reinterpret_cast<QRgb*>(image_.scanLine(to.y() + row)) + to.x();
+    const auto* src = reinterpret_cast<const QRgb*>(fromBits + fromRow * fromStride) + from.x();
+    auto* dst = reinterpret_cast<QRgb*>(toBits + (to.y() + row) * toStride) + to.x();
     ApplyRow(src, dst, cols, op);
     for (int i = cols; i < to.width(); ++i) ApplyRow(src + cols - 1, dst + i, 1, op);
   }
