@@ -17,8 +17,10 @@ smoke_start_x
 export XDG_RUNTIME_DIR="$SMOKE_TMP/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 socket="velmora-smoke-$$"
-weston --backend=x11-backend.so --socket="$socket" --no-config --use-pixman --width=1024 \
-  --height=768 --log="$SMOKE_TMP/weston.log" &
+# No idle time-out: an output weston has blanked sends no frame callbacks, and the game's window
+# then draws nothing at all.
+weston --backend=x11-backend.so --socket="$socket" --no-config --use-pixman --idle-time=0 \
+  --width=1024 --height=768 --log="$SMOKE_TMP/weston.log" &
 weston_pid=$!
 smoke_stop_weston() {
   kill "$weston_pid" 2>/dev/null || true

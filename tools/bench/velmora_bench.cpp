@@ -1,5 +1,6 @@
-// Measures the real main window under a display (run it under Xvfb). Prints figures; asserts
-// nothing.
+// Measures the real main window under a display (run it under Xvfb, or under weston started with
+// --idle-time=0: once weston blanks an idle output it sends no frame callbacks, and a Wayland
+// window then paints nothing). Prints figures; asserts nothing.
 //   default          for each spin speed, the wall time of a spin's animation against the ideal
 //                    131 x (FrameDelay + 1) ms, the game's CPU and the X server's CPU over it;
 //                    then the CPU used while the window sits idle with the banner scrolling.
