@@ -65,24 +65,20 @@ both_normal_within() {
   return 1
 }
 
-# Minimising the machine takes Statistics with it; both come back. A spy on the machine's state
-# records the minimise itself, however soon the game undoes it; it has printed the state it
-# found before the minimise is asked for.
-xprop -spy -id "$SMOKE_WIN" WM_STATE >"$SMOKE_TMP/states" 2>&1 &
-spy=$!
-for _ in $(seq 100); do
-  grep -q 'window state' "$SMOKE_TMP/states" && break
-  sleep 0.1
-done
+# Minimising the machine takes Statistics with it; both come back. The game is held stopped
+# while Openbox minimises it, so the minimise is seen for certain before the game, let go,
+# undoes it (a spy on WM_STATE may read the property only after the game has put it back).
+kill -STOP "$SMOKE_GAME"
 xdotool windowminimize "$SMOKE_WIN"
+minimised=""
 for _ in $(seq 100); do
-  grep -q Iconic "$SMOKE_TMP/states" && break
+  [[ "$(state_of "$SMOKE_WIN")" == Iconic ]] && { minimised=yes; break; }
   sleep 0.1
 done
-grep -q Iconic "$SMOKE_TMP/states" || smoke_fail "openbox did not minimise the machine at all"
+kill -CONT "$SMOKE_GAME"
+[[ -n "$minimised" ]] || smoke_fail "openbox did not minimise the machine at all"
 both_normal_within 10 || smoke_fail "the machine and Statistics did not come back: machine" \
   "$(state_of "$SMOKE_WIN"), Statistics $(state_of "$stats")"
-kill "$spy" 2>/dev/null || true
 
 # Statistics asked to minimise on its own stays.
 xdotool windowminimize "$stats"
