@@ -180,6 +180,10 @@
         <translation>Vollbild ein oder aus</translation>
     </message>
     <message>
+        <source>Leaves Full Screen</source>
+        <translation>Verlässt den Vollbildmodus</translation>
+    </message>
+    <message>
         <source>Opens the Bank menu</source>
         <translation>Öffnet das Menü Bank</translation>
     </message>

@@ -180,6 +180,10 @@
         <translation>Pantalla completa sí o no</translation>
     </message>
     <message>
+        <source>Leaves Full Screen</source>
+        <translation>Sale de la pantalla completa</translation>
+    </message>
+    <message>
         <source>Opens the Bank menu</source>
         <translation>Abre el menú Banco</translation>
     </message>

@@ -180,6 +180,10 @@
         <translation>Plein écran activé ou désactivé</translation>
     </message>
     <message>
+        <source>Leaves Full Screen</source>
+        <translation>Quitte le plein écran</translation>
+    </message>
+    <message>
         <source>Opens the Bank menu</source>
         <translation>Ouvre le menu Banque</translation>
     </message>

@@ -180,6 +180,10 @@
         <translation>Schermo intero sì o no</translation>
     </message>
     <message>
+        <source>Leaves Full Screen</source>
+        <translation>Esce dallo schermo intero</translation>
+    </message>
+    <message>
         <source>Opens the Bank menu</source>
         <translation>Apre il menu Banca</translation>
     </message>
