@@ -89,10 +89,14 @@ steady_for() {
   done
 }
 game_ended() { ! kill -0 "$SMOKE_GAME" 2>/dev/null; }
+# On a failure the output, weston's log and the game's are kept, and their place is named.
 game_failed() {
+  local kept
+  kept=$(mktemp -d "${SMOKE_SHOTS:-${TMPDIR:-/tmp}}/velmora-wayland-failed.XXXXXX")
+  import -window root "$kept/output.png" 2>/dev/null || true
+  cp "$SMOKE_TMP/weston.log" "$SMOKE_TMP/game.log" "$kept/" 2>/dev/null || true
   cat "$SMOKE_TMP/game.log" >&2 2>/dev/null || true
-  import -window root "${SMOKE_SHOTS:-$SMOKE_TMP}/wayland-failed.png" 2>/dev/null || true
-  smoke_fail "$*"
+  smoke_fail "$* (output, weston's and the game's logs kept in $kept)"
 }
 
 home="$SMOKE_TMP/home"
@@ -104,9 +108,26 @@ shown_or_ended() { game_ended || machine_shown; }
 wait_for 90 shown_or_ended || game_failed "the machine did not appear on weston's output"
 game_ended && game_failed "the game ended before its window was shown"
 
-# The compositor's X window takes the X keyboard; weston gives its seat's keyboard to the
-# game's window, the one it mapped last. Once the output has settled the keys reach it.
+# The compositor's X window takes the X keyboard, and a click on the machine's console (which
+# takes no clicks itself) makes weston give its seat's keyboard to the game's window.
 xdotool windowfocus --sync "$output" 2>/dev/null || xdotool windowfocus "$output"
+steady_for 1 || game_failed "weston's output did not settle"
+click_console() {
+  grab "$shot" || return 1
+  local box row x
+  box=$(convert "$shot" -fill black +opaque 'rgb(192,192,192)' -fill white -opaque 'rgb(192,192,192)' \
+    -trim -format '%X %Y %w %h' info: 2>/dev/null | tr -d '+') || return 1
+  read -r _ y0 _ h <<<"$box"
+  # A row through the lower half of the grey, away from the title bar: its first pixel of a run
+  # of ten console pixels.
+  row=$((y0 + h * 3 / 5))
+  x=$(convert "$shot" -crop "1024x1+0+$row" +repage -depth 8 txt:- 2>/dev/null |
+    awk -F'[,:]' '/#C0C0C0/ { if ($1 == last + 1) run++; else run = 1; last = $1;
+                              if (run == 10) { print $1 - 9; exit } }')
+  [[ -n "$x" ]] || return 1
+  xdotool mousemove --window "$output" $((x + 4)) $((row + 34)) click 1
+}
+click_console || game_failed "the machine's console was not found on weston's output"
 steady_for 1 || game_failed "weston's output did not settle"
 key() { xdotool key "$@"; }
 # Presses key $1 and waits until the machine shows more than the banner's change.
@@ -121,19 +142,7 @@ key_shows() {
   key "$1"
   wait_for "${2:-60}" changed
 }
-# Rarely (about one start in twenty on a loaded machine) the compositor has not yet given its
-# keyboard to the new window when the first key comes, and that key is lost: the first key is
-# given again, once, after the X focus is taken and given back. Had the first one only been
-# late, the game file would hold a bet of three coins and the check below would say so.
-if ! key_shows Super_R 20; then
-  echo "the first right Super key showed nothing in 20 s: focus taken and given back, pressed again"
-  xdotool windowfocus "$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')" || true
-  sleep 1
-  xdotool windowfocus --sync "$output" 2>/dev/null || xdotool windowfocus "$output"
-  steady_for 1 || true
-  key Super_R
-  wait_for 60 changed || game_failed "the right Super key placed no bet"
-fi
+key_shows Super_R || game_failed "the right Super key placed no bet"
 key_shows b || game_failed "B placed no bet"
 key_shows Return || game_failed "Enter did not spin"
 # The wheels turn, then the machine comes to rest.
