@@ -146,3 +146,53 @@ smoke_wait_exit() {
   import -window root "${SMOKE_SHOTS:-$SMOKE_TMP}/not-ended.png" 2>/dev/null || true
   smoke_fail "the game did not end"
 }
+
+# Polls command "$2..." every tenth of a second for at most $1 seconds.
+wait_for() {
+  local seconds=$1
+  shift
+  local deadline=$((SECONDS + seconds))
+  while ((SECONDS < deadline)); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Starts weston on its X11 backend inside a private Xvfb (weston's headless backend has no seat,
+# so no key could reach a client there), with a socket named $1 in a private runtime folder.
+# Exits with status 77 (skipped) when weston is not installed; scripts/setup.sh --tests
+# installs it. Sets SMOKE_WESTON_SOCKET and SMOKE_OUTPUT (weston's output window on the X
+# display). No idle time-out: an output weston has blanked sends no frame callbacks, and a
+# client's window then draws nothing at all.
+smoke_start_weston() {
+  if ! command -v weston >/dev/null 2>&1; then
+    echo "SKIPPED: weston is not installed (scripts/setup.sh --tests installs it)"
+    exit 77
+  fi
+  smoke_start_x
+  export XDG_RUNTIME_DIR="$SMOKE_TMP/runtime"
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+  SMOKE_WESTON_SOCKET="$1-$$"
+  weston --backend=x11-backend.so --socket="$SMOKE_WESTON_SOCKET" --no-config --use-pixman \
+    --idle-time=0 --width=1024 --height=768 --log="$SMOKE_TMP/weston.log" &
+  SMOKE_WESTON=$!
+  trap smoke_stop_weston EXIT
+  wait_for 60 smoke_weston_socket_ready || smoke_weston_failed "weston did not open its socket"
+  SMOKE_OUTPUT=""
+  wait_for 60 smoke_weston_output_ready ||
+    smoke_weston_failed "weston's output window did not appear"
+}
+smoke_stop_weston() {
+  kill "$SMOKE_WESTON" 2>/dev/null || true
+  smoke_cleanup
+}
+smoke_weston_failed() {
+  cat "$SMOKE_TMP/weston.log" >&2 2>/dev/null || true
+  smoke_fail "$*"
+}
+smoke_weston_socket_ready() { [[ -S "$XDG_RUNTIME_DIR/$SMOKE_WESTON_SOCKET" ]]; }
+smoke_weston_output_ready() {
+  SMOKE_OUTPUT=$(xdotool search --class '^weston' 2>/dev/null | head -n1 || true)
+  [[ -n "$SMOKE_OUTPUT" ]]
+}

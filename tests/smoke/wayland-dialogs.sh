@@ -9,41 +9,9 @@
 # off. Exit status 77 (skipped) when weston is not installed.
 source "$(dirname "$0")/lib.sh"
 exe=${1:?path of velmora}
-if ! command -v weston >/dev/null 2>&1; then
-  echo "SKIPPED: weston is not installed (scripts/setup.sh --tests installs it)"
-  exit 77
-fi
-smoke_start_x
-export XDG_RUNTIME_DIR="$SMOKE_TMP/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-socket="velmora-dialogs-$$"
-weston --backend=x11-backend.so --socket="$socket" --no-config --use-pixman --idle-time=0 \
-  --width=1024 --height=768 --log="$SMOKE_TMP/weston.log" &
-weston_pid=$!
-smoke_stop_weston() {
-  kill "$weston_pid" 2>/dev/null || true
-  smoke_cleanup
-}
-trap smoke_stop_weston EXIT
-
-wait_for() {
-  local seconds=$1
-  shift
-  local deadline=$((SECONDS + seconds))
-  while ((SECONDS < deadline)); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-socket_ready() { [[ -S "$XDG_RUNTIME_DIR/$socket" ]]; }
-output=""
-output_ready() {
-  output=$(xdotool search --class '^weston' 2>/dev/null | head -n1 || true)
-  [[ -n "$output" ]]
-}
-wait_for 60 socket_ready || smoke_fail "weston did not open its socket"
-wait_for 60 output_ready || smoke_fail "weston's output window did not appear"
+smoke_start_weston velmora-dialogs
+socket=$SMOKE_WESTON_SOCKET
+output=$SMOKE_OUTPUT
 
 shot="$SMOKE_TMP/output.png"
 # The output below weston's 32-pixel panel (its clock changes).
