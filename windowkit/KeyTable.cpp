@@ -133,7 +133,7 @@ constexpr KeyBinding kTable[] = {
      QT_TRANSLATE_NOOP("Keys", "Closes the window")},
     {GameKey::kListedOnly,
      QT_TRANSLATE_NOOP("Keys", "Payoff Charts"),
-     {K(kAlt, Qt::Key_B), K(kAlt, Qt::Key_C)},
+     {K(kAlt, Qt::Key_B), K(kAlt, Qt::Key_P), K(kAlt, Qt::Key_C)},
      QT_TRANSLATE_NOOP("Keys", "The other chart, or Close")},
     {GameKey::kListedOnly,
      QT_TRANSLATE_NOOP("Keys", "About"),
@@ -192,6 +192,7 @@ constexpr CaptionKey kCaptionKeys[] = {
     {"Load and Save", K(kAlt, Qt::Key_C), "velmora::LoadSave", "&Cancel"},
     {"Statistics", K(kAlt, Qt::Key_O), "velmora::Stats", "&OK"},
     {"Payoff Charts", K(kAlt, Qt::Key_B), "velmora::PayChart", "&Bonus Chart"},
+    {"Payoff Charts", K(kAlt, Qt::Key_P), "velmora::PayChart", "&Payoff Chart"},  // page two
     {"Payoff Charts", K(kAlt, Qt::Key_C), "velmora::PayChart", "&Close"},
     {"About", K(kAlt, Qt::Key_P), "velmora::About", "&Program"},
     {"About", K(kAlt, Qt::Key_C), "velmora::About", "&Company"},

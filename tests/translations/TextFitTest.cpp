@@ -518,6 +518,9 @@ TEST_P(Language, TheKeyboardShortcutsNameTheKeysOfEachWindow) {
   std::vector<Case> cases;
   cases.push_back({"Spin results", std::make_unique<Payoffs>(tg.game)});
   cases.push_back({"Payoff Charts", std::make_unique<PayChart>(tg.game)});
+  auto bonusPage = std::make_unique<PayChart>(tg.game);
+  bonusPage->Command1Click(0);  // its button now goes back to the payoff chart
+  cases.push_back({"Payoff Charts", std::move(bonusPage)});
   cases.push_back({"Statistics", std::make_unique<Stats>(tg.state())});
   cases.push_back({"About", std::make_unique<About>(tg.state(), QIcon())});
   cases.push_back(
