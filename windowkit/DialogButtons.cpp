@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "WindowPlacement.h"
+
 #if QT_CONFIG(xcb)
 #include <xcb/xcb.h>
 
@@ -192,9 +194,7 @@ class DialogButtonsWatcher : public QObject {
 }  // namespace
 
 TitleBars TitleBarsOnThisPlatform() {
-  return QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
-             ? TitleBars::ByQt
-             : TitleBars::ByTheDesktop;
+  return RunsOnWayland() ? TitleBars::ByQt : TitleBars::ByTheDesktop;
 }
 
 void AskForDialogButtons(QObject* application, TitleBars titleBars) {

@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "WindowPlacement.h"
+
 namespace velmora {
 
 namespace {
@@ -102,9 +104,7 @@ class ModalWatcher : public QObject {
 }  // namespace
 
 BringBack BringBackOnThisPlatform() {
-  return QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
-             ? BringBack::ByShowingAgain
-             : BringBack::ByState;
+  return RunsOnWayland() ? BringBack::ByShowingAgain : BringBack::ByState;
 }
 
 void WatchModalWindows(QObject* application, BringBack way) {

@@ -68,17 +68,20 @@ QList<QRect> AvailableScreenAreas() {
   return areas;
 }
 
-bool PlatformPlacesWindows() {
-  return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+bool IsWaylandPlatform(const QString& platform) {
+  return platform.startsWith(QLatin1String("wayland"));
 }
+
+bool RunsOnWayland() { return IsWaylandPlatform(QGuiApplication::platformName()); }
+
+bool PlatformPlacesWindows() { return !RunsOnWayland(); }
 
 int FrameAndPanelsHeight(const QString& platform) {
   // Qt's own title bar and border, and room for a panel as tall as the tallest of the usual
   // desktops' (44 pixels), which the screen does not report.
   constexpr int kQtTitleBar = 30 + 3;
   constexpr int kUnreportedPanel = 44;
-  return platform.startsWith(QLatin1String("wayland")) ? kQtTitleBar + kUnreportedPanel
-                                                       : kFrameHeight;
+  return IsWaylandPlatform(platform) ? kQtTitleBar + kUnreportedPanel : kFrameHeight;
 }
 
 int FrameAndPanelsHeight() { return FrameAndPanelsHeight(QGuiApplication::platformName()); }

@@ -59,6 +59,9 @@ QPoint ReachablePlace(const QRect& frame, const QList<QRect>& available,
                       int titleHeight = kFrameHeight);
 // The available areas of the screens, without the panels and docks of the desktop.
 QList<QRect> AvailableScreenAreas();
+// Whether the named platform, or the one the program runs on, is a Wayland compositor's.
+bool IsWaylandPlatform(const QString& platform);
+bool RunsOnWayland();
 // Whether the platform reports where a window stands and honours a place asked for; a Wayland
 // desktop does neither.
 bool PlatformPlacesWindows();
